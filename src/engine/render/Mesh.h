@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace fm {
+
+/// How a triangle takes the light.
+enum class Surface : std::uint8_t {
+    Lit,    ///< by the sun and the sky, with shadows
+    Unlit,  ///< shows its colour as it is, and casts no shadow
+    Water,  ///< lit, with moving ripples; casts no shadow
+};
+
+struct MeshVertex {
+    Vec3 position;
+    /// Of length 1. A face looks flat when its corners have its own normal.
+    Vec3 normal;
+    /// From `Color::Pack`. Any alpha below 1 makes the triangle translucent.
+    std::uint32_t color = 0xFFFFFFFF;
+    Surface surface = Surface::Lit;
+};
+
+/// Coloured triangles that never change. A triangle a, b, c is seen only from the side to which
+/// `cross(b - a, c - a)` points. Corners that triangles share are cheaper than repeated ones.
+class Mesh {
+public:
+    Mesh() = default;
+    Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+    const std::vector<MeshVertex>& Vertices() const { return vertices_; }
+    /// Three for each triangle.
+    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    int TriangleCount() const { return static_cast<int>(indices_.size() / 3); }
+    bool IsEmpty() const { return indices_.empty(); }
+    const Bounds& GetBounds() const { return bounds_; }
+
+    /// Shared only with its copies, so a renderer may keep what it derives from a mesh under this number.
+    std::uint64_t Id() const { return id_; }
+
+private:
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
+    std::uint64_t id_ = 0;
+};
+
+}  // namespace fm
