@@ -16,8 +16,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -26,10 +26,21 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# The library headers that nearly every file needs, compiled once for each target.
-set(FURROWMINT_COMMON_HEADERS
-    <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <unordered_map> <vector>
-    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# Thin archives name their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# Precompiles for `target` the library headers that nearly every file needs, and those in `ARGN`.
+function(furrowmint_precompile target)
+    set(headers <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
+        <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # A precompiled header is never the same twice, which would keep ccache from sharing objects between checkouts.
+    # It hashes this description of the header instead.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT
+        "${headers} ${fmt_VERSION} ${glm_VERSION} ${nlohmann_json_VERSION} ${GTest_VERSION} ${benchmark_VERSION}")
+endfunction()
 
 # Sets `out` to every source file below the given folders.
 function(furrowmint_sources out)

@@ -1,0 +1,2 @@
+// TODO(window)
+int main() {}

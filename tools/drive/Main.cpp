@@ -1,0 +1,2 @@
+// TODO(driver)
+int main() {}
