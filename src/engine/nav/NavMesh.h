@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace fm {
+
+struct NavSettings {
+    /// The area that may be walked on. Only the part of it that holds a floor costs anything.
+    Vec3 center;
+    Vec3 size{200, 5, 200};
+    /// How far paths keep from obstacles.
+    float agentRadius = 0.01f;
+    /// The finest detail wanted. The engine takes a coarser cell where this one would be slow.
+    float voxelSize = 0.001f;
+
+    bool operator==(const NavSettings&) const = default;
+};
+
+/// The one mesh that all agents walk on.
+class NavMesh {
+public:
+    /// Takes the running `NavSource`s as they stand now; every later query and step sees the new mesh. The work is put
+    /// off until then and covers only what changed, so asking many times in a frame is cheap. A mesh that is used
+    /// without ever being asked for builds itself.
+    static void Rebuild(const NavSettings& settings = {});
+
+    /// Whether an agent at `from` would arrive at `to`.
+    static bool CanWalk(Vec3 from, Vec3 to);
+};
+
+}  // namespace fm
