@@ -28,8 +28,8 @@ public:
     float depth = 0;
     /// An overlay draws the UI layer in scene order, over the world. Other cameras draw the rest, by distance.
     bool overlay = false;
-    /// The layers that a camera which is not an overlay may draw.
-    std::uint32_t layerMask = kAllLayers;
+    /// One bit for each layer that a camera which is not an overlay may draw.
+    std::int64_t layerMask = kAllLayers;
 
     bool Sees(int layer) const;
     float PixelsPerUnit() const;
