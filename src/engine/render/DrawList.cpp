@@ -21,7 +21,8 @@ std::array<Vec3, 4> Place(const Mat4& toScreen, const std::array<Vec2, 4>& corne
 
 Rect RectAround(const std::array<Vec3, 4>& corners) {
     Rect around{Vec2(corners[0]), Vec2(corners[0])};
-    for (const Vec3& corner : corners) around = {glm::min(around.min, Vec2(corner)), glm::max(around.max, Vec2(corner))};
+    for (const Vec3& corner : corners)
+        around = {glm::min(around.min, Vec2(corner)), glm::max(around.max, Vec2(corner))};
     return around;
 }
 

@@ -21,9 +21,9 @@ struct SpriteLibrary : System {
 };
 
 /// The rasteriser would skip any other element without a word.
-constexpr std::string_view kSvgElements[] = {"svg",     "g",    "defs",           "path",           "rect",
-                                             "circle",  "line", "ellipse",        "polyline",       "polygon",
-                                             "stop",    "desc", "linearGradient", "radialGradient", "title"};
+constexpr std::string_view kSvgElements[] = {"svg",    "g",    "defs",           "path",           "rect",
+                                             "circle", "line", "ellipse",        "polyline",       "polygon",
+                                             "stop",   "desc", "linearGradient", "radialGradient", "title"};
 
 SourceLocation Locate(const AssetFile& file, std::ptrdiff_t offset) {
     const auto end = file.content.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(file.content));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
 #include "engine/core/Color.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 
 namespace fm {
