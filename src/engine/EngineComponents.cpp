@@ -5,6 +5,22 @@
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Pool.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/HollowMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/layout/ContentFitter.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/ScaleFitter.h"
 
 namespace fm {
 
@@ -14,6 +30,25 @@ void RegisterEngineComponents() {
     ComponentType::Register<Camera>();
     ComponentType::Register<Lighting>();
     ComponentType::Register<WorldSprite>();
+
+    ComponentType::Register<RectTransform>();
+    ComponentType::Register<Canvas>();
+    ComponentType::Register<Image>();
+    ComponentType::Register<HitArea>();
+    ComponentType::Register<HollowMask>();
+    ComponentType::Register<AlphaGroup>();
+    ComponentType::Register<Clip>();
+    ComponentType::Register<Button>();
+    ComponentType::Register<Toggle>();
+    ComponentType::Register<Slider>();
+    ComponentType::Register<ScrollView>();
+    ComponentType::Register<PointerTrigger>();
+    ComponentType::Register<RowLayout>();
+    ComponentType::Register<ColumnLayout>();
+    ComponentType::Register<GridLayout>();
+    ComponentType::Register<LayoutItem>();
+    ComponentType::Register<ContentFitter>();
+    ComponentType::Register<ScaleFitter>();
 }
 
 }  // namespace fm
