@@ -16,7 +16,7 @@ namespace {
 template <class Map>
 Rect BoxAround(const Rect& rect, Map map) {
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
         const Vec2 mapped = map(Vec3(corner, 0));
         box = {glm::min(box.min, mapped), glm::max(box.max, mapped)};
     }

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-
 #include "engine/input/InputFeed.h"
 #include "support/EngineTest.h"
 

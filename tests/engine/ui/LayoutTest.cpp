@@ -1,6 +1,5 @@
-#include "engine/ui/layout/Layout.h"
-
 #include "UiTest.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace fm {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/ui/Pointers.h"
-
 #include "UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerTrigger.h"
+#include "engine/ui/Pointers.h"
 
 namespace fm {
 namespace {
@@ -28,7 +27,8 @@ protected:
 
 TEST_F(PointersTest, ATapGoesToWhatThePlayerSeesInFront) {
     const std::string button = kButton;
-    const std::string mask = "<rect name='mask' anchor='fill'><HollowMask/><Button/><rect name='target' active='false' ";
+    const std::string mask =
+        "<rect name='mask' anchor='fill'><HollowMask/><Button/><rect name='target' active='false' ";
     const std::pair<std::string, std::string> cases[] = {
         {"", "chest"},
         {button, "button"},

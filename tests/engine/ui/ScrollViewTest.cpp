@@ -1,7 +1,6 @@
-#include "engine/ui/ScrollView.h"
-
 #include "UiTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace fm {
 namespace {
