@@ -50,7 +50,7 @@ protected:
     /// Only if it was created. References to it and its node still hold.
     virtual void OnDestroy() {}
 
-    // For every created component on an active node.
+    // For every component that has been created, running or not.
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}

@@ -1,0 +1,129 @@
+#include "engine/assets/Element.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+namespace fm {
+namespace {
+
+template <class T>
+T Expect(const Attribute& from, std::optional<T> value, std::string_view what) {
+    if (!value) from.Fail(fmt::format("expected {}", what));
+    return *value;
+}
+
+template <class Vector>
+Vector ReadVector(const Attribute& from) {
+    const List<std::string> words = Words(from.value);
+    if (words.Count() != 1 && words.Count() != Vector::length()) {
+        from.Fail(fmt::format("expected {} numbers, or one for all", Vector::length()));
+    }
+    Vector vector;
+    for (int i = 0; i < Vector::length(); ++i) {
+        vector[i] = Expect(from, ParseFloat(words[i % words.Count()]), "numbers between spaces");
+    }
+    return vector;
+}
+
+/// The place of `word` among words that stand between single spaces, or -1.
+int PlaceAmong(std::string_view words, std::string_view word) {
+    for (int place = 0;; ++place) {
+        const std::size_t space = words.find(' ');
+        if (words.substr(0, space) == word) return place;
+        if (space == std::string_view::npos) return -1;
+        words.remove_prefix(space + 1);
+    }
+}
+
+}  // namespace
+
+void Attribute::Fail(std::string_view problem) const {
+    throw AssetError(where, fmt::format("{}=\"{}\": {}", name, value, problem));
+}
+
+void ReadValue(const Attribute& from, bool& value) {
+    value = ReadChoice(from, "false true") == 1;
+}
+
+void ReadValue(const Attribute& from, int& value) {
+    value = Expect(from, ParseInt(from.value), "a whole number");
+}
+
+void ReadValue(const Attribute& from, std::int64_t& value) {
+    value = Expect(from, ParseInt64(from.value), "a whole number");
+}
+
+void ReadValue(const Attribute& from, float& value) {
+    value = Expect(from, ParseFloat(from.value), "a number");
+}
+
+void ReadValue(const Attribute& from, double& value) {
+    value = Expect(from, ParseDouble(from.value), "a number");
+}
+
+void ReadValue(const Attribute& from, std::string& value) {
+    value = from.value;
+}
+
+void ReadValue(const Attribute& from, Color& value) {
+    value = Expect(from, Color::Parse(from.value), "a colour such as #RRGGBB");
+}
+
+void ReadValue(const Attribute& from, Vec2& value) {
+    value = ReadVector<Vec2>(from);
+}
+
+void ReadValue(const Attribute& from, Vec3& value) {
+    value = ReadVector<Vec3>(from);
+}
+
+void ReadValue(const Attribute& from, Vec4& value) {
+    value = ReadVector<Vec4>(from);
+}
+
+int ReadChoice(const Attribute& from, std::string_view names) {
+    const int place = PlaceAmong(names, Trim(from.value));
+    if (place < 0) from.Fail(fmt::format("expected one of: {}", names));
+    return place;
+}
+
+std::vector<Attribute> ReadItems(const Attribute& from) {
+    std::vector<Attribute> items;
+    for (const std::string& piece : Split(from.value, ',')) {
+        if (!Trim(piece).empty()) items.push_back({from.name, std::string(Trim(piece)), from.where});
+    }
+    return items;
+}
+
+const Attribute* Element::Find(std::string_view name) const {
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+const Attribute& Element::Require(std::string_view name) const {
+    const Attribute* attribute = Find(name);
+    if (!attribute) Fail(fmt::format("\"{}\" is missing", name));
+    return *attribute;
+}
+
+void Element::Set(Attribute attribute) {
+    const auto found = std::ranges::find(attributes, attribute.name, &Attribute::name);
+    if (found == attributes.end()) {
+        attributes.push_back(std::move(attribute));
+    } else {
+        *found = std::move(attribute);
+    }
+}
+
+void Element::Allow(std::string_view names) const {
+    for (const Attribute& attribute : attributes) {
+        if (PlaceAmong(names, attribute.name) < 0) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
+    }
+}
+
+void Element::Fail(std::string_view problem) const {
+    throw AssetError(where, fmt::format("<{}>: {}", tag, problem));
+}
+
+}  // namespace fm
