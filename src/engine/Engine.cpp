@@ -23,7 +23,10 @@ void InstallSystem(std::unique_ptr<System> system, System*& slot) {
 }
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)), gameRandom_(options_.seed), decorationRandom_(~options_.seed), delta_(Time::kFrame) {
+    : options_(std::move(options)),
+      gameRandom_(options_.seed),
+      decorationRandom_(~options_.seed),
+      delta_(Time::kFrame) {
     if (current) throw Fault("an engine is already running");
     current = this;
     ResetFaultCount();

@@ -22,7 +22,8 @@ void Pool::Describe(Schema& schema) {
 
 Ref<Pool> Pool::Find(std::string_view name) {
     const List<Ref<Pool>>& pools = SystemOf<RunningPools>().pools;
-    const auto found = std::find_if(pools.rbegin(), pools.rend(), [&](const auto& pool) { return pool->name_ == name; });
+    const auto found =
+        std::find_if(pools.rbegin(), pools.rend(), [&](const auto& pool) { return pool->name_ == name; });
     return found == pools.rend() ? nullptr : *found;
 }
 

@@ -86,7 +86,8 @@ void TemplateBuilder::SetFields(const Pending& pending) {
     }
     for (const auto& field : schema.Fields()) {
         if (merged.Has(field->name) || field->Default(component) || field->optional) continue;
-        merged.Fail(fmt::format("the reference \"{}\" is not set, and no fitting node below has that name", field->name));
+        merged.Fail(
+            fmt::format("the reference \"{}\" is not set, and no fitting node below has that name", field->name));
     }
 
     for (const Element* element : pending.elements) {
