@@ -12,7 +12,7 @@ namespace fm {
 ///         .Join(Tween::Scale(node, 1, 0.3f).SetEase(Ease::OutBack))
 ///         .OnComplete([this] { Ready(); });
 ///
-/// Give a tween its settings before adding it. From then on the sequence plays it, and only `Kill` still acts on it.
+/// Give a tween its delay and loops before adding it. From then on the sequence steers it, though it can be killed.
 class Sequence : public Tween {
 public:
     Sequence() = default;

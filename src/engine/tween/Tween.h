@@ -121,13 +121,15 @@ public:
 
 protected:
     friend class Sequence;
-    friend class Track;
+    friend class TweenTrack;
 
     explicit Tween(Ref<Timeline> timeline) : timeline_(timeline) {}
 
     static Tween Progress(Owner owner, float seconds, std::function<void(float)> set);
     /// Null once it has ended.
     Timeline* Live() const;
+    /// Null also if a sequence plays it.
+    Timeline* Steerable() const;
 
     Ref<Timeline> timeline_;
 };
