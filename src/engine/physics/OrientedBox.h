@@ -29,4 +29,9 @@ struct OrientedBox {
     bool Overlaps(const OrientedBox& other) const;
 };
 
+inline bool Touch(const Bounds& a, const Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
+}
+
 }  // namespace fm
