@@ -14,5 +14,6 @@ pkg_check_modules(Gl REQUIRED IMPORTED_TARGET egl glesv2)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 
 find_library(UNIBREAK_LIBRARY unibreak REQUIRED)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

@@ -1,5 +1,8 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/WorldSprite.h"
@@ -30,6 +33,10 @@ void RegisterEngineComponents() {
     ComponentType::Register<Camera>();
     ComponentType::Register<Lighting>();
     ComponentType::Register<WorldSprite>();
+
+    ComponentType::Register<BoxCollider>();
+    ComponentType::Register<NavSource>();
+    ComponentType::Register<NavAgent>();
 
     ComponentType::Register<RectTransform>();
     ComponentType::Register<Canvas>();

@@ -12,8 +12,6 @@ struct NavSettings {
     float agentRadius = 0.01f;
     /// The finest detail wanted. The engine takes a coarser cell where this one would be slow.
     float voxelSize = 0.001f;
-
-    bool operator==(const NavSettings&) const = default;
 };
 
 /// The one mesh that all agents walk on.

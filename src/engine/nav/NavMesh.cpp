@@ -1,0 +1,15 @@
+#include "engine/nav/NavMesh.h"
+
+#include "engine/nav/NavSystem.h"
+
+namespace fm {
+
+void NavMesh::Rebuild(const NavSettings& settings) {
+    SystemOf<NavSystem>().RequestRebuild(settings);
+}
+
+bool NavMesh::CanWalk(Vec3 from, Vec3 to) {
+    return SystemOf<NavSystem>().FindPath(OnGround(from), OnGround(to)).reachesGoal;
+}
+
+}  // namespace fm
