@@ -8,6 +8,8 @@
 #include "engine/render/WorldSprite.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Pool.h"
+#include "engine/text/InputField.h"
+#include "engine/text/Text.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +58,9 @@ void RegisterEngineComponents() {
     ComponentType::Register<LayoutItem>();
     ComponentType::Register<ContentFitter>();
     ComponentType::Register<ScaleFitter>();
+
+    ComponentType::Register<Text>();
+    ComponentType::Register<InputField>();
 }
 
 }  // namespace fm

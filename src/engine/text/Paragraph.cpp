@@ -1,0 +1,138 @@
+#include "engine/text/Paragraph.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/text/FontFamily.h"
+
+namespace fm {
+namespace {
+
+/// Lets a text fit a box that was sized from its own measure, whatever the rounding.
+constexpr float kSlack = 0.01f;
+/// Searches halve their range this often, which leaves less than a thousandth of it.
+constexpr int kSearchSteps = 10;
+
+/// Spaces at the end of a line take no room.
+bool IsSpace(char32_t code) {
+    return code <= ' ' || code == U'\u3000';
+}
+
+float WrapWidth(const TextSetting& setting) {
+    return setting.wrap ? setting.box.x : INFINITY;
+}
+
+/// The value nearest to `bad` that is still good.
+template <class IsGood>
+float Approach(float good, float bad, IsGood isGood) {
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (good + bad) / 2;
+        (isGood(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
+}  // namespace
+
+Paragraph::Paragraph(std::vector<StyledChar> chars, FontFamily& family, std::string_view language)
+    : chars_(std::move(chars)) {
+    std::u32string codes;
+    for (const StyledChar& character : chars_) {
+        codes += character.code;
+        glyphs_.push_back(family.GlyphOf(character.code));
+    }
+    breaks_ = FindLineBreaks(codes, language);
+}
+
+Vec2 Paragraph::Measure(const TextSetting& setting) const {
+    return Extent(Break({setting.size}, WrapWidth(setting)), setting.lineSpacing);
+}
+
+TextLayout Paragraph::Set(const TextSetting& setting) const {
+    const Scale scale = Shrink(setting);
+    const Vec2 shares = SpareShares(setting.align);
+    Lines lines = Break(scale, WrapWidth(setting));
+    const bool fits = Fit(lines, setting);
+    if (fits && shares.x == 0.5f) lines = Balance(std::move(lines), scale);
+
+    TextLayout layout{{}, Extent(lines, setting.lineSpacing), scale.size * scale.factor, int(lines.size()), fits};
+    layout.glyphs.reserve(chars_.size());
+    float top = setting.box.y - (setting.box.y - layout.extent.y) * shares.y;
+    for (const Line& line : lines) {
+        Vec2 pen{(setting.box.x - line.width) * shares.x, top - line.size * (kLineHeight / 2 + kMiddle)};
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            layout.glyphs.push_back({glyphs_[i], pen, SizeOf(i, scale), chars_[i].color, chars_[i].bold});
+            pen.x += AdvanceOf(i, scale);
+        }
+        top -= line.size * kLineHeight * setting.lineSpacing;
+    }
+    return layout;
+}
+
+float Paragraph::SizeOf(std::size_t index, Scale scale) const {
+    return chars_[index].size.value_or(scale.size) * scale.factor;
+}
+
+float Paragraph::AdvanceOf(std::size_t index, Scale scale) const {
+    return (glyphs_[index].advance + (chars_[index].bold ? kBoldSpread : 0)) * SizeOf(index, scale);
+}
+
+Paragraph::Line Paragraph::NextLine(std::size_t begin, Scale scale, float width) const {
+    Line line{begin, begin};
+    std::optional<Line> atLastBreak;
+    float pen = 0;
+    for (std::size_t i = begin; i < chars_.size(); ++i) {
+        pen += AdvanceOf(i, scale);
+        if (!IsSpace(chars_[i].code)) {
+            if (pen > width + kSlack && i > begin) {
+                line.splitsWord = true;
+                return atLastBreak.value_or(line);
+            }
+            line.width = pen;
+        }
+        line.end = i + 1;
+        line.size = std::max(line.size, SizeOf(i, scale));
+        if (breaks_[i] == LineBreak::Forced) break;
+        if (breaks_[i] == LineBreak::Allowed) atLastBreak = line;
+    }
+    return line;
+}
+
+Paragraph::Lines Paragraph::Break(Scale scale, float width) const {
+    Lines lines;
+    for (std::size_t next = 0; next < chars_.size(); next = lines.back().end) {
+        lines.push_back(NextLine(next, scale, width));
+    }
+    return lines;
+}
+
+Paragraph::Lines Paragraph::Balance(Lines lines, Scale scale) const {
+    if (lines.size() < 2) return lines;
+    const float narrowest = Approach(Extent(lines, 1).x, 0, [&](float width) {
+        const Lines tried = Break(scale, width);
+        return tried.size() == lines.size() && std::ranges::none_of(tried, &Line::splitsWord);
+    });
+    return Break(scale, narrowest);
+}
+
+Paragraph::Scale Paragraph::Shrink(const TextSetting& setting) const {
+    const auto fitsAt = [&](float factor) { return Fit(Break({setting.size, factor}, WrapWidth(setting)), setting); };
+    if (setting.minSize <= 0 || setting.minSize >= setting.size || fitsAt(1)) return {setting.size};
+    return {setting.size, Approach(setting.minSize / setting.size, 1, fitsAt)};
+}
+
+Vec2 Paragraph::Extent(const Lines& lines, float lineSpacing) {
+    Vec2 extent;
+    for (const Line& line : lines) {
+        extent.x = std::max(extent.x, line.width);
+        extent.y += line.size * kLineHeight * (&line == &lines.back() ? 1 : lineSpacing);
+    }
+    return extent;
+}
+
+bool Paragraph::Fit(const Lines& lines, const TextSetting& setting) {
+    const Vec2 excess = Extent(lines, setting.lineSpacing) - setting.box;
+    return lines.empty() || (std::max(excess.x, excess.y) <= kSlack && std::ranges::none_of(lines, &Line::splitsWord));
+}
+
+}  // namespace fm
