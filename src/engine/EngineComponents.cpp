@@ -1,5 +1,7 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -31,6 +33,9 @@ namespace fm {
 
 void RegisterEngineComponents() {
     ComponentType::Register<Pool>();
+
+    ComponentType::Register<SoundSource>();
+    ComponentType::Register<SoundListener>();
 
     ComponentType::Register<Camera>();
     ComponentType::Register<Lighting>();

@@ -53,6 +53,16 @@ bool FromJson(const Json& json, std::string& value);
 bool FromJson(const Json& json, DateTime& value);
 
 template <class T>
+concept StoredRecord = requires {
+    T::kFieldNames;
+};
+
+template <StoredRecord T>
+Json ToJson(const T& record);
+template <StoredRecord T>
+bool FromJson(const Json& json, T& record);
+
+template <class T>
 concept StoredEnum = std::is_enum_v<T>;
 
 /// An enumeration is stored as its number.
@@ -115,11 +125,6 @@ bool FromJson(const Json& json, OrderedMap<Key, Value>& map) {
     }
     return true;
 }
-
-template <class T>
-concept StoredRecord = requires {
-    T::kFieldNames;
-};
 
 /// Takes the first name off a list that stands between commas.
 std::string_view TakeFieldName(std::string_view& names);
