@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clip.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/HollowMask.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,7 @@ void RegisterEngineComponents() {
     ComponentType::Register<Clip>();
     ComponentType::Register<Button>();
     ComponentType::Register<Toggle>();
+    ComponentType::Register<Dropdown>();
     ComponentType::Register<Slider>();
     ComponentType::Register<ScrollView>();
     ComponentType::Register<PointerTrigger>();

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/text/Text.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace fm {
@@ -30,6 +31,18 @@ TEST_F(LayoutTest, NestedGroupsFollowHidingResizingAndReordering) {
     Get("bar").SetHeight(200);
     Layout::Rebuild(*canvas);
     EXPECT_EQ(Get("column").Height(), 350);
+}
+
+TEST_F(LayoutTest, ATextThatGrowsWrapsAndPushesItsNeighbourOn) {
+    Show(R"(<rect size='300' pivot='0.5 1'><ColumnLayout stretch='true'/>
+              <rect name='text'><Text/><ContentFitter fit='height'/></rect><rect name='next'/></rect>)");
+    Get<Text>("text").SetContent("Fresh eggs");
+    RunFrames();
+    const float line = Get("text").Height();
+    Get<Text>("text").SetContent("Fresh eggs and sweet corn");
+    RunFrames();
+    EXPECT_NEAR(Get("text").Height(), 2 * line, line / 4);
+    EXPECT_NEAR(Get("next").RectIn(*canvas).max.y, -Get("text").Height(), 0.05f);
 }
 
 TEST_F(LayoutTest, AGridBreaksItsLinesWhereItIsTold) {

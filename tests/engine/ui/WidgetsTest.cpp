@@ -1,4 +1,7 @@
 #include "UiTest.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -31,6 +34,33 @@ TEST_F(WidgetsTest, AToggleFlipsAndShowsItsState) {
     EXPECT_FALSE(Get("whenOn").node->IsActive());
     Tap({0, 0});
     EXPECT_EQ(seen, (List<int>{0, 1}));
+}
+
+TEST_F(WidgetsTest, ADropdownOpensInFrontAndOnTheScreen) {
+    Show(R"(<rect name='drop' size='400 100' at='0 -800'><Image/><Clip/><Dropdown options='Oats, Rye, Corn'/>
+              <rect name='label' anchor='fill'><Text/></rect>
+              <rect name='list' anchor='bottom-fill' pivot='0.5 1' active='false'><ColumnLayout fit='height'/>
+                <rect name='item' anchor='top-fill'><Image/><Toggle/><rect anchor='fill'><Text/></rect></rect>
+              </rect>
+            </rect>
+            <rect anchor='bottom-fill'><Image/></rect>)");
+    Dropdown& dropdown = Get<Dropdown>("drop");
+    List<int> seen;
+    dropdown.onValueChanged.Add(canvas, [&](int index) { seen.push_back(index); });
+    Tap({0, -800});
+    EXPECT_TRUE(IsAt("item2", {{-200, -960}, {200, -860}}));
+    EXPECT_TRUE(Get<Toggle>("item0").IsOn());
+    Tap({0, -900});
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_EQ(Get<Text>("label").Content(), "Corn");
+
+    Tap({0, -800});
+    Tap({0, 0});
+    EXPECT_FALSE(dropdown.IsOpen());
+    Tap({0, -800});
+    dropdown.node->SetActive(false);
+    EXPECT_FALSE(Pointers::UiAt(Pixels({0, 0})));
+    EXPECT_EQ(seen, List<int>{2});
 }
 
 }  // namespace
