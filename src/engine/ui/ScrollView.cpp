@@ -69,14 +69,6 @@ void ScrollView::SetPosition(Vec2 fraction) {
     MoveContent({Lerp(leeway.max.x, leeway.min.x, fraction.x), Lerp(leeway.min.y, leeway.max.y, fraction.y)});
 }
 
-void ScrollView::Reveal(const RectTransform& item) {
-    Layout::Rebuild(*node);
-    StopMovement();
-    const Rect view = View().LocalRect();
-    const Rect box = item.RectIn(*View().node);
-    MoveContent(Within(Within({}, {view.min - box.min, view.max - box.max}), Leeway()));
-}
-
 void ScrollView::StopMovement() {
     velocity_ = {};
     wheelTravel_ = {};

@@ -27,8 +27,6 @@ public:
     Vec2 Position() const;
     /// Settles the layouts first, and stops any movement.
     void SetPosition(Vec2 fraction);
-    /// Scrolls just far enough to show a rectangle of the content.
-    void Reveal(const RectTransform& item);
     void StopMovement();
     bool IsDragging() const { return dragging_; }
 

@@ -61,8 +61,6 @@ TEST_F(ScrollViewTest, TheWheelAndCodeStayWithinTheEnds) {
     EXPECT_NEAR(Scrolled(), 1400, 0.1f);
     EXPECT_NEAR(View().Position().y, 1, 0.001f);
 
-    View().Reveal(Get("row2"));
-    EXPECT_NEAR(Scrolled(), 400, 0.1f);
     Get("row9").node->SetActive(false);
     View().SetPosition({0, 1});
     EXPECT_NEAR(Scrolled(), 1200, 0.1f);

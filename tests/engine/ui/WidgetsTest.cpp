@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/scene/Schema.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Pointers.h"
@@ -23,6 +24,21 @@ TEST_F(WidgetsTest, ASliderFollowsThePointerWithinItsRange) {
     EXPECT_TRUE(IsAt("handle", {{170, -30}, {230, 30}}));
     slider.SetValue(NAN);
     EXPECT_EQ(seen, (List<float>{3, 10, 0}));
+}
+
+struct Rating : Component {
+    static void Describe(Schema& schema) { schema.Method("Rate", &Rating::Rate); }
+    void Rate(int count) { stars = count; }
+    int stars = 0;
+};
+
+TEST_F(WidgetsTest, AClonedButtonCallsTheMethodBoundInItsOwnCopy) {
+    ComponentType::Register<Rating>();
+    Show("<rect name='card'><Rating/><rect><Image/><Button onClick='Rate(3)'/></rect></rect>");
+    const Ref<Node> copy = Get("card").node->Clone(canvas);
+    Tap({0, 0});
+    EXPECT_EQ(copy->Get<Rating>()->stars, 3);
+    EXPECT_EQ(Get<Rating>("card").stars, 0);
 }
 
 TEST_F(WidgetsTest, AToggleFlipsAndShowsItsState) {
