@@ -5,6 +5,10 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/model/ModelView.h"
+#include "engine/particles/Particles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/WorldSprite.h"
@@ -45,6 +49,10 @@ void RegisterEngineComponents() {
     ComponentType::Register<BoxCollider>();
     ComponentType::Register<NavSource>();
     ComponentType::Register<NavAgent>();
+    ComponentType::Register<ModelView>();
+    ComponentType::Register<Animator>();
+    ComponentType::Register<ClipPlayer>();
+    ComponentType::Register<Particles>();
 
     ComponentType::Register<RectTransform>();
     ComponentType::Register<Canvas>();

@@ -28,17 +28,14 @@ public:
 
     /// A null model if there is no asset of that path; an `AssetError` if it is broken.
     static Model Find(std::string_view path);
-    /// From the shapes, groups and parts inside `element`.
-    static Model FromChildren(const Element& element);
+    /// From a `<model>` element.
+    static Model Read(const Element& element);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Model&) const = default;
 
     // All at rest and in the model's own space. A null model has nothing.
     Bounds GetBounds() const;
-    /// Three corners a, b, c for each triangle; `cross(b - a, c - a)` points outwards. Shapes marked `solid="false"`
-    /// are left out.
-    const std::vector<Vec3>& Triangles() const;
     std::vector<PlacedMesh> RestMeshes() const;
 
     /// A null model is a fault.

@@ -1,0 +1,106 @@
+#include "engine/model/ModelReader.h"
+
+#include <fmt/core.h>
+
+#include "engine/assets/Element.h"
+#include "engine/model/ShapeReader.h"
+
+namespace fm {
+namespace {
+
+constexpr int kMostCopies = 1000;
+
+Mat4 Reflection(int axis) {
+    Mat4 matrix;
+    matrix[axis][axis] = -1;
+    return matrix;
+}
+
+/// Where an element stands in its group: once, or several times with `copies` and `mirror`.
+std::vector<Mat4> ReadPlaces(const Element& element) {
+    const int copies = element.Get("copies", 1);
+    if (copies < 0 || copies > kMostCopies)
+        element.Require("copies").Fail(fmt::format("must be from 0 to {}", kMostCopies));
+    const Mat4 first =
+        Compose(element.Get("pos", Vec3()), FromEuler(element.Get("rot", Vec3())), element.Get("scale", Vec3(1)));
+    const Vec3 step = element.Get("step", Vec3());
+    const Vec3 turn = element.Get("turn", Vec3());
+
+    std::vector<Mat4> places;
+    for (int i = 0; i < copies; ++i) {
+        const auto times = static_cast<float>(i);
+        places.push_back(Compose(step * times, FromEuler(turn * times), Vec3(1)) * first);
+    }
+    if (const Attribute* mirror = element.Find("mirror")) {
+        for (const std::string& axis : Words(mirror->value)) {
+            const Mat4 reflection = Reflection(ReadChoice({mirror->name, axis, mirror->where}, "x y z"));
+            for (std::size_t i = 0, count = places.size(); i < count; ++i) places.push_back(reflection * places[i]);
+        }
+    }
+    return places;
+}
+
+PartMotion ReadMotion(const Element& element) {
+    PartMotion motion;
+    motion.spin = element.Get("spin", motion.spin);
+    motion.bob = element.Get("bob", motion.bob);
+    motion.sway = element.Get("sway", motion.sway);
+    motion.pulse = element.Get("pulse", motion.pulse);
+    motion.period = element.Get("period", motion.period);
+    motion.phase = element.Get("phase", motion.phase);
+    if (motion.period <= 0) element.Require("period").Fail("must be above 0");
+    return motion;
+}
+
+class ModelReader {
+public:
+    std::vector<ModelPart> Read(const Element& model) && {
+        parts_.emplace_back();
+        ReadElement(model, 0, Mat4(), ShapeStyle());
+        return std::move(parts_);
+    }
+
+private:
+    void ReadElement(const Element& element, int part, const Mat4& matrix, const ShapeStyle& inherited) {
+        const ShapeStyle style = ReadStyle(element, inherited);
+        for (const Mat4& place : ReadPlaces(element)) {
+            if (element.tag == "part") {
+                ReadPart(element, part, matrix * place, style);
+            } else if (element.tag == "group" || element.tag == "model") {
+                element.Allow(fmt::format("{} {}", element.tag == "model" ? "far" : "", kCommonAttributes));
+                for (const Element& child : element.children) ReadElement(child, part, matrix * place, style);
+            } else {
+                AddShapes(element, parts_[part], matrix * place, style);
+            }
+        }
+    }
+
+    void ReadPart(const Element& element, int parent, const Mat4& rest, const ShapeStyle& style) {
+        element.Allow(fmt::format("active spin bob sway pulse period phase {}", kCommonAttributes));
+        // A mirrored instance would be drawn inside out, so the shapes take the reflection in the part's place.
+        const Mat4 inner = glm::determinant(rest) < 0 ? Reflection(0) : Mat4();
+        const int index = static_cast<int>(parts_.size());
+        parts_.push_back({element.Get("name", std::string()), parent, rest * inner, element.Get("active", true),
+                          ReadMotion(element)});
+        for (const Element& child : element.children) ReadElement(child, index, inner, style);
+    }
+
+    static void AddShapes(const Element& element, ModelPart& part, const Mat4& matrix, const ShapeStyle& style) {
+        for (Shape& shape : ReadShapes(element, style)) {
+            shape.matrix = matrix * shape.matrix;
+            shape.seed = static_cast<std::uint32_t>(part.shapes.size());
+            part.shapes.push_back(std::move(shape));
+        }
+    }
+
+    std::vector<ModelPart> parts_;
+};
+
+}  // namespace
+
+std::vector<ModelPart> ReadParts(const Element& model) {
+    if (model.tag != "model") model.Fail("is not a model");
+    return ModelReader().Read(model);
+}
+
+}  // namespace fm
