@@ -9,6 +9,7 @@ void Toggle::Describe(Schema& schema) {
     schema.Field("on", &Toggle::on_);
     schema.OptionalField("whenOn", &Toggle::whenOn);
     schema.OptionalField("whenOff", &Toggle::whenOff);
+    schema.Method("SetOn", &Toggle::SetOn);
 }
 
 void Toggle::SetOn(bool on) {

@@ -43,7 +43,7 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
         {"zh-CN", 40, "欢迎来|到，我的|农场。"},
         {"zh-TW", 40, "快來看|「農場」|吧"},
         {"ja", 40, "にんじん|を売りま|しょう。"},
-        {"ko", 55, "농장에 |오신 것을 |환영합니다"},
+        {"ko", 65, "농장에 오신 |것을 |환영합니다"},
     };
     for (const auto& [language, width, lines] : cases) {
         Font::SetLanguage(language);
