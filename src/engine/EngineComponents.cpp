@@ -4,6 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSource.h"
+#include "engine/nav/Wanderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
@@ -53,6 +54,7 @@ void RegisterEngineComponents() {
     ComponentType::Register<Animator>();
     ComponentType::Register<ClipPlayer>();
     ComponentType::Register<Particles>();
+    ComponentType::Register<Wanderer>();
 
     ComponentType::Register<RectTransform>();
     ComponentType::Register<Canvas>();

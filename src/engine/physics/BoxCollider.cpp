@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/model/ModelView.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Schema.h"
 
@@ -9,6 +10,7 @@ namespace {
 /// Goes by local poses, so that it also serves a node that is scaled to nothing just now.
 Bounds ModelBounds(const Node& node) {
     Bounds bounds;
+    if (const Ref<ModelView> view = node.Get<ModelView>()) bounds = view->GetModel().GetBounds();
     for (const auto& child : node.ChildList()) {
         const Bounds below = child->IsActive() ? ModelBounds(*child) : Bounds{};
         if (below.IsEmpty()) continue;

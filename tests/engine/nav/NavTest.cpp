@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSource.h"
@@ -210,6 +211,34 @@ TEST_F(NavTest, FindsShortClearWaysThroughAClutteredYard) {
         }
     }
     EXPECT_LT(walked / straight, 1.05f);
+}
+
+TEST_F(NavTest, WandererStrollsNearHomeAndTheSameSeedGivesTheSameStroll) {
+    const auto stroll = [&] {
+        Restart(DefaultOptions());
+        const Ref<Node> hen = Build(R"(<node>
+            <NavSource size="4 0 4"/>
+            <node pos="1.3 0 0"><NavSource size="0.3" blocks="true"/></node>
+            <node name="hen" pos="1 0 0">
+                <Wanderer range="0.5" rest="1"/>
+                <Animator><clip name="walk" when="walk"/><clip name="idle"/></Animator>
+            </node>
+        </node>)")->Child("hen");
+        std::vector<Vec3> places{hen->Position()};
+        int walkingFrames = 0;
+        for (int frame = 0; frame < 900; ++frame) {
+            RunFrames();
+            const bool walks = hen->Get<Animator>()->GetBool("walk");
+            EXPECT_EQ(walks, hen->Position() != places.back());
+            EXPECT_LT(Distance(hen->Position(), places.front()), 0.71f);
+            places.push_back(hen->Position());
+            walkingFrames += walks;
+        }
+        EXPECT_GT(walkingFrames, 450);
+        EXPECT_LT(walkingFrames, 850);
+        return places;
+    };
+    EXPECT_EQ(stroll(), stroll());
 }
 
 }  // namespace

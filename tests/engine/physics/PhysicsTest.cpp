@@ -47,6 +47,17 @@ TEST_F(PhysicsTest, RayFollowsTurnsMirrorsAndZeroScales) {
     EXPECT_FALSE(Physics::Raycast({}));
 }
 
+TEST_F(PhysicsTest, ABoxWithNoSizeFitsTheModelsBelowItEvenWhileScaledToNothing) {
+    const Ref<Node> barn = Build(R"(<node name="barn" scale="0">
+        <node pos="2 0 0" scale="2"><ModelView><box size="0.1"/></ModelView></node>
+    </node>)");
+    barn->Add<BoxCollider>();
+    barn->SetLocalScale(1);
+    EXPECT_EQ(HitBelow(2.09f, 0), "barn");
+    EXPECT_EQ(HitBelow(2.11f, 0), "");
+    EXPECT_EQ(HitBelow(0, 0), "");
+}
+
 TEST_F(PhysicsTest, TriggerTellsOfEnterStayAndExitInFixedSteps) {
     const Ref<Node> zone = Build(R"(<node rot="0 45 0"><BoxCollider size="2" isTrigger="true"/></node>)");
     const Ref<Node> probe = Build(R"(<node pos="1.2 0 1.2"><BoxCollider size="0.1" isTrigger="true"/></node>)");
