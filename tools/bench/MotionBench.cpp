@@ -50,16 +50,28 @@ void BuildWorld() {
     BuildObstacles(kGround, 200);
 }
 
+/// Points in the open that can all be walked between.
+std::vector<Vec3> OpenPoints(std::size_t count) {
+    const Vec3 corner = kGround / 2.0f;
+    std::vector<Vec3> points;
+    while (points.size() < count) {
+        const Vec3 point = AnyPoint(kGround);
+        if (NavMesh::CanWalk(corner, point) && NavMesh::CanWalk(point, corner)) points.push_back(point);
+    }
+    return points;
+}
+
 std::vector<Ref<NavAgent>> BuildCrowd() {
     const Element figure = Markup::Parse(kFigure);
     const Ref<Node> parent = Node::Create("crowd");
+    const std::vector<Vec3> points = OpenPoints(kCrowd + 1);
     std::vector<Ref<NavAgent>> crowd;
     for (int i = 0; i < kCrowd; ++i) {
         const Ref<Node> node = Template::Build(figure, parent);
-        node->SetPosition(AnyPoint(kGround));
+        node->SetPosition(points[i]);
         node->Get<Animator>()->SetBool("walk", true);
         crowd.push_back(node->Get<NavAgent>());
-        crowd.back()->SetDestination(AnyPoint(kGround));
+        crowd.back()->SetDestination(points[i + 1]);
     }
     return crowd;
 }
@@ -71,11 +83,12 @@ void NavFrameOf400Walkers(benchmark::State& state) {
     BuildWorld();
     const auto crowd = BuildCrowd();
     session.GetEngine().Step(Time::kFrame);
+    const std::vector<Vec3> goals = OpenPoints(1009);
     std::size_t next = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < kAskedEachFrame; ++i) {
             NavAgent& agent = *crowd[next++ % crowd.size()];
-            if (agent.RemainingDistance() < 0.25f) agent.SetDestination(AnyPoint(kGround));
+            if (agent.RemainingDistance() < 0.25f) agent.SetDestination(goals[next % goals.size()]);
         }
         session.GetEngine().Step(Time::kFrame);
     }
@@ -114,12 +127,12 @@ void MeasureRebuildOfAFarm(benchmark::State& state, bool withCrowd) {
 void NavRebuildOfAFarm(benchmark::State& state) {
     MeasureRebuildOfAFarm(state, false);
 }
-BENCHMARK(NavRebuildOfAFarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavRebuildOfAFarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void NavRebuildOfAFarmUnder400Walkers(benchmark::State& state) {
     MeasureRebuildOfAFarm(state, true);
 }
-BENCHMARK(NavRebuildOfAFarmUnder400Walkers)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavRebuildOfAFarmUnder400Walkers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void TweenFrameOf200(benchmark::State& state) {
     Session session;

@@ -13,7 +13,6 @@ namespace {
 
 /// A polygon's 32-bit id has room for this many beside `kMaxTiles`.
 constexpr int kMaxPolygonsInTile = 4096;
-constexpr std::size_t kTilesWorthAThread = 8;
 constexpr std::size_t kMaxThreads = 4;
 
 }  // namespace
@@ -87,7 +86,7 @@ std::vector<BakedTile> TiledMesh::Bake(const std::vector<TileIndex>& indices) co
             baked[i] = BakeTile(indices[i], tiles_.at(indices[i]), limits_, cellSize_);
         }
     };
-    const std::size_t threads = std::min(indices.size() / kTilesWorthAThread, kMaxThreads);
+    const std::size_t threads = std::min(indices.size(), kMaxThreads);
     std::vector<std::jthread> others;
     for (std::size_t i = 1; i < threads; ++i) others.emplace_back(work);
     work();

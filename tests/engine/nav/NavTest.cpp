@@ -223,7 +223,8 @@ TEST_F(NavTest, WandererStrollsNearHomeAndTheSameSeedGivesTheSameStroll) {
                 <Wanderer range="0.5" rest="1"/>
                 <Animator><clip name="walk" when="walk"/><clip name="idle"/></Animator>
             </node>
-        </node>)")->Child("hen");
+        </node>)")
+                                  ->Child("hen");
         std::vector<Vec3> places{hen->Position()};
         int walkingFrames = 0;
         for (int frame = 0; frame < 900; ++frame) {
