@@ -1,0 +1,127 @@
+#include "host/render/pictures/Atlas.h"
+
+#include <glm/gtc/packing.hpp>
+
+#include "engine/core/Fault.h"
+#include "engine/render/GlyphPicture.h"
+#include "engine/render/SpriteSource.h"
+#include "host/render/pictures/Painters.h"
+
+namespace fm {
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLongestSide = kPageSize - 4;
+constexpr std::uint64_t kWhiteKey = 0;
+
+/// Sprites are rasterised at densities a factor of the root of 2 apart, so that a tween needs few of them.
+constexpr int kLeastLevel = -12;
+constexpr int kGreatestLevel = 12;
+
+int LevelFor(float density) {
+    constexpr float kTolerance = 0.1f;
+    return std::clamp(CeilToInt(2 * std::log2(density) - kTolerance), kLeastLevel, kGreatestLevel);
+}
+
+std::uint64_t KeyOf(std::uint64_t id, int level = kLeastLevel, bool grey = false) {
+    return id << 8 | static_cast<std::uint64_t>(level - kLeastLevel) << 1 | (grey ? 1 : 0);
+}
+
+void MakeGrey(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const Vec4 color = glm::unpackUnorm4x8(pixel);
+        pixel = glm::packUnorm4x8(Vec4(Vec3(GreyOf(Vec3(color))), color.a));
+    }
+}
+
+}  // namespace
+
+void Atlas::BeginFrame() {
+    constexpr int kFramesToRefill = 3;
+    ++framesSinceClear_;
+    if (pages_.size() <= pageLimit_) return;
+    if (framesSinceClear_ <= kFramesToRefill) {
+        // What is on the screen really needs this much.
+        pageLimit_ = pages_.size();
+        return;
+    }
+    pages_.clear();
+    regions_.clear();
+    framesSinceClear_ = 0;
+}
+
+AtlasRegion Atlas::Find(const ScreenQuad& quad) {
+    if (quad.glyph) return FindGlyph(*quad.glyph);
+    return quad.sprite ? FindSprite(*quad.sprite, quad.density, quad.grey) : FindWhite();
+}
+
+AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
+    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
+    const int level = LevelFor(std::min(density, densest));
+    for (const int usable : {level, level + 1}) {
+        if (const auto known = regions_.find(KeyOf(sprite.id, usable, grey)); known != regions_.end()) {
+            return known->second;
+        }
+    }
+
+    const float scale = std::min(std::exp2(static_cast<float>(level) / 2), densest);
+    const int width = std::max(FloorToInt(sprite.size.x * scale), 1);
+    const Vec2 covered = sprite.size * (static_cast<float>(width) / sprite.size.x);
+    Bitmap bitmap(1, 1);
+    Contain(sprite.path, [&] {
+        bitmap = sprite.icon ? PaintIcon(*sprite.icon, {width, std::max(RoundToInt(covered.y), 1)})
+                             : PaintSvg(sprite.svg, width);
+    });
+    if (grey) MakeGrey(bitmap);
+    return Store(KeyOf(sprite.id, level, grey), bitmap, glm::min(covered, Vec2(bitmap.width, bitmap.height)),
+                 Margin::Edge);
+}
+
+AtlasRegion Atlas::FindGlyph(const GlyphPicture& glyph) {
+    if (const auto known = regions_.find(KeyOf(glyph.id)); known != regions_.end()) return known->second;
+    Bitmap bitmap(glyph.width, glyph.height);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = glyph.coverage[i] * 0x01010101u;
+    return Store(KeyOf(glyph.id), bitmap, Vec2(glyph.width, glyph.height), Margin::Clear);
+}
+
+AtlasRegion Atlas::FindWhite() {
+    if (const auto known = regions_.find(kWhiteKey); known != regions_.end()) return known->second;
+    Bitmap white(1, 1);
+    white.pixels[0] = kWhite.Pack();
+    return Store(kWhiteKey, white, Vec2(1), Margin::Edge);
+}
+
+AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin) {
+    Bitmap framed(std::min(bitmap.width + 2, kPageSize), std::min(bitmap.height + 2, kPageSize));
+    for (int y = 0; y < framed.height; ++y) {
+        for (int x = 0; x < framed.width; ++x) {
+            const glm::ivec2 wanted(x - 1, y - 1);
+            const glm::ivec2 nearest = glm::clamp(wanted, glm::ivec2(0), {bitmap.width - 1, bitmap.height - 1});
+            if (margin == Margin::Edge || nearest == wanted) framed.At(x, y) = bitmap.At(nearest.x, nearest.y);
+        }
+    }
+    const auto [texture, corner] = Allocate({framed.width, framed.height});
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    framed.pixels.data());
+    const Vec2 lowerLeft = Vec2(corner + 1) + Vec2(0, covered.y);
+    return regions_[key] = {texture, lowerLeft / float{kPageSize}, Vec2(covered.x, -covered.y) / float{kPageSize}};
+}
+
+std::pair<GLuint, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
+    constexpr int kShelfStep = 8;
+    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Page& page : pages_) {
+        for (Shelf& shelf : page.shelves) {
+            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
+            return {page.texture, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
+        }
+        if (page.used + height > kPageSize) continue;
+        page.shelves.push_back({page.used, height, size.x});
+        return {page.texture, {0, std::exchange(page.used, page.used + height)}};
+    }
+    pages_.push_back({MakeTexture(GL_RGBA8, glm::ivec2(kPageSize))});
+    return Allocate(size);
+}
+
+}  // namespace fm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawPass.h"
+#include "host/render/Gl.h"
+
+namespace fm {
+
+/// Where a picture lies in the atlas.
+struct AtlasRegion {
+    GLuint texture = 0;
+    /// The texture coordinates of its lower left corner, and from there to its upper right.
+    Vec2 origin;
+    Vec2 extent;
+};
+
+/// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
+/// calls. It fills on demand, and starts afresh when it has overflowed.
+class Atlas {
+public:
+    /// Regions hold until this is called again.
+    void BeginFrame();
+
+    /// The quad's sprite or glyph, or plain white.
+    AtlasRegion Find(const ScreenQuad& quad);
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        GlTexture texture;
+        std::vector<Shelf> shelves;
+        int used = 0;
+    };
+    /// What surrounds a picture, for filtering to read: its own edge again, or nothing.
+    enum class Margin { Edge, Clear };
+
+    AtlasRegion FindSprite(const SpriteSource& sprite, float density, bool grey);
+    AtlasRegion FindGlyph(const GlyphPicture& glyph);
+    AtlasRegion FindWhite();
+
+    /// `covered` is the part of the bitmap, from its top left, that the picture takes.
+    AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin);
+    std::pair<GLuint, glm::ivec2> Allocate(glm::ivec2 size);
+
+    std::vector<Page> pages_;
+    std::unordered_map<std::uint64_t, AtlasRegion> regions_;
+    std::size_t pageLimit_ = 1;
+    int framesSinceClear_ = 0;
+};
+
+/// The grey that stands for a colour.
+inline float GreyOf(Vec3 color) {
+    return glm::dot(color, Vec3(0.3f, 0.59f, 0.11f));
+}
+
+}  // namespace fm

@@ -1,0 +1,107 @@
+#include "host/render/pictures/QuadDrawer.h"
+
+#include <cstddef>
+
+namespace fm {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+uniform mat4 screenToClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+out vec2 uv;
+flat out vec4 color;
+
+void main() {
+    gl_Position = screenToClip * vec4(position, 1.0);
+    gl_Position.z = clamp(gl_Position.z, -1.0, 1.0);
+    uv = cornerUv;
+    color = cornerColor;
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D atlas;
+uniform vec3 hole;
+in vec2 uv;
+flat in vec4 color;
+out vec4 pixel;
+
+void main() {
+    pixel = color;
+#ifndef PLAIN
+    pixel *= texture(atlas, uv);
+#endif
+#ifdef HOLED
+    pixel *= smoothstep(hole.z * 0.94 - 1.0, hole.z, distance(gl_FragCoord.xy, hole.xy));
+#endif
+})";
+
+std::uint32_t VertexColorOf(const ScreenQuad& quad) {
+    Vec3 color(quad.color.r, quad.color.g, quad.color.b);
+    if (quad.grey) color = Vec3(GreyOf(color));
+    const float alpha = Clamp01(quad.color.a);
+    return Color{color.r * alpha, color.g * alpha, color.b * alpha, alpha}.Pack();
+}
+
+}  // namespace
+
+QuadDrawer::QuadDrawer(Gpu& gpu)
+    : gpu_(gpu),
+      plain_(kVertexShader, kFragmentShader, "#define PLAIN"),
+      textured_(kVertexShader, kFragmentShader),
+      holed_(kVertexShader, kFragmentShader, "#define HOLED") {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes) {
+    if (quads.empty()) return;
+    vertices_.clear();
+    batches_.clear();
+    for (const ScreenQuad& quad : quads) Add(quad);
+
+    glBindVertexArray(array_);
+    Upload(GL_ARRAY_BUFFER, buffer_, vertices_, GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(false);
+    for (const auto& [state, first, count] : batches_) {
+        state.program->Use();
+        state.program->Set("screenToClip", screenToClip);
+        state.program->Set("hole", state.hole);
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        SetScissor(state.clip);
+        SetEnabled(GL_DEPTH_TEST, behindMeshes && !state.onTop);
+        gpu_.DrawVertices(first, count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(true);
+}
+
+void QuadDrawer::Add(const ScreenQuad& quad) {
+    const AtlasRegion region = atlas_.Find(quad);
+    const State state{&ProgramFor(quad), region.texture, quad.clip, quad.hole, quad.onTop};
+    if (batches_.empty() || batches_.back().state != state) {
+        batches_.push_back({state, static_cast<int>(vertices_.size()), 0});
+    }
+    const std::uint32_t color = VertexColorOf(quad);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        vertices_.push_back({quad.corners[corner], region.origin + region.extent * quad.uvs[corner], color});
+        ++batches_.back().count;
+    }
+}
+
+const GlProgram& QuadDrawer::ProgramFor(const ScreenQuad& quad) const {
+    if (quad.hole.z > 0) return holed_;
+    // A large plain shape, such as a backdrop, is worth a call of its own that reads no texture.
+    constexpr float kLargeArea = 40'000;
+    const float area = Distance(quad.corners[0], quad.corners[1]) * Distance(quad.corners[1], quad.corners[2]);
+    return !quad.sprite && !quad.glyph && area > kLargeArea ? plain_ : textured_;
+}
+
+}  // namespace fm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawPass.h"
+#include "host/render/Gl.h"
+#include "host/render/pictures/Atlas.h"
+
+namespace fm {
+
+/// Draws sprites, glyphs and plain shapes in the order given, joining neighbours into one call where it can.
+class QuadDrawer {
+public:
+    explicit QuadDrawer(Gpu& gpu);
+
+    void BeginFrame() { atlas_.BeginFrame(); }
+    /// With `behindMeshes`, the depth buffer hides the quads that are not on top.
+    void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
+
+private:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        std::uint32_t color;
+    };
+    struct State {
+        const GlProgram* program;
+        GLuint texture;
+        Rect clip;
+        Vec3 hole;
+        bool onTop;
+
+        bool operator==(const State&) const = default;
+    };
+    struct Batch {
+        State state;
+        int first;
+        int count;
+    };
+
+    void Add(const ScreenQuad& quad);
+    const GlProgram& ProgramFor(const ScreenQuad& quad) const;
+
+    Gpu& gpu_;
+    Atlas atlas_;
+    GlProgram plain_;
+    GlProgram textured_;
+    GlProgram holed_;
+    GlVertexArray array_;
+    GlBuffer buffer_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace fm

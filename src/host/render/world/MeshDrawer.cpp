@@ -1,0 +1,92 @@
+#include "host/render/world/MeshDrawer.h"
+
+#include <string>
+
+#include "engine/core/Strings.h"
+#include "host/render/world/MeshShaders.h"
+
+namespace fm {
+namespace {
+
+constexpr MeshLayer kVisibleLayers[] = {MeshLayer::Opaque, MeshLayer::Water, MeshLayer::Translucent};
+/// The ripples repeat after this long.
+constexpr double kWaterSeconds = 40;
+
+GlProgram MeshProgram(const Gpu& gpu, std::string_view features) {
+    std::string defines = gpu.isSoftware ? "#define SOFTWARE\n" : "";
+    for (const std::string& feature : Words(features)) defines += "#define " + feature + "\n";
+    return {kMeshVertexShader, kMeshFragmentShader, defines};
+}
+
+void SetLight(const GlProgram& program, const Light& light) {
+    const Vec3 towardsSun = -glm::normalize(light.sunDirection);
+    program.Set("towardsSun", towardsSun);
+    program.Set("sunLight", light.FromSun(towardsSun));
+    program.Set("skyLight", light.FromSky(kUp));
+    program.Set("shadowStrength", light.shadowStrength);
+}
+
+void BeginLayer(MeshLayer layer) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    SetEnabled(GL_BLEND, layer != MeshLayer::Opaque);
+    glDepthMask(layer != MeshLayer::Translucent);
+}
+
+}  // namespace
+
+MeshDrawer::MeshDrawer(Gpu& gpu)
+    : gpu_(gpu),
+      instancer_(gpu),
+      shadows_(gpu),
+      merged_(MeshProgram(gpu, "SHADOWED")),
+      mergedWater_(MeshProgram(gpu, "SHADOWED WATER")),
+      instanced_(MeshProgram(gpu, "SHADOWED INSTANCED")),
+      instancedWater_(MeshProgram(gpu, "SHADOWED INSTANCED WATER")),
+      overlay_(MeshProgram(gpu, "INSTANCED")) {}
+
+void MeshDrawer::PrepareWorld(const DrawPass& pass, const WorldView& view) {
+    loose_.clear();
+    scenery_.Update(pass.meshes, view.axes, loose_);
+    shadows_.Update(view, scenery_, loose_, instancer_);
+    std::erase_if(loose_, [&](const MeshInstance* instance) {
+        return !Overlap(RectAround(instance->mesh->GetBounds(), view.axes.toView * instance->matrix), view.seen);
+    });
+    instancer_.Load(loose_);
+}
+
+void MeshDrawer::DrawWorld(const DrawList& list, const WorldView& view) {
+    for (const MeshLayer layer : kVisibleLayers) {
+        BeginLayer(layer);
+        UseForWorld(layer == MeshLayer::Water ? mergedWater_ : merged_, list, view);
+        scenery_.Draw(gpu_, layer, view.seen);
+        UseForWorld(layer == MeshLayer::Water ? instancedWater_ : instanced_, list, view);
+        instancer_.Draw(layer);
+    }
+    glDepthMask(true);
+}
+
+void MeshDrawer::DrawOverlay(std::span<const MeshInstance* const> instances, const Mat4& worldToClip,
+                             Quat cameraRotation) {
+    Light light = Light::Studio();
+    light.sunDirection = cameraRotation * light.sunDirection;
+    overlay_.Use();
+    overlay_.Set("worldToClip", worldToClip);
+    SetLight(overlay_, light);
+    instancer_.Load(instances);
+    for (const MeshLayer layer : kVisibleLayers) {
+        BeginLayer(layer);
+        instancer_.Draw(layer);
+    }
+    glDepthMask(true);
+}
+
+void MeshDrawer::UseForWorld(const GlProgram& program, const DrawList& list, const WorldView& view) const {
+    program.Use();
+    program.Set("worldToClip", view.worldToClip);
+    program.Set("phase", static_cast<float>(std::fmod(list.Seconds() / kWaterSeconds, 1)));
+    SetLight(program, list.GetLight());
+    shadows_.Apply(program);
+}
+
+}  // namespace fm

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <string_view>
+
+// The sources of the mesh programs. INSTANCED places the mesh by its instance's attributes, SHADOWED reads the shadow
+// map, and WATER adds ripples.
+
+namespace fm {
+
+inline constexpr std::string_view kMeshVertexShader = R"(
+uniform mat4 worldToClip;
+uniform mat4 worldToShadowMap;
+uniform vec3 towardsSun;
+uniform vec3 sunLight;
+uniform vec3 skyLight;
+uniform float shadowStrength;
+uniform float shadowOffset;
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndLit;
+layout(location = 2) in vec4 vertexColor;
+#ifdef INSTANCED
+layout(location = 3) in vec4 row0;
+layout(location = 4) in vec4 row1;
+layout(location = 5) in vec4 row2;
+layout(location = 6) in vec4 tint;
+#endif
+
+out vec4 color;
+// The place in the shadow map, and how much the surface has to lose to a shadow.
+out vec4 shadow;
+#ifdef WATER
+out vec2 ground;
+#endif
+
+void main() {
+    vec4 point = vec4(position, 1.0);
+    vec3 normal = normalAndLit.xyz;
+    vec4 paint = vertexColor;
+#ifdef INSTANCED
+    point.xyz = vec3(dot(row0, point), dot(row1, point), dot(row2, point));
+    // The axes are at right angles, so dividing by their squared lengths undoes any stretch.
+    normal /= row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz + 1e-12;
+    normal = normalize(vec3(dot(row0.xyz, normal), dot(row1.xyz, normal), dot(row2.xyz, normal)));
+    paint *= tint;
+#endif
+    gl_Position = worldToClip * point;
+
+    float facing = max(dot(normal, towardsSun), 0.0);
+    vec3 light = mix(vec3(1.0), skyLight * (0.9 + 0.1 * normal.y) + sunLight * facing, normalAndLit.w);
+    color = vec4(min(paint.rgb * light, 1.0), 1.0) * paint.a;
+
+    // Looking a little way off the surface keeps it from shading itself; level ground cannot.
+    vec3 offset = normal * shadowOffset * (0.15 + length(normal.xz));
+    shadow.xyz = (worldToShadowMap * vec4(point.xyz + offset, 1.0)).xyz;
+    shadow.w = shadowStrength * facing * normalAndLit.w / light.g;
+#ifdef WATER
+    ground = point.xz;
+#endif
+})";
+
+inline constexpr std::string_view kMeshFragmentShader = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform vec2 shadowTexel;
+uniform vec3 sunLight;
+uniform float phase;
+
+in vec4 color;
+in vec4 shadow;
+#ifdef WATER
+in vec2 ground;
+#endif
+out vec4 pixel;
+
+float Sunlit(float x, float y) {
+    return texture(shadowMap, shadow.xyz + vec3(vec2(x, y) * shadowTexel, 0.0));
+}
+
+// A smooth wave between -1 and 1 with a period of 1, for much less than a sine.
+vec4 Wave(vec4 turns) {
+    vec4 x = fract(turns) * 2.0 - 1.0;
+    return 4.0 * x * (1.0 - abs(x));
+}
+
+void main() {
+    pixel = color;
+#ifdef WATER
+    vec4 swell = Wave(ground.x * vec4(1.3, -0.7, 2.9, 0.4) + ground.y * vec4(0.6, 1.7, -1.1, 3.3) +
+                      phase * vec4(2.0, 3.0, -4.0, 5.0));
+    vec2 bent = ground + 0.03 * (swell.xy + 0.6 * swell.wz);
+    vec4 ripples = Wave(bent.x * vec4(2.1, -3.7, 5.3, 0.0) + bent.y * vec4(11.0, 7.9, 4.1, 0.0) +
+                        phase * vec4(7.0, -5.0, 4.0, 0.0));
+    float crest = ripples.x + 0.7 * ripples.y + 0.5 * ripples.z + 0.25 * swell.x;
+    pixel.rgb *= 1.0 + 0.018 * (swell.x + swell.y) + 0.014 * crest;
+    pixel = mix(pixel, vec4(1.0), 0.3 * smoothstep(1.6, 1.85, crest));
+#endif
+#ifdef SHADOWED
+#ifdef SOFTWARE
+    float sunlit = 0.5 * (Sunlit(-0.5, -0.5) + Sunlit(0.5, 0.5));
+#else
+    float sunlit = 0.25 * (Sunlit(-0.9, -0.4) + Sunlit(0.4, -0.9) + Sunlit(0.9, 0.4) + Sunlit(-0.4, 0.9));
+#endif
+    pixel.rgb *= 1.0 - sunLight * (shadow.w * (1.0 - sunlit));
+#endif
+})";
+
+inline constexpr std::string_view kCasterVertexShader = R"(
+uniform mat4 worldToClip;
+layout(location = 0) in vec3 position;
+#ifdef INSTANCED
+layout(location = 3) in vec4 row0;
+layout(location = 4) in vec4 row1;
+layout(location = 5) in vec4 row2;
+#endif
+
+void main() {
+    vec4 point = vec4(position, 1.0);
+#ifdef INSTANCED
+    point.xyz = vec3(dot(row0, point), dot(row1, point), dot(row2, point));
+#endif
+    gl_Position = worldToClip * point;
+})";
+
+inline constexpr std::string_view kCasterFragmentShader = "void main() {}";
+
+}  // namespace fm

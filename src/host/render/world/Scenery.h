@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/render/world/MergedMesh.h"
+
+namespace fm {
+
+/// Finds the meshes that stand still, by comparing each frame with the last, and keeps them merged in cells. A cell is
+/// merged again when it is next drawn after a member has come or gone.
+class Scenery {
+public:
+    /// Takes in a frame's instances, which must live until it has been drawn, and adds those that are not scenery to
+    /// `loose`.
+    void Update(const std::vector<MeshInstance>& instances, const ViewAxes& axes,
+                std::vector<const MeshInstance*>& loose);
+
+    /// The part of shadow space in which the last update changed something.
+    const Rect& ChangedShadows() const { return changedShadows_; }
+
+    /// `area` is in shadow space for the casters and in view space for the other layers.
+    void Draw(Gpu& gpu, MeshLayer layer, const Rect& area);
+
+private:
+    struct Cell {
+        std::unordered_set<std::uint64_t> members;
+        Rect inView = kNoRect;
+        Rect inShadow = kNoRect;
+        std::optional<MergedMesh> merged;
+    };
+    /// One mesh in one place and tint.
+    struct Sighting {
+        const MeshInstance* instance = nullptr;
+        std::int64_t firstFrame = 0;
+        std::int64_t lastFrame = 0;
+        Cell* cell = nullptr;
+        Rect inShadow;
+    };
+    /// Row and column; a mesh too large for a cell has one to itself, under its key.
+    using CellKey = std::tuple<std::uint64_t, int, int>;
+
+    void Adopt(std::uint64_t key, Sighting& sighting);
+    void ForgetUnseen();
+    void Merge(Cell& cell) const;
+
+    ViewAxes axes_{};
+    std::unordered_map<std::uint64_t, Sighting> sightings_;
+    std::map<CellKey, Cell> cells_;
+    Rect changedShadows_ = kNoRect;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace fm

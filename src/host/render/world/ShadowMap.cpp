@@ -1,0 +1,155 @@
+#include "host/render/world/ShadowMap.h"
+
+#include "host/render/world/MeshShaders.h"
+
+namespace fm {
+namespace {
+
+/// About so many texels lie along the screen's height. Being coarser than the pixels is what softens the shadows.
+constexpr float kTexelsUpTheScreen = 480;
+constexpr int kMarginTexels = 96;
+constexpr int kLargestSide = 2048;
+constexpr float kLowest = -2;
+constexpr float kHighest = 8;
+
+/// Without a GPU, a loose mesh smaller than so many texels casts only the outline of its bounds.
+constexpr float kOutlinedBelow = 22;
+
+Mat4 AreaToClip(const Rect& area) {
+    const Vec3 scale = 2.0f / Vec3(area.Size(), kLowest - kHighest);
+    return Compose(-1.0f - Vec3(area.min, kHighest) * scale, Quat(), scale);
+}
+
+}  // namespace
+
+ShadowMap::Target::Target(glm::ivec2 size) : texture(MakeTexture(GL_DEPTH_COMPONENT16, size)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+ShadowMap::ShadowMap(Gpu& gpu)
+    : gpu_(gpu),
+      merged_(kCasterVertexShader, kCasterFragmentShader),
+      instanced_(kCasterVertexShader, kCasterFragmentShader, "#define INSTANCED") {
+    glBindVertexArray(outlineArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
+}
+
+void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const MeshInstance* const> loose,
+                       Instancer& instancer) {
+    const Rect stale = Follow(view) ? area_ : scenery.ChangedShadows().Intersect(area_);
+    glViewport(0, 0, size_.x, size_.y);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    if (!stale.IsEmpty()) DrawScenery(scenery, {stale.min - 2 * texel_, stale.max + 2 * texel_});
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, current_->framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawLoose(view, loose, instancer);
+}
+
+void ShadowMap::Apply(const GlProgram& program) const {
+    glBindTexture(GL_TEXTURE_2D, current_->texture);
+    program.Set("worldToShadowMap", Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * shadowToClip_ * axes_.toShadow);
+    program.Set("shadowTexel", 1.0f / Vec2(size_));
+    program.Set("shadowOffset", 2.2f * texel_);
+}
+
+bool ShadowMap::Follow(const WorldView& view) {
+    // Texels come in steps of size and lie on a fixed grid, so that shadows do not shimmer as the camera moves.
+    const Vec2 needed = view.shaded.Size();
+    const float finest = std::max(view.seen.Size().y / kTexelsUpTheScreen,
+                                  std::max(needed.x, needed.y) / (kLargestSide - 3 * kMarginTexels));
+    const float texel = std::exp2(std::ceil(std::log2(finest) * 3) / 3);
+    if (texel == texel_ && view.axes == axes_ && area_.Contains(view.shaded.min) && area_.Contains(view.shaded.max)) {
+        return false;
+    }
+
+    constexpr int kSizeStep = 64;
+    const glm::ivec2 size = (glm::ivec2(needed / texel) + 2 * kMarginTexels) / kSizeStep * kSizeStep + kSizeStep;
+    if (size != size_) {
+        still_.emplace(size);
+        current_.emplace(size);
+    }
+    size_ = size;
+    texel_ = texel;
+    axes_ = view.axes;
+    const Vec2 corner = glm::floor(view.shaded.Center() / texel) - Vec2(size / 2);
+    area_ = {corner * texel, (corner + Vec2(size)) * texel};
+    shadowToClip_ = AreaToClip(area_);
+    return true;
+}
+
+void ShadowMap::DrawScenery(Scenery& scenery, const Rect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer);
+    ScissorTo(area);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    merged_.Use();
+    merged_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
+    scenery.Draw(gpu_, MeshLayer::Casters, area);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowMap::DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer) {
+    std::vector<const MeshInstance*> exact;
+    outlines_.clear();
+    for (const MeshInstance* instance : loose) {
+        if (!instance->castsShadow || instance->tint.a < 1) continue;
+        const Mat4 toShadow = axes_.toShadow * instance->matrix;
+        const Rect rect = RectAround(instance->mesh->GetBounds(), toShadow);
+        if (!Overlap(rect, view.shaded)) continue;
+        if (!gpu_.isSoftware || std::max(rect.Size().x, rect.Size().y) > kOutlinedBelow * texel_) {
+            exact.push_back(instance);
+        } else if (CastsShadow(*instance->mesh, 0)) {
+            AddOutline(*instance, toShadow);
+        }
+    }
+
+    ScissorTo(area_);
+    instanced_.Use();
+    instanced_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
+    instancer.Load(exact);
+    instancer.Draw(MeshLayer::Casters);
+
+    merged_.Use();
+    merged_.Set("worldToClip", shadowToClip_);
+    glBindVertexArray(outlineArray_);
+    Upload(GL_ARRAY_BUFFER, outlineBuffer_, outlines_, GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    gpu_.DrawVertices(0, static_cast<int>(outlines_.size()));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ShadowMap::AddOutline(const MeshInstance& instance, const Mat4& toShadow) {
+    constexpr float kRounding = 0.8f;
+    const Bounds& bounds = instance.mesh->GetBounds();
+    Vec3 center = TransformPoint(toShadow, bounds.Center());
+    std::array<Vec3, 3> axes;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 half = Vec3(toShadow[i]) * (bounds.Size()[i] / 2);
+        // The outline lies level with the mesh's underside, so that it does not shade the mesh itself.
+        center.z -= std::abs(half.z);
+        axes[i] = Vec3(Vec2(half) * (half.y < 0 ? -kRounding : kRounding), 0);
+    }
+    center.z += texel_;
+
+    // A box's shadow is a hexagon whose sides are its three axes, in the order of their slopes.
+    std::ranges::sort(axes, {}, [](Vec3 axis) { return axis.x / (std::abs(axis.x) + axis.y + 1e-9f); });
+    const auto& [a, b, c] = axes;
+    const std::array<Vec3, 6> corners{-a - b - c, a - b - c, a + b - c, a + b + c, -a + b + c, -a - b + c};
+    for (const int corner : {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}) outlines_.push_back(center + corners[corner]);
+}
+
+void ShadowMap::ScissorTo(const Rect& area) const {
+    // The outermost texels stay clear, so that what lies beyond the map is in the sun.
+    const Rect inside{Vec2(1), Vec2(size_ - 1)};
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(inside.Intersect({(area.min - area_.min) / texel_, (area.max - area_.min) / texel_}));
+}
+
+}  // namespace fm

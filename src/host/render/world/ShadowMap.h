@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "host/render/world/Instancer.h"
+#include "host/render/world/Scenery.h"
+
+namespace fm {
+
+/// The height of the highest thing that shades each spot of the ground, for the view and a margin round it.
+///
+/// The scenery's shadows are drawn once and kept until the camera leaves the margin or zooms, or the scenery changes.
+/// Each frame, those of the loose meshes are added to a copy.
+class ShadowMap {
+public:
+    explicit ShadowMap(Gpu& gpu);
+
+    /// Leaves a framebuffer of its own bound.
+    void Update(const WorldView& view, Scenery& scenery, std::span<const MeshInstance* const> loose,
+                Instancer& instancer);
+
+    /// Binds the map and tells the program in use how to read it.
+    void Apply(const GlProgram& program) const;
+
+private:
+    struct Target {
+        explicit Target(glm::ivec2 size);
+
+        GlTexture texture;
+        GlFramebuffer framebuffer;
+    };
+
+    /// Moves the map over the view if it has to, and tells whether it did.
+    bool Follow(const WorldView& view);
+    void DrawScenery(Scenery& scenery, const Rect& area);
+    void DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer);
+    void AddOutline(const MeshInstance& instance, const Mat4& toShadow);
+    void ScissorTo(const Rect& area) const;
+
+    Gpu& gpu_;
+    GlProgram merged_;
+    GlProgram instanced_;
+    std::optional<Target> still_;
+    std::optional<Target> current_;
+    std::vector<Vec3> outlines_;
+    GlVertexArray outlineArray_;
+    GlBuffer outlineBuffer_;
+
+    ViewAxes axes_{};
+    /// In shadow space.
+    Rect area_;
+    float texel_ = 0;
+    glm::ivec2 size_{0};
+    Mat4 shadowToClip_;
+};
+
+}  // namespace fm
