@@ -93,7 +93,8 @@ MergedMesh::MergedMesh(std::span<const MeshInstance* const> instances, const Vie
     std::vector<std::uint32_t> indices;
     for (int layer = kMeshLayerCount - 1; layer >= 0; --layer) {
         for (const auto& [key, bin] : sorter.bins[layer]) {
-            tiles_[layer].push_back({bin.rect, {static_cast<int>(indices.size()), static_cast<int>(bin.indices.size())}});
+            tiles_[layer].push_back(
+                {bin.rect, {static_cast<int>(indices.size()), static_cast<int>(bin.indices.size())}});
             for (const std::uint32_t index : bin.indices) {
                 if (newIndexOf[index] == kUnused) {
                     newIndexOf[index] = static_cast<std::uint32_t>(vertices.size());
