@@ -153,8 +153,8 @@ Shape ReadLathe(const Element& element) {
 }
 
 Shape ReadExtrude(const Element& element) {
-    const bool ribbon = element.tag == "ribbon";
-    const Outline outline = ribbon ? Widened(ReadPoints(element, 2, false), ReadSize<float>(element, "width"))
+    const bool isBand = element.tag == "band";
+    const Outline outline = isBand ? Widened(ReadPoints(element, 2, false), ReadSize<float>(element, "width"))
                                    : ReadPoints(element, 3, true);
     const float height = element.Has("h") ? ReadHeight(element) : 0;
     Shape shape = Extrusion(outline, height, ReadStance(element, height));
@@ -206,7 +206,7 @@ constexpr ShapeTag kShapeTags[] = {
     {"torus", "r thick sides rings axis", ReadTorus},
     {"lathe", "points sides round axis", ReadLathe},
     {"extrude", "points h round grow bevel taper axis anchor", ReadExtrude},
-    {"ribbon", "points width h round bevel axis anchor", ReadExtrude},
+    {"band", "points width h round bevel axis anchor", ReadExtrude},
     {"plane", "size cells", ReadPlane},
     {"quad", "size", ReadPlane},
 };

@@ -51,7 +51,7 @@ TEST_F(ModelTest, ShapesAreClosedFaceOutwardsAndStandWhereTheyShould) {
         {R"(<dome r="1" sides="60" rings="20"/>)", 2.09f, {-1, 0, -1}, {1, 1, 1}},
         {R"(<torus r="1" thick="1" sides="80" rings="40"/>)", 4.91f, {-1.5, -0.5, -1.5}, {1.5, 0.5, 1.5}},
         {R"(<extrude axis="z" h="2" points="0 0, 0 2, 1 2, 1 1, 3 1, 3 0"/>)", 8, {0, 0, -1}, {3, 2, 1}},
-        {R"(<ribbon h="1" width="1" points="0 0, 2 0, 2 2"/>)", 4, {0, 0, -0.5}, {2.5, 1, 2}},
+        {R"(<band h="1" width="1" points="0 0, 2 0, 2 2"/>)", 4, {0, 0, -0.5}, {2.5, 1, 2}},
         {R"(<box size="1" pos="1 0 0" copies="2" step="0 2 0" mirror="x"/>)", 4, {-1.5, 0, -0.5}, {1.5, 3, 0.5}},
         {R"(<part pos="1 0 0" mirror="x"><box size="1" pos="1 0 0"/></part>)", 2, {-2.5, 0, -0.5}, {2.5, 1, 0.5}},
     };
