@@ -1,5 +1,4 @@
 #include "engine/anim/Animator.h"
-
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Markup.h"
 #include "engine/model/ModelPart.h"
@@ -114,7 +113,8 @@ TEST_F(AnimatorTest, AnEventMayHideRestartOrDestroyItsNode) {
 }
 
 TEST_F(AnimatorTest, PartsFadeBetweenClipsAndLoopsLeadBackToTheirFirstKey) {
-    Make(R"(<clip when="up"><keys part="lid" pos="0 4 0"/></clip><clip><keys part="lid" pos="0, 0 1 0" ease="linear"/></clip>)");
+    Make(
+        R"(<clip when="up"><keys part="lid" pos="0 4 0"/></clip><clip><keys part="lid" pos="0, 0 1 0" ease="linear"/></clip>)");
     RunFrames(24);
     EXPECT_NEAR(Height(*animator), 0.4f, 1e-3f);
     animator->SetBool("up", true);
@@ -134,9 +134,10 @@ TEST_F(AnimatorTest, AClipPlayerHoldsItsLastPose) {
 }
 
 TEST_F(AnimatorTest, RefusesBrokenClips) {
-    for (const char* clip : {R"(<clip next="none"/>)", R"(<clip when="a=b"/>)", R"(<clip length="0"/>)",
-                             R"(<clip><keys node="boat" pos="0"/></clip>)", R"(<clip><event at="2" call="Hit"/></clip>)",
-                             R"(<clip><keys part="a" at="0.5, 0.2" pos="0, 1"/></clip>)"}) {
+    for (const char* clip :
+         {R"(<clip next="none"/>)", R"(<clip when="a=b"/>)", R"(<clip length="0"/>)",
+          R"(<clip><keys node="boat" pos="0"/></clip>)", R"(<clip><event at="2" call="Hit"/></clip>)",
+          R"(<clip><keys part="a" at="0.5, 0.2" pos="0, 1"/></clip>)"}) {
         EXPECT_NE(AssetErrorOf([&] { Make(clip); }), "") << clip;
     }
 }

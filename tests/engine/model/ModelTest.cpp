@@ -1,6 +1,5 @@
-#include "engine/model/Model.h"
-
 #include "engine/assets/Markup.h"
+#include "engine/model/Model.h"
 #include "engine/model/ModelView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -12,7 +11,9 @@ namespace {
 
 class ModelTest : public EngineTest {
 protected:
-    static Model Parse(const std::string& shapes) { return Model::Read(Markup::Parse("<model>" + shapes + "</model>")); }
+    static Model Parse(const std::string& shapes) {
+        return Model::Read(Markup::Parse("<model>" + shapes + "</model>"));
+    }
     static const std::vector<MeshInstance>& Drawn() { return BuildDrawList().Passes().front().meshes; }
 };
 
@@ -23,7 +24,8 @@ float Volume(const Model& model) {
         const auto corner = [&, &mesh = mesh, &matrix = matrix](int i) {
             return TransformPoint(matrix, mesh->Vertices()[mesh->Indices()[i]].position) + Vec3(1, 2, 3);
         };
-        for (int i = 0; i < mesh->TriangleCount() * 3; i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        for (int i = 0; i < mesh->TriangleCount() * 3; i += 3)
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
     }
     return volume;
 }

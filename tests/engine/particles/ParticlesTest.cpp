@@ -1,5 +1,4 @@
 #include "engine/particles/Particles.h"
-
 #include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
 
@@ -13,12 +12,15 @@ protected:
 
     static Ref<Node> Effect(const std::string& fields) { return Build("<node><Particles " + fields + "/></node>"); }
     static const std::vector<ScreenQuad>& Quads() { return BuildDrawList().Passes().back().quads; }
-    static Vec2 Place(const ScreenQuad& quad) { return (Vec2(quad.corners[0] + quad.corners[2]) / 2.0f - Vec2(270, 480)) / 96.0f; }
+    static Vec2 Place(const ScreenQuad& quad) {
+        return (Vec2(quad.corners[0] + quad.corners[2]) / 2.0f - Vec2(270, 480)) / 96.0f;
+    }
     static float Width(const ScreenQuad& quad) { return Distance(quad.corners[0], quad.corners[1]) / 96; }
 };
 
 TEST_F(ParticlesTest, ABurstFliesFallsEndsAndRestartsWithinAFrame) {
-    const Ref<Node> effect = Effect(R"(burst="5" life="1.5" spread="0" speed="3" gravity="2" startSize="1" sizes="1, 0.25")");
+    const Ref<Node> effect =
+        Effect(R"(burst="5" life="1.5" spread="0" speed="3" gravity="2" startSize="1" sizes="1, 0.25")");
     RunFrames(30);
     ASSERT_EQ(Quads().size(), 5u);
     EXPECT_NEAR(Place(Quads()[0]).y, 2, 0.01f);
@@ -53,7 +55,8 @@ TEST_F(ParticlesTest, ALoopRunsUntilStoppedAndItsParticlesLiveOn) {
 
 TEST_F(ParticlesTest, ATrailStaysBehindInTheUi) {
     Build(R"(<rect><Canvas/></rect>)");
-    const Ref<Node> effect = Build(R"(<node layer="UI"><Particles trail="true" loop="true" rate="10" life="2"/></node>)");
+    const Ref<Node> effect =
+        Build(R"(<node layer="UI"><Particles trail="true" loop="true" rate="10" life="2"/></node>)");
     RunSeconds(0.5f);
     effect->SetPosition({2, 0, -1});
     RunSeconds(0.5f);
