@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/List.h"
 
 namespace fm {
@@ -24,5 +26,16 @@ enum class Language {
 /// The languages that have texts.
 inline constexpr Array kTextLanguages{Language::English, Language::Chinese, Language::ChineseTraditional,
                                       Language::Japanese, Language::Korean};
+
+/// The name by which `Font` knows a language. Those without texts are drawn as English.
+constexpr std::string_view LanguageCode(Language language) {
+    switch (language) {
+        case Language::Chinese: return "zh-CN";
+        case Language::ChineseTraditional: return "zh-TW";
+        case Language::Japanese: return "ja";
+        case Language::Korean: return "ko";
+        default: return "en";
+    }
+}
 
 }  // namespace fm
