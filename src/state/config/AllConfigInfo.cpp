@@ -47,7 +47,8 @@ AllConfigInfo AllConfigInfo::Load() {
     all.adActivityConfigs = ReadTable<AdActivityConfig>("adActivity");
     all.gemGoodsConfigs = ReadTable<GemGoodsConfig>("gemGoods");
     all.coinGoodsConfigs = ReadTable<CoinGoodsConfig>("coinGoods");
-    all.farmPriceLevelConfigs = {ReadKeyLevels<FarmPriceLevelConfig>("farmPriceLevel", kByFarm), all.farmPriceGradeConfigs};
+    all.farmPriceLevelConfigs = {ReadKeyLevels<FarmPriceLevelConfig>("farmPriceLevel", kByFarm),
+                                 all.farmPriceGradeConfigs};
     return all;
 }
 

@@ -3,12 +3,12 @@
 #include "state/config/PriceLevelTable.h"
 #include "state/config/Table.h"
 #include "state/config/TextTable.h"
-#include "state/config/records/WorldConfigs.h"
 #include "state/config/records/FarmConfigs.h"
 #include "state/config/records/FarmLevelConfigs.h"
-#include "state/config/records/TrafficConfigs.h"
-#include "state/config/records/TaskConfigs.h"
 #include "state/config/records/ShopConfigs.h"
+#include "state/config/records/TaskConfigs.h"
+#include "state/config/records/TrafficConfigs.h"
+#include "state/config/records/WorldConfigs.h"
 
 namespace fm {
 

@@ -83,7 +83,8 @@ TEST_F(ConfigTest, ABrokenRuleIsReportedWithItsLine) {
 
 TEST_F(ConfigTest, AMainTaskBeyondItsWorldsLevelCapIsReported) {
     int line = 0;
-    const std::string report = ReportOn({"tables/farmPriceGrade.csv", "6,0,6,200,299,8,8,1,", "6,0,6,200,299,8,8,2,"}, line);
+    const std::string report =
+        ReportOn({"tables/farmPriceGrade.csv", "6,0,6,200,299,8,8,1,", "6,0,6,200,299,8,8,2,"}, line);
     EXPECT_NE(report.find("MainTask:10: in world 1 farm 0 stops at level 200"), std::string::npos) << report;
 }
 

@@ -24,7 +24,8 @@ struct ValueClass {
     static constexpr Array cashratio{0.3f};
     /// Seconds after which the shop's free box (for an advertisement) is offered again.
     static constexpr Array Adboxtime{240.0f};
-    /// Production-speed factor while the stock-speed boost runs; also the workers' move and animation speed factor then.
+    /// Production-speed factor while the stock-speed boost runs; also the workers' move and animation speed factor
+    /// then.
     static constexpr Array productionratio{3.0f};
     /// Base seconds of double income per advertisement: the main screen adds 60 x a card bonus.
     static constexpr Array viptime{600.0f};

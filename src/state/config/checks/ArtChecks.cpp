@@ -37,10 +37,12 @@ public:
     }
 
 private:
-    void Expect(std::string_view kind, std::string_view folder, std::string_view name, SourceLocation where, auto find) {
+    void Expect(std::string_view kind, std::string_view folder, std::string_view name, SourceLocation where,
+                auto find) {
         if (!check_.Expect(!name.empty(), where, fmt::format("the name of a {} is empty", kind))) return;
         const std::string path = fmt::format("{}{}", folder, name);
-        if (std::ranges::none_of(prefixes_, [&](const std::string& prefix) { return path.starts_with(prefix); })) return;
+        if (std::ranges::none_of(prefixes_, [&](const std::string& prefix) { return path.starts_with(prefix); }))
+            return;
         check_.Expect(static_cast<bool>(find(path)), where, fmt::format("there is no {} \"{}\"", kind, path));
     }
 

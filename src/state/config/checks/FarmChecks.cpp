@@ -21,7 +21,8 @@ void CheckFarm(ConfigChecker& check, const FarmBaseConfig& farm) {
     check.ExpectCondition(farm.conditionId, where);
     check.ExpectPosition(farm.position, where);
     check.Expect(farm.gridId == farm.id, where, "gridId must equal id");
-    check.Expect(farm.buyCostNum > 0 && farm.maxQueueLenght > 0, where, "buyCostNum and maxQueueLenght must be above 0");
+    check.Expect(farm.buyCostNum > 0 && farm.maxQueueLenght > 0, where,
+                 "buyCostNum and maxQueueLenght must be above 0");
     check.Expect(farm.id == 0 || farm.farmtime > 0, where, "farmtime must be above 0");
     check.Expect(farm.id != 0 || farm.farmType == CropType::Plant, where, "the power boost needs plants on farm 0");
     check.Expect(std::ranges::count(check.all.farmerConfigs, farm.farmType, &FarmerConfig::job) > 0, where,
@@ -73,8 +74,9 @@ void CheckGrade(ConfigChecker& check, const FarmPriceGradeConfig& grade) {
         check.Expect(grade.grade == 1 && grade.level == 1, where, "grades run without a gap from grade 1 at level 1");
         check.Expect(!check.HasFarm(grade.shapan - 1, grade.farmId), where, "grade 1 must open with the farm");
     }
-    check.Expect(grades.Find(grade.id + 1) || grade.curGradeMaxLv == check.all.farmPriceLevelConfigs.MaxLevel(grade.farmId),
-                 where, "the last grade must end at the farm's last price level");
+    check.Expect(
+        grades.Find(grade.id + 1) || grade.curGradeMaxLv == check.all.farmPriceLevelConfigs.MaxLevel(grade.farmId),
+        where, "the last grade must end at the farm's last price level");
 }
 
 /// Every farm needs its first level in each of its level tables.

@@ -50,7 +50,8 @@ void CheckTutorialBudget(ConfigChecker& check) {
 void CheckCars(ConfigChecker& check) {
     const Table<CarConfig>& cars = check.all.carConfigs;
     for (const CarType type : {CarType::car, CarType::bycicle}) {
-        check.Expect(std::ranges::count(cars, type, &CarConfig::carType) > 0, cars.Where(), "a car and a bike are needed");
+        check.Expect(std::ranges::count(cars, type, &CarConfig::carType) > 0, cars.Where(),
+                     "a car and a bike are needed");
     }
     for (const CarConfig& car : cars) check.Expect(car.loadCount >= 1, cars.Where(car), "loadCount must be 1 or more");
 }

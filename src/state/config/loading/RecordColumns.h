@@ -1,12 +1,12 @@
 #pragma once
 
 #include "state/config/loading/Column.h"
-#include "state/config/records/WorldConfigs.h"
 #include "state/config/records/FarmConfigs.h"
 #include "state/config/records/FarmLevelConfigs.h"
-#include "state/config/records/TrafficConfigs.h"
-#include "state/config/records/TaskConfigs.h"
 #include "state/config/records/ShopConfigs.h"
+#include "state/config/records/TaskConfigs.h"
+#include "state/config/records/TrafficConfigs.h"
+#include "state/config/records/WorldConfigs.h"
 
 namespace fm {
 
@@ -18,13 +18,28 @@ namespace fm {
 template <>
 inline Columns<RebirthConfig> ColumnsOf() {
     using Row = RebirthConfig;
-    return {COLUMN(id), COLUMN(chassisModel), COLUMN(worldTrue), COLUMN(incomeCoefficient), COLUMN(incomeCoefficientShow), COLUMN(costId), COLUMN(costNum), COLUMN(nameId), COLUMN(description), COLUMN(lensheight), COLUMN(farm), COLUMN(starNum), COLUMN(iconId), COLUMN(iconClearId)};
+    return {COLUMN(id),
+            COLUMN(chassisModel),
+            COLUMN(worldTrue),
+            COLUMN(incomeCoefficient),
+            COLUMN(incomeCoefficientShow),
+            COLUMN(costId),
+            COLUMN(costNum),
+            COLUMN(nameId),
+            COLUMN(description),
+            COLUMN(lensheight),
+            COLUMN(farm),
+            COLUMN(starNum),
+            COLUMN(iconId),
+            COLUMN(iconClearId)};
 }
 
 template <>
 inline Columns<VipAdConfig> ColumnsOf() {
     using Row = VipAdConfig;
-    return {COLUMN(id), COLUMN(shipModelName), COLUMN(npcModelName), COLUMN(shipMoveSpeed), COLUMN(npcMoveSpeed), COLUMN(npcAnimSpeed), COLUMN(intervalTime), COLUMN(weight), COLUMN(coinMin), COLUMN(coinMax), COLUMN(gemMin), COLUMN(gemMax)};
+    return {COLUMN(id),           COLUMN(shipModelName), COLUMN(npcModelName), COLUMN(shipMoveSpeed),
+            COLUMN(npcMoveSpeed), COLUMN(npcAnimSpeed),  COLUMN(intervalTime), COLUMN(weight),
+            COLUMN(coinMin),      COLUMN(coinMax),       COLUMN(gemMin),       COLUMN(gemMax)};
 }
 
 template <>
@@ -48,19 +63,25 @@ inline Columns<FarmGridConfig> ColumnsOf() {
 template <>
 inline Columns<FarmBaseConfig> ColumnsOf() {
     using Row = FarmBaseConfig;
-    return {COLUMN(id), COLUMN(nameId), COLUMN(iconName), COLUMN(gridId), COLUMN(worldIds), COLUMN(farmType), COLUMN(position), COLUMN(modelName), COLUMN(buyCostId), COLUMN(buyCostNum), COLUMN(des), COLUMN(conditionId), COLUMN(maxQueueLenght), COLUMN(farmtime)};
+    return {COLUMN(id),       COLUMN(nameId),      COLUMN(iconName),       COLUMN(gridId),    COLUMN(worldIds),
+            COLUMN(farmType), COLUMN(position),    COLUMN(modelName),      COLUMN(buyCostId), COLUMN(buyCostNum),
+            COLUMN(des),      COLUMN(conditionId), COLUMN(maxQueueLenght), COLUMN(farmtime)};
 }
 
 template <>
 inline Columns<FarmPriceGradeConfig> ColumnsOf() {
     using Row = FarmPriceGradeConfig;
-    return {COLUMN(id), COLUMN(modelName), COLUMN(farmId), COLUMN(grade), COLUMN(mutiple), COLUMN(curGradeMaxLv), COLUMN(mutipleshow), COLUMN(icon), COLUMN(name), COLUMN(des), COLUMN(level), COLUMN(shapan)};
+    return {COLUMN(id),      COLUMN(modelName),     COLUMN(farmId),      COLUMN(grade),
+            COLUMN(mutiple), COLUMN(curGradeMaxLv), COLUMN(mutipleshow), COLUMN(icon),
+            COLUMN(name),    COLUMN(des),           COLUMN(level),       COLUMN(shapan)};
 }
 
 template <>
 inline Columns<CropConfig> ColumnsOf() {
     using Row = CropConfig;
-    return {COLUMN(id), COLUMN(nameId), COLUMN(cropType), COLUMN(animalType), COLUMN(seedModel), COLUMN(seedlingModel), COLUMN(immatureModel), COLUMN(matureModel), COLUMN(flyIcon)};
+    return {COLUMN(id),        COLUMN(nameId),        COLUMN(cropType),      COLUMN(animalType),
+            COLUMN(seedModel), COLUMN(seedlingModel), COLUMN(immatureModel), COLUMN(matureModel),
+            COLUMN(flyIcon)};
 }
 
 template <>
@@ -84,13 +105,15 @@ inline Columns<CustomerBuyCountConfig> ColumnsOf() {
 template <>
 inline Columns<FarmPriceLevelConfig> ColumnsOf() {
     using Row = FarmPriceLevelConfig;
-    return {COLUMN(costId), COLUMN(costNum), COLUMN(sellItemId), COLUMN(price), COLUMN(outputCropId), COLUMN(farmerLvLimit), COLUMN(productTime)};
+    return {COLUMN(costId),       COLUMN(costNum),       COLUMN(sellItemId), COLUMN(price),
+            COLUMN(outputCropId), COLUMN(farmerLvLimit), COLUMN(productTime)};
 }
 
 template <>
 inline Columns<FarmFarmerLevelConfig> ColumnsOf() {
     using Row = FarmFarmerLevelConfig;
-    return {COLUMN(costId), COLUMN(costNum), COLUMN(output), COLUMN(priceLvLimit), COLUMN(waiterLvLimit), COLUMN(priceCoef)};
+    return {COLUMN(costId),       COLUMN(costNum),       COLUMN(output),
+            COLUMN(priceLvLimit), COLUMN(waiterLvLimit), COLUMN(priceCoef)};
 }
 
 template <>
@@ -132,7 +155,8 @@ inline Columns<CropStrengthenConfig> ColumnsOf() {
 template <>
 inline Columns<ParkingLotConfig> ColumnsOf() {
     using Row = ParkingLotConfig;
-    return {COLUMN(nameTextId), COLUMN(gridName), COLUMN(modelName), COLUMN(position), COLUMN(costId), COLUMN(costNum), COLUMN(spaceNum)};
+    return {COLUMN(nameTextId), COLUMN(gridName), COLUMN(modelName), COLUMN(position),
+            COLUMN(costId),     COLUMN(costNum),  COLUMN(spaceNum)};
 }
 
 template <>
@@ -150,7 +174,8 @@ inline Columns<CarConfig> ColumnsOf() {
 template <>
 inline Columns<ChannelConfig> ColumnsOf() {
     using Row = ChannelConfig;
-    return {COLUMN(id), COLUMN(channelId), COLUMN(costId), COLUMN(costNum), COLUMN(conditionId), COLUMN(conditionParam0)};
+    return {COLUMN(id),      COLUMN(channelId),   COLUMN(costId),
+            COLUMN(costNum), COLUMN(conditionId), COLUMN(conditionParam0)};
 }
 
 template <>
@@ -162,43 +187,76 @@ inline Columns<ChannelLevelConfig> ColumnsOf() {
 template <>
 inline Columns<VendingConfig> ColumnsOf() {
     using Row = VendingConfig;
-    return {COLUMN(id), COLUMN(vendingModel), COLUMN(maxCount), COLUMN(totalTime), COLUMN(minA), COLUMN(maxA), COLUMN(minIntervalTime), COLUMN(maxIntervalTime), COLUMN(minIncome), COLUMN(maxIncome), COLUMN(minC), COLUMN(maxC), COLUMN(maxStoreCount)};
+    return {COLUMN(id),
+            COLUMN(vendingModel),
+            COLUMN(maxCount),
+            COLUMN(totalTime),
+            COLUMN(minA),
+            COLUMN(maxA),
+            COLUMN(minIntervalTime),
+            COLUMN(maxIntervalTime),
+            COLUMN(minIncome),
+            COLUMN(maxIncome),
+            COLUMN(minC),
+            COLUMN(maxC),
+            COLUMN(maxStoreCount)};
 }
 
 template <>
 inline Columns<TaskConfig> ColumnsOf() {
     using Row = TaskConfig;
-    return {COLUMN(id), COLUMN(sortId), COLUMN(nameId), COLUMN(desId), COLUMN(taskType), COLUMN(buildType), COLUMN(buildId), COLUMN(attrType), COLUMN(targetValue), COLUMN(awardItem1), COLUMN(awardNum1)};
+    return {COLUMN(id),          COLUMN(sortId),     COLUMN(nameId),   COLUMN(desId),
+            COLUMN(taskType),    COLUMN(buildType),  COLUMN(buildId),  COLUMN(attrType),
+            COLUMN(targetValue), COLUMN(awardItem1), COLUMN(awardNum1)};
 }
 
 template <>
 inline Columns<OrderConfig> ColumnsOf() {
     using Row = OrderConfig;
-    return {COLUMN(id), COLUMN(sortId), COLUMN(desId), COLUMN(buildId), COLUMN(targetValue), COLUMN(orderCropNum), COLUMN(awardItem1), COLUMN(awardNum1), COLUMN(costTime)};
+    return {COLUMN(id),           COLUMN(sortId),     COLUMN(desId),     COLUMN(buildId), COLUMN(targetValue),
+            COLUMN(orderCropNum), COLUMN(awardItem1), COLUMN(awardNum1), COLUMN(costTime)};
 }
 
 template <>
 inline Columns<GuideConfig> ColumnsOf() {
     using Row = GuideConfig;
-    return {COLUMN(id), COLUMN(guideName), COLUMN(conditionId), COLUMN(conditionValue), COLUMN(sortNum), COLUMN(isRedo)};
+    return {COLUMN(id),      COLUMN(guideName), COLUMN(conditionId), COLUMN(conditionValue),
+            COLUMN(sortNum), COLUMN(isRedo)};
 }
 
 template <>
 inline Columns<GuideStepConfig> ColumnsOf() {
     using Row = GuideStepConfig;
-    return {COLUMN(id), COLUMN(stepId), COLUMN(stepName), COLUMN(totalStepId), COLUMN(delay), COLUMN(actionType), COLUMN(isUI), COLUMN(needFocus), COLUMN(needFollowTarget), COLUMN(parentTransName), COLUMN(targetTransName), COLUMN(followEffect), COLUMN(tipId), COLUMN(tipPos), COLUMN(holeWidth), COLUMN(holeHeight)};
+    return {COLUMN(id),
+            COLUMN(stepId),
+            COLUMN(stepName),
+            COLUMN(totalStepId),
+            COLUMN(delay),
+            COLUMN(actionType),
+            COLUMN(isUI),
+            COLUMN(needFocus),
+            COLUMN(needFollowTarget),
+            COLUMN(parentTransName),
+            COLUMN(targetTransName),
+            COLUMN(followEffect),
+            COLUMN(tipId),
+            COLUMN(tipPos),
+            COLUMN(holeWidth),
+            COLUMN(holeHeight)};
 }
 
 template <>
 inline Columns<AdActivityConfig> ColumnsOf() {
     using Row = AdActivityConfig;
-    return {COLUMN(id), COLUMN(nameId), COLUMN(addPassengerRate), COLUMN(costId), COLUMN(costNumCoef), COLUMN(timeLimit)};
+    return {COLUMN(id),     COLUMN(nameId),      COLUMN(addPassengerRate),
+            COLUMN(costId), COLUMN(costNumCoef), COLUMN(timeLimit)};
 }
 
 template <>
 inline Columns<GemGoodsConfig> ColumnsOf() {
     using Row = GemGoodsConfig;
-    return {COLUMN(id), COLUMN(productType), COLUMN(productId), COLUMN(state), COLUMN(getItem), COLUMN(getNum), COLUMN(showRMB)};
+    return {COLUMN(id),      COLUMN(productType), COLUMN(productId), COLUMN(state),
+            COLUMN(getItem), COLUMN(getNum),      COLUMN(showRMB)};
 }
 
 template <>
