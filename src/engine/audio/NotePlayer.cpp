@@ -119,14 +119,17 @@ void NotePlayer::AddNoise(Block block, float frequency, float from, float to) {
     const float width = 1 / instrument_->sharpness;
     const float scale = 1 / (1 + tuning * (tuning + width));
     // A narrow or low band lets less of the noise through; this makes all bands about as loud.
-    const float makeUp = 0.6f * std::sqrt(width / (tuning * scale));
+    const float makeUp = 0.75f * std::sqrt(width / (tuning * scale));
+    // The band's upper skirt would be heard as hiss.
+    const float smoothing = 1 - std::exp(-3 * tuning);
     float level = from * makeUp;
     const float slope = (to - from) * makeUp / kBlockSize;
     for (float& sample : block) {
         const float band = scale * (band_ + tuning * (random_.Range(-1.0f, 1.0f) - low_));
         band_ = 2 * band - band_;
         low_ += 2 * tuning * band;
-        sample += level * band;
+        smoothed_ += (band - smoothed_) * smoothing;
+        sample += level * smoothed_;
         level += slope;
     }
 }

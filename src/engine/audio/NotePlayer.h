@@ -44,6 +44,7 @@ private:
     Random random_;
     float band_ = 0;
     float low_ = 0;
+    float smoothed_ = 0;
     float loudness_ = 0;
     int blocks_ = 0;
 };
