@@ -1,7 +1,6 @@
 #include "engine/text/GlyphPainter.h"
 
 #include "engine/text/GlyphCache.h"
-#include "engine/text/Paragraph.h"
 
 namespace fm {
 namespace {
@@ -61,7 +60,7 @@ void GlyphPainter::Add(const PlacedGlyph& placed, Color color, float spread, Vec
         request.size = NextFixedSize(pixels);
         unitsPerPixel = placed.size / request.size;
     }
-    request.spread = (spread + (placed.bold ? Paragraph::kBoldSpread : 0)) * request.size;
+    request.spread = (spread + placed.thickening) * request.size;
 
     const auto& [picture, corner] = SystemOf<GlyphCache>().Get(request);
     const Vec2 low = origin_ + pen + corner * unitsPerPixel;

@@ -12,10 +12,21 @@ namespace {
 constexpr float kSlack = 0.01f;
 /// Searches halve their range this often, which leaves less than a thousandth of it.
 constexpr int kSearchSteps = 10;
+/// In font sizes: a last line shorter than this looks left over.
+constexpr float kStubLength = 2.5f;
+/// A text that must shrink anyhow goes down to this share of its wrapped size in order to stay on one line.
+constexpr float kWorthNotWrapping = 0.8f;
 
 /// Spaces at the end of a line take no room.
 bool IsSpace(char32_t code) {
     return code <= ' ' || code == U'\u3000';
+}
+
+/// The crowded strokes of Chinese, Japanese and Korean bear less than those of an alphabet.
+float Thickening(const StyledChar& character) {
+    constexpr char32_t kFirstEastAsian = 0x2E80;
+    if (!character.bold) return 0;
+    return character.code < kFirstEastAsian ? 0.02f : 0.006f;
 }
 
 float WrapWidth(const TextSetting& setting) {
@@ -53,7 +64,8 @@ TextLayout Paragraph::Set(const TextSetting& setting) const {
     const Vec2 shares = SpareShares(setting.align);
     Lines lines = Break(scale, WrapWidth(setting));
     const bool fits = Fit(lines, setting);
-    if (fits && shares.x == 0.5f) lines = Balance(std::move(lines), scale);
+    const bool endsInStub = !lines.empty() && lines.back().width < lines.back().size * kStubLength;
+    if (fits && (shares.x == 0.5f || endsInStub)) lines = Balance(std::move(lines), scale);
 
     TextLayout layout{{}, Extent(lines, setting.lineSpacing), scale.size * scale.factor, int(lines.size()), fits};
     layout.glyphs.reserve(chars_.size());
@@ -61,7 +73,7 @@ TextLayout Paragraph::Set(const TextSetting& setting) const {
     for (const Line& line : lines) {
         Vec2 pen{(setting.box.x - line.width) * shares.x, top - line.size * (kLineHeight / 2 + kMiddle)};
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            layout.glyphs.push_back({glyphs_[i], pen, SizeOf(i, scale), chars_[i].color, chars_[i].bold});
+            layout.glyphs.push_back({glyphs_[i], pen, SizeOf(i, scale), chars_[i].color, Thickening(chars_[i])});
             pen.x += AdvanceOf(i, scale);
         }
         top -= line.size * kLineHeight * setting.lineSpacing;
@@ -74,7 +86,7 @@ float Paragraph::SizeOf(std::size_t index, Scale scale) const {
 }
 
 float Paragraph::AdvanceOf(std::size_t index, Scale scale) const {
-    return (glyphs_[index].advance + (chars_[index].bold ? kBoldSpread : 0)) * SizeOf(index, scale);
+    return (glyphs_[index].advance + 2 * Thickening(chars_[index])) * SizeOf(index, scale);
 }
 
 Paragraph::Line Paragraph::NextLine(std::size_t begin, Scale scale, float width) const {
@@ -118,7 +130,13 @@ Paragraph::Lines Paragraph::Balance(Lines lines, Scale scale) const {
 Paragraph::Scale Paragraph::Shrink(const TextSetting& setting) const {
     const auto fitsAt = [&](float factor) { return Fit(Break({setting.size, factor}, WrapWidth(setting)), setting); };
     if (setting.minSize <= 0 || setting.minSize >= setting.size || fitsAt(1)) return {setting.size};
-    return {setting.size, Approach(setting.minSize / setting.size, 1, fitsAt)};
+    const float least = setting.minSize / setting.size;
+    const float wrapped = Approach(least, 1, fitsAt);
+
+    const auto fitsUnwrappedAt = [&](float factor) { return Fit(Break({setting.size, factor}, INFINITY), setting); };
+    const float leastUnwrapped = std::max(least, wrapped * kWorthNotWrapping);
+    if (!fitsUnwrappedAt(leastUnwrapped)) return {setting.size, wrapped};
+    return {setting.size, Approach(leastUnwrapped, 1, fitsUnwrappedAt)};
 }
 
 Vec2 Paragraph::Extent(const Lines& lines, float lineSpacing) {

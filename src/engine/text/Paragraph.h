@@ -17,14 +17,12 @@ public:
     /// The height of a line, and how far its middle lies above its baseline, as shares of the font size.
     static constexpr float kLineHeight = 1.2f;
     static constexpr float kMiddle = 0.37f;
-    /// How much bold thickens each side of a stroke, as a share of the font size.
-    static constexpr float kBoldSpread = 0.015f;
 
     Paragraph(std::vector<StyledChar> chars, FontFamily& family, std::string_view language);
 
     /// The room that it takes at its full size, in the width of the box if it wraps.
     Vec2 Measure(const TextSetting& setting) const;
-    /// The lines of a centred text are made about equally long.
+    /// The lines are made about equally long if they are centred, or if the last would be a mere stub.
     TextLayout Set(const TextSetting& setting) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/text/Text.h"
 
+#include <tuple>
+
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Schema.h"
@@ -12,7 +14,9 @@ namespace fm {
 namespace {
 
 std::vector<StyledChar> Parse(const Text& text) {
-    return text.richText ? ParseRichText(text.Content()) : ParsePlainText(text.Content());
+    std::vector<StyledChar> chars = text.richText ? ParseRichText(text.Content()) : ParsePlainText(text.Content());
+    for (StyledChar& character : chars) character.bold |= text.bold;
+    return chars;
 }
 
 TextSetting SettingOf(const Text& text, Vec2 box) {
@@ -22,9 +26,8 @@ TextSetting SettingOf(const Text& text, Vec2 box) {
 }  // namespace
 
 struct Text::Cache {
-    Font font;
-    std::string language;
-    bool richText = false;
+    /// The font, language, rich text and bold that `paragraph` was made with.
+    std::tuple<Font, std::string, bool, bool> look;
     std::optional<Paragraph> paragraph;
 
     /// What `layout` was made for.
@@ -53,6 +56,7 @@ void Text::Describe(Schema& schema) {
     schema.Field("align", &Text::align);
     schema.Field("lineSpacing", &Text::lineSpacing);
     schema.Field("wrap", &Text::wrap);
+    schema.Field("bold", &Text::bold);
     schema.Field("richText", &Text::richText);
     schema.Field("outline", &Text::outline);
     schema.Field("outlineColor", &Text::outlineColor);
@@ -109,12 +113,11 @@ Text::Cache& Text::Prepared() const {
     if (!cache_) cache_ = std::make_unique<Cache>();
     Cache& cache = *cache_;
     const std::string& spoken = language.empty() ? Font::Language() : language;
-    if (cache.paragraph && cache.font == font && cache.language == spoken && cache.richText == richText) return cache;
+    const auto look = std::tie(font, spoken, richText, bold);
+    if (cache.paragraph && cache.look == look) return cache;
 
     cache.paragraph.emplace(Parse(*this), font.Family(spoken), spoken);
-    cache.font = font;
-    cache.language = spoken;
-    cache.richText = richText;
+    cache.look = look;
     cache.setting.reset();
     return cache;
 }

@@ -32,6 +32,8 @@ public:
     TextAlign align = TextAlign::Center;
     float lineSpacing = 1;
     bool wrap = true;
+    /// As if all of it stood in `<b>`.
+    bool bold = false;
     /// Whether `<color=...>`, `<size=...>` and `<b>` are tags. Switch it off for what the player has typed.
     bool richText = true;
 

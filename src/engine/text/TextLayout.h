@@ -29,7 +29,8 @@ struct PlacedGlyph {
     Vec2 pen;
     float size = 0;
     std::optional<Color> color;
-    bool bold = false;
+    /// How much each side of its strokes is thickened, as a share of its size.
+    float thickening = 0;
 };
 
 /// A text set in a box.

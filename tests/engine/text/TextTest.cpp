@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Text.h"
+#include "engine/render/DrawList.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +42,7 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
         {"en", 50, "Earn |120/min"},
         {"en", 500, "One\n|\n|Two"},
         {"zh-CN", 40, "欢迎来|到，我的|农场。"},
-        {"zh-TW", 40, "快來看|「農場」|吧"},
+        {"zh-TW", 40, "快來看|「農場」|的蔬菜"},
         {"ja", 40, "にんじん|を売りま|しょう。"},
         {"ko", 65, "농장에 오신 |것을 |환영합니다"},
     };
@@ -53,18 +54,22 @@ TEST_F(TextTest, WrapsByTheRulesOfEachLanguage) {
     }
 }
 
-TEST_F(TextTest, AlignsInItsBoxAndEvensOutCentredLines) {
-    const Ref<Text> text = Make("一二三四五六", {50, 100});
-    EXPECT_EQ(Lines(*text), "一二三四五|六");
+TEST_F(TextTest, AlignsInItsBoxAndEvensOutLines) {
+    const Ref<Text> text = Make("一二三四五六七八", {50, 100});
+    EXPECT_EQ(Lines(*text), "一二三四五|六七八");
     const Vec2 topLeft = text->GetLayout().glyphs[0].pen;
 
     text->align = TextAlign::BottomRight;
-    EXPECT_NEAR(text->GetLayout().glyphs[5].pen.x, 40, 0.01);
+    EXPECT_NEAR(text->GetLayout().glyphs[5].pen.x, 20, 0.01);
     EXPECT_NEAR(text->GetLayout().glyphs[0].pen.y, topLeft.y - 76, 0.01);
 
     text->align = TextAlign::Center;
+    EXPECT_EQ(Lines(*text), "一二三四|五六七八");
+    EXPECT_NEAR(text->GetLayout().glyphs[0].pen.x, 5, 0.01);
+
+    text->align = TextAlign::Left;
+    text->SetContent("一二三四五六");
     EXPECT_EQ(Lines(*text), "一二三|四五六");
-    EXPECT_NEAR(text->GetLayout().glyphs[0].pen.x, 10, 0.01);
 }
 
 TEST_F(TextTest, ShrinksToFitAndTellsWhenThatIsNotEnough) {
@@ -80,13 +85,29 @@ TEST_F(TextTest, ShrinksToFitAndTellsWhenThatIsNotEnough) {
     EXPECT_FLOAT_EQ(text->GetLayout().size, 8);
 }
 
-TEST_F(TextTest, ShrinksRatherThanSplitAWord) {
+TEST_F(TextTest, ShrinksRatherThanSplitAWordOrCrowdTwoLines) {
     const Ref<Text> text = Make("Strawberries", {50, 100});
     EXPECT_EQ(text->GetLayout().lineCount, 2);
     EXPECT_TRUE(text->IsClipped());
 
     text->minSize = 5;
     EXPECT_EQ(Lines(*text), "Strawberries");
+
+    text->SetContent("一二三四五六");
+    text->GetRect().SetSize({50, 22});
+    EXPECT_EQ(Lines(*text), "一二三四五六");
+}
+
+TEST_F(TextTest, DrawsWhatIsRevealedWithAllOutlinesBehindAllLetters) {
+    const Ref<Text> text = Build(R"(<node layer="UI"><Canvas/><node>
+        <Text text="&lt;color=#FF0000>农&lt;/color>场。" size="30" color="#FFFFFF80" outline="0.1"/>
+    </node></node>)")->GetInChildren<Text>();
+    RunFrames();
+    text->revealed = 2;
+
+    std::vector<std::string> colors;
+    for (const ScreenQuad& quad : BuildDrawList().Passes().back().quads) colors.push_back(quad.color.ToHex());
+    EXPECT_EQ(colors, (std::vector<std::string>{"#00000080", "#00000080", "#FF000080", "#FFFFFF80"}));
 }
 
 TEST_F(TextTest, FitsTheSizeThatItPrefers) {
@@ -105,9 +126,9 @@ TEST_F(TextTest, ReadsTagsInAnyCaseAndLeavesOtherBracketsAlone) {
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_EQ(glyphs[0].color, Color::FromHex(0x00FF00));
     EXPECT_EQ(glyphs[1].color, Color::Parse("red"));
-    EXPECT_TRUE(glyphs[1].bold);
+    EXPECT_GT(glyphs[1].thickening, 0);
     EXPECT_EQ(glyphs[2].color, glyphs[0].color);
-    EXPECT_FALSE(glyphs[3].color || glyphs[3].bold);
+    EXPECT_FALSE(glyphs[3].color || glyphs[3].thickening > 0);
 
     text->richText = false;
     EXPECT_EQ(Lines(*text), text->Content());
