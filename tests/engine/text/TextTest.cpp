@@ -1,6 +1,6 @@
 #include "engine/core/Strings.h"
-#include "engine/text/Text.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Text.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
@@ -101,7 +101,8 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordOrCrowdTwoLines) {
 TEST_F(TextTest, DrawsWhatIsRevealedWithAllOutlinesBehindAllLetters) {
     const Ref<Text> text = Build(R"(<node layer="UI"><Canvas/><node>
         <Text text="&lt;color=#FF0000>农&lt;/color>场。" size="30" color="#FFFFFF80" outline="0.1"/>
-    </node></node>)")->GetInChildren<Text>();
+    </node></node>)")
+                               ->GetInChildren<Text>();
     RunFrames();
     text->revealed = 2;
 
