@@ -1,0 +1,111 @@
+#include "host/window/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+namespace fm {
+namespace {
+
+constexpr float kWidthPerHeight = 9.0f / 16;
+/// Leaves room for the title bar.
+constexpr float kShareOfScreen = 0.9f;
+constexpr int kLeastHeight = 320;
+constexpr int kUsualHeight = 960;
+
+int WidthFor(int height) {
+    return RoundToInt(height * kWidthPerHeight);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL would settle for a display that nobody can see.
+void ChooseVideoDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    if (IsSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    } else if (IsSet("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    } else {
+        throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+    }
+}
+
+int HeightThatFits() {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kUsualHeight;
+    const float most = std::min<float>(screen.h, screen.w / kWidthPerHeight);
+    return std::max(kLeastHeight, RoundToInt(most * kShareOfScreen));
+}
+
+SDL_Window* OpenWindow(const char* title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const int height = HeightThatFits();
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    ChooseVideoDriver();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    // An input method would swallow keys, so typed text is asked for only while a field wants it.
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const char* title)
+    : window_(OpenWindow(title), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context_) throw std::runtime_error(std::string("cannot draw with OpenGL ES 3: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), WidthFor(kLeastHeight), kLeastHeight);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::Show() {
+    SDL_ShowWindow(window_.get());
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Vec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Window::PointSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+}  // namespace fm

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace fm {
+
+/// A resizable portrait window with a current OpenGL ES 3 context. It starts hidden.
+class Window {
+public:
+    /// Throws a `std::runtime_error` of one line if there is no display or no GL.
+    explicit Window(const char* title);
+
+    void Show();
+    /// Shows what has been drawn.
+    void Present();
+
+    Vec2 PixelSize() const;
+    /// In the units of the desktop's events, which on a dense display are larger than pixels.
+    Vec2 PointSize() const;
+
+private:
+    /// Keeps the connection to the display open.
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace fm
