@@ -24,6 +24,10 @@ List<std::string> Markup::Paths(std::string_view folder) {
     return SystemOf<Catalog>().PathsBelow(folder);
 }
 
+List<std::string> Markup::PathsIn(const std::string& folder) {
+    return SystemOf<Catalog>().PathsIn(folder);
+}
+
 Element Markup::Parse(std::string_view xml) {
     Catalog& catalog = SystemOf<Catalog>();
     const Element source = ParseXml({"(text)", std::string(xml)});

@@ -20,6 +20,8 @@ public:
 
     /// The path of every asset in `folder` and below it, sorted.
     static List<std::string> Paths(std::string_view folder = "");
+    /// The same without the folders below it.
+    static List<std::string> PathsIn(const std::string& folder);
 
     /// Expands a text as if it were an asset file.
     static Element Parse(std::string_view xml);

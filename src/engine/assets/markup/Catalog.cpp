@@ -67,12 +67,18 @@ Catalog::Folder& Catalog::FolderAt(const std::string& path) {
     return folders_[path] = std::move(folder);
 }
 
+List<std::string> Catalog::PathsIn(const std::string& folder) {
+    List<std::string> paths;
+    for (const auto& [name, source] : FolderAt(folder)) paths.push_back(folder.empty() ? name : folder + '/' + name);
+    return paths;
+}
+
 List<std::string> Catalog::PathsBelow(std::string_view folder) {
     std::set<std::string> folders;
     for (const std::string& file : Assets::FilesBelow(folder, kAssetSuffix)) folders.insert(FolderOf(file));
     std::set<std::string> paths;
     for (const std::string& path : folders) {
-        for (const auto& entry : FolderAt(path)) paths.insert(path.empty() ? entry.first : path + '/' + entry.first);
+        for (std::string& asset : PathsIn(path)) paths.insert(std::move(asset));
     }
     return {paths.begin(), paths.end()};
 }

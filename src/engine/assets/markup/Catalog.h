@@ -33,6 +33,7 @@ public:
     bool Has(const std::string& path);
     /// Has no element if there is no such asset.
     Source Find(const std::string& path);
+    List<std::string> PathsIn(const std::string& folder);
     List<std::string> PathsBelow(std::string_view folder);
 
     /// `where` is blamed if there is no such library.
