@@ -1,0 +1,319 @@
+#include "drive/Commands.h"
+
+#include <fmt/core.h>
+
+#include "drive/Condition.h"
+#include "drive/Driver.h"
+#include "drive/Eyes.h"
+#include "drive/Hands.h"
+#include "drive/Monkey.h"
+#include "drive/Probe.h"
+#include "drive/ScriptedPlatform.h"
+#include "drive/Stage.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Storage.h"
+#include "host/render/Renderer.h"
+
+namespace fm {
+namespace {
+
+// How long each goes on unless told otherwise, in the game's seconds.
+constexpr double kReadyPatience = 120;
+constexpr double kUntilPatience = 60;
+constexpr double kPlayPatience = 24 * 3600;
+
+/// One command on its way through its handler, which reads all arguments before it changes anything.
+struct Call {
+    Driver& driver;
+    Arguments arguments;
+    Answer& answer;
+
+    /// Passes on the last argument, once it is sure to be the last.
+    template <class T>
+    T Last(T value) const {
+        arguments.End();
+        return value;
+    }
+};
+
+StorageTable ReadTable(Arguments& arguments) {
+    return arguments.Choice("pref save") == 0 ? StorageTable::Preferences : StorageTable::SaveFile;
+}
+
+Answer ToAnswer(const Rect& rect) {
+    const Vec2 topLeft = FlipY({rect.min.x, rect.max.y});
+    return {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
+}
+
+void Wait(Call& call) {
+    call.driver.RunSeconds(call.Last(call.arguments.Seconds()));
+}
+
+void Ready(Call& call) {
+    call.arguments.End();
+    const auto isReady = [&] { return !call.driver.RunsGame() || Probe::IsWorldReady(); };
+    if (!call.driver.RunUntil(isReady, kReadyPatience)) throw CommandError("no world has started");
+}
+
+void Away(Call& call) {
+    call.driver.StayAway(call.Last(call.arguments.Number("a number of seconds")));
+}
+
+void Tap(Call& call) {
+    Hands hands(call.driver);
+    hands.Tap(hands.Aim(call.arguments.Phrase("a target")));
+}
+
+void Hold(Call& call) {
+    const double seconds = call.arguments.TakeLast().Seconds();
+    Hands hands(call.driver);
+    hands.Hold(hands.Aim(call.arguments.Phrase("a target")), seconds);
+}
+
+void Drag(Call& call) {
+    Hands hands(call.driver);
+    const Vec2 from = hands.Aim(call.arguments.Word("where to start"));
+    const Vec2 to = hands.AimAnywhere(call.arguments.Word("where to end"));
+    hands.Drag(from, call.Last(to));
+}
+
+void Wheel(Call& call) {
+    const auto notches = static_cast<float>(call.arguments.Number("a number of notches"));
+    Hands hands(call.driver);
+    if (!call.arguments.IsEmpty()) hands.MoveTo(hands.Aim(call.arguments.Phrase("a target")));
+    hands.Wheel(notches);
+}
+
+void Type(Call& call) {
+    Hands(call.driver).Type(call.arguments.Rest("some text"));
+}
+
+void PressKey(Call& call) {
+    Hands(call.driver).Press(call.Last(call.arguments.Word("a key")));
+}
+
+void ListScreen(Call& call) {
+    call.arguments.End();
+    call.driver.Settle();
+    Answer texts = Answer::array();
+    for (const SeenText& text : VisibleTexts()) {
+        texts.push_back({{"path", text.node->Path()},
+                         {"text", text.text},
+                         {"rect", ToAnswer(text.rect)},
+                         {"clipped", text.clipped}});
+    }
+    Answer buttons = Answer::array();
+    for (const SeenButton& button : ReachableButtons()) {
+        buttons.push_back(
+            {{"path", button.node->Path()}, {"rect", ToAnswer(button.rect)}, {"enabled", button.enabled}});
+    }
+    call.answer["texts"] = std::move(texts);
+    call.answer["buttons"] = std::move(buttons);
+}
+
+void State(Call& call) {
+    call.arguments.End();
+    call.answer.update(DescribeState(call.driver));
+}
+
+void Tree(Call& call) {
+    const bool withInactive = call.arguments.Take("all");
+    call.driver.Settle();
+    const Node& top = call.arguments.IsEmpty() ? Node::SceneRoot() : *FindOneNode(call.arguments.Phrase("a node"));
+    call.answer["nodes"] = DescribeTree(top, withInactive);
+}
+
+void Get(Call& call) {
+    call.answer["value"] = call.Last(ReadStored(call.arguments));
+}
+
+void Put(Call& call) {
+    const StorageTable table = ReadTable(call.arguments);
+    const std::string key = call.arguments.Word("a key");
+    const std::string json = call.arguments.Rest("a JSON value");
+    if (!Storage::PutJson(table, key, json)) throw CommandError("this is not JSON: " + json);
+    Storage::Commit();
+}
+
+void Grant(Call& call) {
+    const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
+    const double amount = call.Last(call.arguments.Number("an amount"));
+    call.driver.Settle();
+    Probe::Grant(balance, amount);
+}
+
+void Ads(Call& call) {
+    call.driver.GetPlatform().SetAdAnswer(static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none"))));
+}
+
+void SetStore(Call& call) {
+    const int choice = call.Last(call.arguments.Choice("buy cancel fail"));
+    call.driver.GetPlatform().storeAnswer = static_cast<PurchaseOutcome>(choice);
+}
+
+void Events(Call& call) {
+    call.arguments.End();
+    ScriptedPlatform& platform = call.driver.GetPlatform();
+    Answer events = Answer::array();
+    for (const AnalyticsEvent& event : std::exchange(platform.events, {})) {
+        const Answer properties = Answer::parse(event.properties, nullptr, false);
+        events.push_back({{"name", event.name},
+                          {"properties", properties.is_discarded() ? Answer(event.properties) : properties},
+                          {"kind", event.isAttribution ? "attribution" : "analytics"}});
+    }
+    call.answer["events"] = std::move(events);
+    call.answer["links"] = std::vector<std::string>(std::exchange(platform.links, {}));
+}
+
+void Expect(Call& call) {
+    if (call.arguments.Take("fails")) {
+        const Reply reply = call.driver.Run(call.arguments.Rest("a command"));
+        if (reply.error.empty()) throw CommandError("the command did not fail");
+        return;
+    }
+    const Verdict verdict = ReadCondition(call.driver, call.arguments)();
+    if (!verdict.holds) throw CommandError(verdict.found);
+}
+
+void Until(Call& call) {
+    Arguments condition = call.arguments;
+    Arguments limit = condition.TakeLast();
+    const bool hasLimit = condition.TakeLast().Take("within");
+    const double seconds = hasLimit ? limit.Seconds() : kUntilPatience;
+    const Condition check = ReadCondition(call.driver, hasLimit ? condition : call.arguments);
+    if (!call.driver.RunUntil([&] { return check().holds; }, seconds)) {
+        throw CommandError(fmt::format("after {} s, {}", seconds, check().found));
+    }
+}
+
+void Shot(Call& call) {
+    call.answer["file"] = call.driver.Shoot(call.arguments.Phrase("a file name"));
+    call.answer["triangles"] = call.driver.LastShotStats().triangles;
+    call.answer["drawCalls"] = call.driver.LastShotStats().drawCalls;
+    if (call.driver.Options().strictText) RunCommand(call.driver, Arguments("expect fits"), call.answer);
+}
+
+void Play(Call& call) {
+    Condition goal;
+    if (call.arguments.Take("until")) {
+        const std::string field = call.arguments.Word("a field of the state");
+        goal = Reaches(call.driver, field, call.arguments.Number("a number"));
+    }
+    const double seconds = goal && call.arguments.IsEmpty() ? kPlayPatience : call.Last(call.arguments.Seconds());
+
+    call.driver.Settle();
+    const double end = Time::Real() + seconds - Time::kFrame / 2;
+    while (!goal || !goal().holds) {
+        if (Time::Real() < end) {
+            Probe::PlayOneMove(call.driver);
+        } else if (goal) {
+            throw CommandError(fmt::format("after {} s, {}", seconds, goal().found));
+        } else {
+            return;
+        }
+    }
+}
+
+void Monkey(Call& call) {
+    for (int left = call.Last(call.arguments.Count("a number of moves")); left > 0; --left) MakeRandomMove(call.driver);
+}
+
+void Quit(Call& call) {
+    call.driver.End(call.Last(Ending{}));
+}
+
+void Kill(Call& call) {
+    call.driver.End(call.Last(Ending{.killed = true}));
+}
+
+void Restart(Call& call) {
+    const bool killed = call.arguments.Take("kill");
+    const double seconds = call.arguments.IsEmpty() ? 0 : call.arguments.Number("a number of seconds");
+    call.driver.End(call.Last(Ending{killed, Time::Now().AddSeconds(seconds)}));
+}
+
+void Size(Call& call) {
+    call.driver.GetEngine().SetScreenSize(call.Last(ParseScreenSize(call.arguments.Word("a size"))));
+    if (Time::Frame() > 0) call.driver.RunFrame();
+}
+
+void Scene(Call& call) {
+    call.driver.LoadScene(call.arguments.Phrase("a scene's name"));
+}
+
+void Show(Call& call) {
+    Stage::Show(call.driver, call.arguments.Phrase("the path of an asset"));
+}
+
+void Sheet(Call& call) {
+    const std::string folder = call.arguments.Word("a folder of assets");
+    const int page = call.arguments.IsEmpty() ? 1 : call.Last(call.arguments.Count("a page"));
+    call.answer["pages"] = Stage::ShowSheet(call.driver, folder, page);
+}
+
+void Sheets(Call& call) {
+    call.answer["files"] = Stage::ShootSheets(call.driver, call.arguments.Phrase("a folder for the pictures"));
+}
+
+void MoveCamera(Call& call) {
+    call.driver.Settle();
+    do {
+        Stage::MoveCamera(call.arguments);
+    } while (!call.arguments.IsEmpty());
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", Wait},         {"ready", Ready},     {"away", Away},     {"tap", Tap},       {"hold", Hold},
+    {"drag", Drag},         {"wheel", Wheel},     {"type", Type},     {"key", PressKey},  {"screen", ListScreen},
+    {"state", State},       {"tree", Tree},       {"get", Get},       {"put", Put},       {"grant", Grant},
+    {"ads", Ads},           {"store", SetStore},  {"events", Events}, {"expect", Expect}, {"until", Until},
+    {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},     {"kill", Kill},
+    {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},   {"sheets", Sheets},
+    {"camera", MoveCamera}, {"scene", Scene},
+};
+
+}  // namespace
+
+void RunCommand(Driver& driver, Arguments line, Answer& answer) {
+    const std::string name = line.Word("a command");
+    const auto* command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw CommandError(fmt::format("there is no command \"{}\"", name));
+    Call call{driver, line, answer};
+    command->run(call);
+}
+
+Answer DescribeState(Driver& driver) {
+    driver.Settle();
+    const GameState state = driver.RunsGame() ? Probe::ReadState() : GameState{};
+    Answer farms = Answer::array();
+    for (const GameState::Farm& farm : state.farms) farms.push_back({{"id", farm.id}, {"priceLv", farm.priceLv}});
+    return {{"time", std::round(Time::Elapsed() * 1000) / 1000},
+            {"clock", Time::Now().ToString()},
+            {"loading", state.loading},
+            {"world", state.world},
+            {"coins", state.coins},
+            {"gems", state.gems},
+            {"incomePerMin", state.incomePerMin},
+            {"farms", std::move(farms)},
+            {"customers", state.customers},
+            {"sales", state.sales},
+            {"task", state.task},
+            {"inGuide", state.inGuide},
+            {"guideStep", state.guideStep},
+            {"faults", FaultCount()},
+            {"errors", Log::ErrorCount()}};
+}
+
+Answer ReadStored(Arguments& arguments) {
+    const StorageTable table = ReadTable(arguments);
+    return Answer::parse(Storage::GetJson(table, arguments.Word("a key")).value_or("null"));
+}
+
+}  // namespace fm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/List.h"
+
+namespace fm {
+
+class Driver;
+
+/// The game's share of what `state` answers.
+struct GameState {
+    struct Farm {
+        int id = 0;
+        int priceLv = 0;
+    };
+
+    bool loading = false;
+    int world = 0;
+    double coins = 0;
+    double gems = 0;
+    double incomePerMin = 0;
+    /// The open ones.
+    List<Farm> farms;
+    /// On the map.
+    int customers = 0;
+    /// In this run.
+    int sales = 0;
+    /// Main tasks claimed.
+    int task = 0;
+    bool inGuide = false;
+    int guideStep = 0;
+};
+
+/// All that the driver knows of the game. Nothing else in the driver includes the game's headers.
+class Probe {
+public:
+    enum class Balance { Coins, Gems };
+
+    /// Whether a world has loaded and started.
+    static bool IsWorldReady();
+    /// Must be safe in any frame, also during a load, and change nothing.
+    static GameState ReadState();
+    /// A negative amount spends.
+    static void Grant(Balance balance, double amount);
+    /// Does the next thing that a player would, by touches alone. It runs at least one frame.
+    static void PlayOneMove(Driver& driver);
+};
+
+}  // namespace fm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/List.h"
+#include "engine/platform/Store.h"
+#include "host/services/DesktopPlatform.h"
+
+namespace fm {
+
+enum class AdAnswer { Watch, Skip, None };
+
+/// Answers ads and purchases as a script has said, and keeps what the game sends out.
+class ScriptedPlatform : public DesktopPlatform {
+public:
+    PurchaseOutcome storeAnswer = PurchaseOutcome::Bought;
+    List<AnalyticsEvent> events;
+    List<std::string> links;
+
+    AdAnswer GetAdAnswer() const { return adAnswer_; }
+    void SetAdAnswer(AdAnswer answer) {
+        const bool wasReady = IsAdReady();
+        adAnswer_ = answer;
+        if (!wasReady) AnnounceAd();
+    }
+
+    void OpenLink(const std::string& url) override { links.push_back(url); }
+    void Purchase(const StoreProduct& product) override { Store::Finish(product.id, storeAnswer); }
+
+private:
+    bool IsAdReady() const override { return adAnswer_ != AdAnswer::None; }
+    void ShowAd(const std::string& /*tag*/) override { FinishAd(adAnswer_ == AdAnswer::Watch); }
+    void Record(const AnalyticsEvent& event) override { events.push_back(event); }
+
+    AdAnswer adAnswer_ = AdAnswer::Watch;
+};
+
+}  // namespace fm
