@@ -10,10 +10,6 @@
 namespace fm {
 namespace {
 
-constexpr float kPatchSize = 1.5f;
-/// Anything with fewer triangles is not worth cutting into patches.
-constexpr std::size_t kFewestTrianglesToCut = 4000;
-
 /// Rounds away the noise that would keep two corners of one flat face apart.
 Vec3 Snapped(Vec3 normal) {
     constexpr float kSteps = 1024;
@@ -29,7 +25,7 @@ struct VertexOrder {
 };
 
 /// A mesh in the making.
-struct Patch {
+struct Draft {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
 
@@ -60,10 +56,10 @@ struct Patch {
 
 class SharedMeshes : public System {
 public:
-    std::shared_ptr<const Mesh> Share(Patch patch) {
-        std::weak_ptr<const Mesh>& slot = byHash_[patch.Hash()];
-        if (auto mesh = slot.lock(); mesh && patch.Matches(*mesh)) return mesh;
-        auto mesh = std::make_shared<const Mesh>(std::move(patch.vertices), std::move(patch.indices));
+    std::shared_ptr<const Mesh> Share(Draft draft) {
+        std::weak_ptr<const Mesh>& slot = byHash_[draft.Hash()];
+        if (auto mesh = slot.lock(); mesh && draft.Matches(*mesh)) return mesh;
+        auto mesh = std::make_shared<const Mesh>(std::move(draft.vertices), std::move(draft.indices));
         slot = mesh;
         return mesh;
     }
@@ -72,42 +68,19 @@ private:
     std::unordered_map<std::size_t, std::weak_ptr<const Mesh>> byHash_;
 };
 
-/// The column, row and shadow of the patch that a shape goes into.
-using PatchKey = std::tuple<int, int, bool>;
-
-PatchKey KeyOf(const Shape& shape, const std::vector<Face>& faces, bool cut) {
-    if (!cut) return {0, 0, shape.style.shadow};
-    Bounds bounds;
-    for (const Face& face : faces) {
-        for (const FaceCorner& corner : face) bounds.Include(corner.position);
-    }
-    // A shape that is wider than a patch would keep its whole patch on screen.
-    constexpr int kWide = std::numeric_limits<int>::min();
-    if (std::max(bounds.Size().x, bounds.Size().z) > 2 * kPatchSize) return {kWide, kWide, shape.style.shadow};
-    const Vec3 cell = bounds.Center() / kPatchSize;
-    return {RoundToInt(cell.x), RoundToInt(cell.z), shape.style.shadow};
-}
-
 }  // namespace
 
 std::vector<PartMesh> MergeShapes(const std::vector<Shape>& shapes, bool far) {
     const Detail leftOut = far ? Detail::Near : Detail::Far;
-    std::vector<std::vector<Face>> faces;
-    std::size_t total = 0;
-    for (const Shape& shape : shapes) {
-        faces.push_back(shape.style.detail == leftOut ? std::vector<Face>() : Tessellate(shape, far));
-        total += faces.back().size();
-    }
-
-    std::map<PatchKey, Patch> patches;
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (faces[i].empty()) continue;
-        patches[KeyOf(shapes[i], faces[i], total >= kFewestTrianglesToCut)].Add(faces[i], shapes[i].style.surface);
-    }
-
     std::vector<PartMesh> meshes;
-    for (auto& [key, patch] : patches)
-        meshes.push_back({SystemOf<SharedMeshes>().Share(std::move(patch)), std::get<bool>(key)});
+    for (const bool castsShadow : {true, false}) {
+        Draft draft;
+        for (const Shape& shape : shapes) {
+            const ShapeStyle& style = shape.style;
+            if (style.shadow == castsShadow && style.detail != leftOut) draft.Add(Tessellate(shape, far), style.surface);
+        }
+        if (!draft.indices.empty()) meshes.push_back({SystemOf<SharedMeshes>().Share(std::move(draft)), castsShadow});
+    }
     return meshes;
 }
 

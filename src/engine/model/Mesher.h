@@ -12,8 +12,8 @@ struct PartMesh {
     bool castsShadow = true;
 };
 
-/// Merges shapes into as few meshes as it can. Wide scenery is cut into patches, so that what is off screen can be
-/// skipped. Meshes that come out alike are one and the same, also between models, so that they are drawn together.
+/// Merges shapes into one mesh, and another for those that cast no shadow. Meshes that come out alike are one and the
+/// same, also between models, so that they are drawn together.
 std::vector<PartMesh> MergeShapes(const std::vector<Shape>& shapes, bool far);
 
 }  // namespace fm
