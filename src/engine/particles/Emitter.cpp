@@ -32,8 +32,7 @@ Vec3 PickDirection(Random& random, float degrees) {
 }
 
 /// Where a particle starts, and the way it leaves.
-Ray PickStart(const Emitter& emitter, Random& random) {
-    const float around = random.Value() * kFullTurn;
+Ray PickStart(const Emitter& emitter, float around, Random& random) {
     const float reach = emitter.radius * std::sqrt(random.Value());
     const Vec3 level(std::cos(around), 0, std::sin(around));
     const Vec3 upright(level.x, level.z, 0);
@@ -53,14 +52,18 @@ Ray PickStart(const Emitter& emitter, Random& random) {
     return {};
 }
 
-std::optional<Particle> Live(const Emitter& emitter, double birth, double time, std::uint64_t seed) {
-    Random random(seed);
+std::optional<Particle> Live(const Emitter& emitter, double birth, double time, std::uint64_t seed, std::int64_t number) {
+    constexpr std::uint64_t kScatter = 0xD1B54A32D192ED03;
+    Random random(seed + static_cast<std::uint64_t>(number) * kScatter);
     const auto age = static_cast<float>(time - birth);
     const float life = Pick(random, emitter.life);
     if (age < 0 || age >= life) return std::nullopt;
     const float share = age / life;
 
-    const Ray start = PickStart(emitter, random);
+    // Steps of the golden angle spread even a few particles all the way round.
+    constexpr double kGoldenTurn = 0.381966;
+    const double turns = static_cast<double>(number / 2) * kGoldenTurn + Random(seed).Value();
+    const Ray start = PickStart(emitter, static_cast<float>(glm::fract(turns)) * kFullTurn, random);
     const float speed = Pick(random, emitter.speed);
     const float slowed = std::exp(-emitter.drag * age);
     const float travel = emitter.drag > 0 ? (1 - slowed) / emitter.drag : age;
@@ -97,9 +100,7 @@ void ReadValue(const Attribute& from, Span& value) {
 std::vector<Particle> Emitter::Alive(double time, double lastBirth, std::uint64_t seed) const {
     std::vector<Particle> particles;
     const auto add = [&](double birth, std::int64_t number) {
-        constexpr std::uint64_t kScatter = 0xD1B54A32D192ED03;
-        if (auto particle = Live(*this, birth, time, seed + static_cast<std::uint64_t>(number) * kScatter))
-            particles.push_back(*particle);
+        if (auto particle = Live(*this, birth, time, seed, number)) particles.push_back(*particle);
     };
     const auto hasRoom = [&] { return particles.size() < kMostParticles; };
     const double oldest = std::max(time - life.high - delay, loop && prewarm ? -life.high : 0.0);
