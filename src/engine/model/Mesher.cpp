@@ -77,7 +77,8 @@ std::vector<PartMesh> MergeShapes(const std::vector<Shape>& shapes, bool far) {
         Draft draft;
         for (const Shape& shape : shapes) {
             const ShapeStyle& style = shape.style;
-            if (style.shadow == castsShadow && style.detail != leftOut) draft.Add(Tessellate(shape, far), style.surface);
+            if (style.shadow == castsShadow && style.detail != leftOut)
+                draft.Add(Tessellate(shape, far), style.surface);
         }
         if (!draft.indices.empty()) meshes.push_back({SystemOf<SharedMeshes>().Share(std::move(draft)), castsShadow});
     }

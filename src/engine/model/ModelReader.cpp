@@ -88,6 +88,10 @@ private:
     static void AddShapes(const Element& element, ModelPart& part, const Mat4& matrix, const ShapeStyle& style) {
         for (Shape& shape : ReadShapes(element, style)) {
             shape.matrix = matrix * shape.matrix;
+            // Its sides turn with a shape, but what looks down is hidden however the shape lies.
+            for (Vec3& side : shape.style.hidden) {
+                if (side.y == 0) side = Normalized(glm::mat3(matrix) * side);
+            }
             shape.seed = static_cast<std::uint32_t>(part.shapes.size());
             part.shapes.push_back(std::move(shape));
         }

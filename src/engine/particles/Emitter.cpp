@@ -52,7 +52,8 @@ Ray PickStart(const Emitter& emitter, float around, Random& random) {
     return {};
 }
 
-std::optional<Particle> Live(const Emitter& emitter, double birth, double time, std::uint64_t seed, std::int64_t number) {
+std::optional<Particle> Live(const Emitter& emitter, double birth, double time, std::uint64_t seed,
+                             std::int64_t number) {
     constexpr std::uint64_t kScatter = 0xD1B54A32D192ED03;
     Random random(seed + static_cast<std::uint64_t>(number) * kScatter);
     const auto age = static_cast<float>(time - birth);

@@ -73,6 +73,9 @@ TEST_F(ModelTest, MergesShapesHidesFacesAndSharesEqualMeshes) {
     EXPECT_EQ(meshes[0].mesh->TriangleCount(), 20);
     for (const MeshVertex& vertex : meshes[0].mesh->Vertices()) EXPECT_GT(vertex.normal.y, -0.5f);
     EXPECT_EQ(Parse(shapes).RestMeshes()[0].mesh, meshes[0].mesh);
+
+    const auto turned = Parse(R"(<group rot="0 180 0"><box size="1" hide="back"/></group>)").RestMeshes();
+    for (const MeshVertex& vertex : turned[0].mesh->Vertices()) EXPECT_LT(vertex.normal.z, 0.5f);
 }
 
 TEST_F(ModelTest, RefusesMistakesWithTheirLine) {
