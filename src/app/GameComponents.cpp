@@ -1,13 +1,62 @@
 #include "app/GameComponents.h"
 
 #include "engine/scene/ComponentType.h"
+#include "foundation/SchedulerMgr.h"
 #include "foundation/audio/AudioControllerNew.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/ui/behaviours/Animation_Double.h"
+#include "foundation/ui/behaviours/Animation_MoveBg.h"
+#include "foundation/ui/behaviours/Animation_MoveX.h"
+#include "foundation/ui/behaviours/Animation_RotateZ.h"
+#include "foundation/ui/behaviours/Animation_Tween_Color.h"
+#include "foundation/ui/behaviours/Animation_Tween_Scale.h"
+#include "foundation/ui/behaviours/CircleMatTween.h"
+#include "foundation/ui/behaviours/EasyAutoGridNormal.h"
+#include "foundation/ui/behaviours/ExtendButtonArea.h"
+#include "foundation/ui/behaviours/FullUIHeight.h"
+#include "foundation/ui/behaviours/IScrollRect.h"
+#include "foundation/ui/behaviours/NotchScreenObj.h"
+#include "foundation/ui/widgets/ButtonAction.h"
+#include "foundation/ui/widgets/ButtonInfo.h"
+#include "foundation/ui/widgets/ChangeText.h"
+#include "foundation/ui/widgets/ILocalText.h"
+#include "foundation/ui/widgets/MyButton.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "foundation/ui/widgets/TextInfo.h"
+#include "foundation/util/EventUtil.h"
+#include "foundation/util/IBezier.h"
+#include "foundation/util/MatMgr.h"
+#include "foundation/util/SpriteMgr.h"
 
 namespace fm {
 
 void RegisterGameComponents() {
     // One `ComponentType::Register<T>();` a line, grouped by area.
+
+    ComponentType::Register<SchedulerMgr>();
+    ComponentType::Register<EventUtil>();
+    ComponentType::Register<IBezier>();
+    ComponentType::Register<MatMgr>();
+    ComponentType::Register<SpriteMgr>();
+    ComponentType::Register<ButtonAction>();
+    ComponentType::Register<ButtonInfo>();
+    ComponentType::Register<ChangeText>();
+    ComponentType::Register<ILocalText>();
+    ComponentType::Register<MyButton>();
+    ComponentType::Register<MyText>();
+    ComponentType::Register<TextInfo>();
+    ComponentType::Register<Animation_Double>();
+    ComponentType::Register<Animation_MoveBg>();
+    ComponentType::Register<Animation_MoveX>();
+    ComponentType::Register<Animation_RotateZ>();
+    ComponentType::Register<Animation_Tween_Color>();
+    ComponentType::Register<Animation_Tween_Scale>();
+    ComponentType::Register<CircleMatTween>();
+    ComponentType::Register<EasyAutoGridNormal>();
+    ComponentType::Register<ExtendButtonArea>();
+    ComponentType::Register<FullUIHeight>();
+    ComponentType::Register<IScrollRect>();
+    ComponentType::Register<NotchScreenObj>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

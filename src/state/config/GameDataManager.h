@@ -58,6 +58,10 @@ public:
     const auto& GetAllCoinGoodsConfigs() const { return gameData.coinGoodsConfigs; }
 
     AllConfigInfo gameData;
+
+private:
+    friend Singleton;
+    GameDataManager() = default;
 };
 
 }  // namespace fm

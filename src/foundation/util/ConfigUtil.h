@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
+
+namespace fm {
+
+struct CarInfo;
+
+/// Reads the cells of the designers' tables that hold several whole numbers between commas.
+class ConfigUtil {
+public:
+    /// Logs an empty or short text and gives the zero vector.
+    static Vec3 VecStrToVec3(std::string_view text);
+    /// Logs an empty text and gives an empty list.
+    static List<int> IntStrToIntArray(std::string_view text);
+
+    /// The id and the model of every kind of vehicle.
+    static OrderedMap<int, CarInfo> GetAllCarInfoConfigs();
+};
+
+}  // namespace fm

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace fm {
+
+class Object;
+
+class Utils {
+public:
+    /// For traces that are of use only while a screen is being worked on; they are discarded.
+    static void Log(std::string_view /*message*/, const Object* /*context*/ = nullptr) {}
+};
+
+}  // namespace fm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace fm {
+
+class FarmManagementCtrl : public Object {
+public:
+    void OnCloseGame() {}  // TODO(management)
+};
+
+}  // namespace fm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace fm {
+
+class MainMenuUICtrl : public Object {
+public:
+    void OnCloseGame() {}  // TODO(menu)
+};
+
+}  // namespace fm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace fm {
+
+class OfflineUICtrl : public Object {
+public:
+    void OnCloseGame() {}  // TODO(offline)
+};
+
+}  // namespace fm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace fm {
+
+class VipTrainCtrl : public Object {
+public:
+    void OnCloseGame() {}  // TODO(boosts)
+};
+
+}  // namespace fm
