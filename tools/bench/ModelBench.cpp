@@ -5,6 +5,7 @@
 #include "engine/assets/Markup.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
 namespace fm {
