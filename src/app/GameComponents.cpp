@@ -2,8 +2,10 @@
 
 #include "engine/scene/ComponentType.h"
 #include "foundation/SchedulerMgr.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioControllerNew.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/audio/SceneSounds.h"
 #include "foundation/ui/behaviours/Animation_Double.h"
 #include "foundation/ui/behaviours/Animation_MoveBg.h"
 #include "foundation/ui/behaviours/Animation_MoveX.h"
@@ -27,6 +29,7 @@
 #include "foundation/util/IBezier.h"
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
+#include "state/GlobalDataManager.h"
 
 namespace fm {
 
@@ -60,6 +63,11 @@ void RegisterGameComponents() {
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();
+    ComponentType::Register<GlobalDataManager>();
+    ComponentType::Register<AudioScenePosition>();
+    ComponentType::Register<AudioInterval>();
+    ComponentType::Register<Static3DAudio>();
+    ComponentType::Register<AudioController>();
 }
 
 }  // namespace fm

@@ -20,8 +20,8 @@ void AudioControllerNew::Describe(Schema& schema) {
 }
 
 void AudioControllerNew::Play(Action action) {
-    const Ref<AudioMgr> manager = AudioMgr::Instance();
-    SetMute(!(bgm ? manager->switchBgm : manager->switchAudio));
+    const AudioMgr& manager = AudioMgr::Instance();
+    SetMute(!(bgm ? manager.switchBgm : manager.switchAudio));
     isPause_ = false;
     audioSource->Play();
     if (action) WatchForEnd(action);

@@ -10,8 +10,8 @@
 namespace fm {
 
 void AudioMgr::OnCreate() {
-    if (instance_) return Destroy();
-    instance_ = this;
+    if (Current()) return Destroy();
+    SceneSingleton::OnCreate();
     node->KeepAcrossLoads();
     switchAudio = Preferences::GetInt(keyAudio, 1) != 0;
     switchBgm = Preferences::GetInt(keyBgm, 1) != 0;

@@ -6,7 +6,7 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "foundation/SceneSingleton.h"
 
 namespace fm {
 
@@ -14,13 +14,11 @@ class AudioControllerNew;
 
 /// Plays sounds at places in the scene, from ready copies of the templates that `PathAudioPrefab` names. It stands on
 /// a top node of the boot scene, ahead of `AudioController`, whose switch it follows, and lasts for the whole run.
-class AudioMgr : public Component {
+/// A second one removes itself.
+class AudioMgr : public SceneSingleton<AudioMgr> {
 public:
     static constexpr std::string_view keyAudio = "game_audio";
     static constexpr std::string_view keyBgm = "game_bgm";
-
-    /// Null until one has been created.
-    static Ref<AudioMgr> Instance() { return instance_; }
 
     /// Whether effects and music may sound. Change them through `MuteAudio` and `MuteBGM`.
     bool switchAudio = true;
@@ -50,7 +48,6 @@ private:
     const Copies& CopiesNamed(std::string_view audioName) const;
     Copies CopiesOfKind(bool bgm) const;
 
-    static inline Ref<AudioMgr> instance_;
     Ref<Node> rootAudio;
     std::map<std::string, Copies, std::less<>> audios;
 };
