@@ -13,6 +13,8 @@
 #include "engine/text/Font.h"
 #include "state/config/AllConfigInfo.h"
 #include "state/config/checks/ConfigChecks.h"
+#include "state/config/AllConfigInfo.h"
+#include "state/config/checks/ConfigChecks.h"
 
 namespace fm {
 namespace {
@@ -63,10 +65,15 @@ void CheckTablesAndTexts(AssetReport& report) {
     for (const std::string& problem : CheckConfig(AllConfigInfo::Load())) report.Add(problem);
 }
 
+void CheckTables(AssetReport& report) {
+    for (std::string& problem : CheckConfig(AllConfigInfo::Load())) report.Add(std::move(problem));
+}
+
 /// A feature with assets of its own kind, or with rules that span assets, adds its check here.
 constexpr void (*kChecks[])(AssetReport&) = {
     CheckMarkup,
     CheckPictures,
+    CheckTables,
     CheckTablesAndTexts,
 };
 
