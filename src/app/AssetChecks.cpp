@@ -13,8 +13,6 @@
 #include "engine/text/Font.h"
 #include "state/config/AllConfigInfo.h"
 #include "state/config/checks/ConfigChecks.h"
-#include "state/config/AllConfigInfo.h"
-#include "state/config/checks/ConfigChecks.h"
 
 namespace fm {
 namespace {

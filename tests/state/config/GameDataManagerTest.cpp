@@ -1,6 +1,5 @@
-#include "state/config/GameDataManager.h"
-
 #include "state/GlobalDataManager.h"
+#include "state/config/GameDataManager.h"
 #include "support/EngineTest.h"
 
 namespace fm {
