@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "engine/input/InputFeed.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Pointers.h"
@@ -9,6 +10,8 @@ namespace {
 
 class KitTest : public EngineTest {
 protected:
+    KitTest() { RegisterGameComponents(); }
+
     Ref<Node> Show(const std::string& xml) {
         const Ref<Node> canvas = Build(R"(<node layer="UI"><Canvas/>)" + xml + "</node>");
         RunFrames(2);

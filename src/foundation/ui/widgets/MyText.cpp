@@ -46,7 +46,8 @@ void MyText::ShowText() {
     if (!info.id.empty()) Text::SetContent(Wording(info));
 }
 
-void MyText::SetFont(Language) {
+void MyText::SetFont(Language current) {
+    Font::SetLanguage(LanguageCode(current));
     font = Font::Find(GamePath::defaultFont);
 }
 
