@@ -13,6 +13,7 @@
 #include "engine/text/Font.h"
 #include "state/config/AllConfigInfo.h"
 #include "state/config/checks/ConfigChecks.h"
+#include "state/config/checks/TemplateTextChecks.h"
 
 namespace fm {
 namespace {
@@ -64,7 +65,11 @@ void CheckTablesAndTexts(AssetReport& report) {
 }
 
 void CheckTables(AssetReport& report) {
-    for (std::string& problem : CheckConfig(AllConfigInfo::Load())) report.Add(std::move(problem));
+    const AllConfigInfo all = AllConfigInfo::Load();
+    for (std::string& problem : CheckConfig(all)) report.Add(std::move(problem));
+    for (const std::string& path : Markup::Paths()) {
+        report.Check(path, [&] { CheckTemplateTexts(Markup::Load(path).value(), all.textConfigs, report); });
+    }
 }
 
 /// A feature with assets of its own kind, or with rules that span assets, adds its check here.

@@ -1,7 +1,10 @@
+#include "engine/assets/AssetReport.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Markup.h"
 #include "engine/core/Strings.h"
 #include "state/config/AllConfigInfo.h"
 #include "state/config/checks/ConfigChecks.h"
+#include "state/config/checks/TemplateTextChecks.h"
 #include "support/EngineTest.h"
 
 namespace fm {
@@ -95,6 +98,17 @@ TEST_F(ConfigTest, ArtIsLookedForOnlyUnderTheListedPrefixes) {
     EXPECT_EQ(ReportOn(slip, line), "");
     Replace("tables/checkedArt.csv", "prefix\nPrefabs/Car/\n");
     EXPECT_NE(ReportOn(slip, line).find("no template \"Prefabs/Car/car_missing\""), std::string::npos);
+}
+
+TEST_F(ConfigTest, AnUnknownTextInATemplateIsReported) {
+    const Element page = Markup::Parse(R"(<node>
+        <TextInfo id=""/>
+        <node><ChangeText languageList="3041, 39999"/></node>
+    </node>)");
+    AssetReport report;
+    CheckTemplateTexts(page, TextTable::Load(), report);
+    ASSERT_EQ(report.Problems().Count(), 1);
+    EXPECT_TRUE(report.Problems()[0].ends_with(":3: there is no text \"39999\"")) << report.Problems()[0];
 }
 
 TEST_F(ConfigTest, TextsAreReadAsASpreadsheetSavesThem) {
