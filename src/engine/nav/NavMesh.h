@@ -24,6 +24,8 @@ public:
 
     /// Whether an agent at `from` would arrive at `to`.
     static bool CanWalk(Vec3 from, Vec3 to);
+    /// Whether the point lies on the mesh. An agent also reaches points slightly off it.
+    static bool Contains(Vec3 point);
 };
 
 }  // namespace fm

@@ -12,6 +12,7 @@ struct NavPath {
     std::vector<Vec2> corners;
     /// Whether the last corner is the goal, and not just the nearest point to it.
     bool reachesGoal = false;
+    bool goalIsOnMesh = false;
 };
 
 inline Vec2 OnGround(Vec3 point) {

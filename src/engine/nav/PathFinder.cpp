@@ -43,7 +43,7 @@ NavPath PathFinder::Find(Vec2 from, Vec2 to) const {
     const float reach = Distance(goal.point, target) <= kHair ? 0 : kReach / cell;
     const float gap = Distance(corners.back(), target);
 
-    NavPath path{.reachesGoal = gap <= reach + kHair};
+    NavPath path{.reachesGoal = gap <= reach + kHair, .goalIsOnMesh = reach == 0};
     const std::size_t first = Distance(start.point, origin) <= kHair ? 1 : 0;
     const std::size_t end = corners.size() - (gap <= kHair ? 1 : 0);
     for (std::size_t i = first; i < end; ++i) path.corners.push_back(OnGround(corners[i]) * cell);

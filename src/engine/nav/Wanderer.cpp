@@ -34,7 +34,7 @@ void Wanderer::SetOff() {
     const float x = Random::Game().Range(-range, range);
     const float z = Random::Game().Range(-range, range);
     const Vec3 point = home_ + Vec3(x, 0, z);
-    if (!NavMesh::CanWalk(node->Position(), point)) return;
+    if (!NavMesh::Contains(point) || !NavMesh::CanWalk(node->Position(), point)) return;
     agent_->SetDestination(point);
     SetWalking(true);
 }
