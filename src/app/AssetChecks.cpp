@@ -60,10 +60,6 @@ void CheckPictures(AssetReport& report) {
     }
 }
 
-void CheckTablesAndTexts(AssetReport& report) {
-    for (const std::string& problem : CheckConfig(AllConfigInfo::Load())) report.Add(problem);
-}
-
 void CheckTables(AssetReport& report) {
     const AllConfigInfo all = AllConfigInfo::Load();
     for (std::string& problem : CheckConfig(all)) report.Add(std::move(problem));
@@ -77,7 +73,6 @@ constexpr void (*kChecks[])(AssetReport&) = {
     CheckMarkup,
     CheckPictures,
     CheckTables,
-    CheckTablesAndTexts,
 };
 
 }  // namespace
