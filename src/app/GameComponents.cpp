@@ -6,6 +6,7 @@
 #include "foundation/audio/AudioControllerNew.h"
 #include "foundation/audio/AudioMgr.h"
 #include "foundation/audio/SceneSounds.h"
+#include "foundation/save/SaveNotices.h"
 #include "foundation/ui/behaviours/Animation_Double.h"
 #include "foundation/ui/behaviours/Animation_MoveBg.h"
 #include "foundation/ui/behaviours/Animation_MoveX.h"
@@ -64,6 +65,7 @@ void RegisterGameComponents() {
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();
     ComponentType::Register<GlobalDataManager>();
+    ComponentType::Register<SaveNotices>();
     ComponentType::Register<AudioScenePosition>();
     ComponentType::Register<AudioInterval>();
     ComponentType::Register<Static3DAudio>();

@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/Timer.h"
@@ -18,6 +19,8 @@ namespace {
 
 class AudioTest : public EngineTest {
 protected:
+    AudioTest() { RegisterGameComponents(); }
+
     static Ref<AudioMgr> MakeManager() { return Node::Create("sounds")->Add<AudioMgr>(); }
     static AudioController& Controller() { return AudioController::Instance(); }
     static float LengthOf(std::string_view name) { return Controller().GetResAudioClip(name).Length(); }
