@@ -54,7 +54,7 @@ std::string UnitUtils::ConvertToUnit(double data, int floatCount) {
 std::string UnitUtils::GetRewardString(double number) {
     return Signed(number, [](double size) {
         std::string digits = ToText(ToInt(size));
-        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+        for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(digits.begin() + at, ',');
         return digits;
     });
 }
