@@ -7,6 +7,13 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, what it still holds looks like a leak that no suppression can name.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace fm {
 namespace {
 
