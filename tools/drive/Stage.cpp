@@ -31,9 +31,11 @@ constexpr float kCaptionShare = 0.2f;
 
 constexpr const char* kStage = R"(
 <node name="stage">
-  <Lighting background="#B9C4B0"/>
-  <node name="stageCamera" pos="0 0 0" rot="35 225 0"><Camera size="1"/></node>
-  <node name="stageFloor"><ModelView castsShadow="false"><box size="2 0.002 2" pos="0 -0.002 0" color="#B9C4B0"/></ModelView></node>
+  <Lighting background="#B9C4B0" sunDirection="-0.15 -1 -0.7"/>
+  <node name="stageCamera" rot="35 215 0"><Camera size="1"/></node>
+  <node name="stageFloor">
+    <ModelView castsShadow="false"><plane size="2" pos="0 -0.001 0" color="#B9C4B0"/></ModelView>
+  </node>
   <node name="stageCanvas"><Canvas/></node>
 </node>)";
 
