@@ -25,6 +25,7 @@ TEST_F(SaveNoticesTest, ThePlayerIsToldOfADamagedSaveForLongEnoughToReadIt) {
     const Ref<Node> tip = Node::Find("tipTxt");
     ASSERT_TRUE(tip);
     EXPECT_NE(tip->Get<Text>()->PlainContent().find("could not be restored"), std::string::npos);
+    EXPECT_FALSE(tip->Get<Text>()->IsClipped());
     RunSeconds(3);
     EXPECT_FALSE(Node::Find("tipTxt"));
 }
