@@ -1,0 +1,62 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Markup.h"
+#include "support/EngineTest.h"
+
+namespace fm {
+namespace {
+
+using MarkupTest = EngineTest;
+
+std::string Outline(const Element& element) {
+    std::string text = element.tag;
+    for (const Attribute& attribute : element.attributes) text += ' ' + attribute.name + '=' + attribute.value;
+    for (const Element& child : element.children) text += '[' + Outline(child) + ']';
+    return text;
+}
+
+TEST_F(MarkupTest, DirectivesExpand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<let w="2"/><a v="${1 + w * 3} ${-7 % 3} ${w > 1 and not false ? 'big' : 1 / 'x'}"/>)", "[a v=7 2 big]"},
+        {R"(<repeat each="p, q" as="k" index="i"><if test="i == 0"><a v="${k}"/></if><else><b/></else></repeat>)",
+         "[a v=p][b]"},
+        {R"(<style name="s" v="1" w="1"/><a style="s" w="2"/>)", "[a w=2 v=1]"},
+        {R"(<define name="inner" v=""><a v="${v}" w="1"/></define><define name="outer"><inner/></define>
+            <outer/><outer v="5" w="6"><b/></outer>)",
+         "[a w=1][a v=5 w=6[b]]"},
+        {R"(<define name="d"><a><b><slot/></b></a></define><repeat count="1" from="4"><d><c v="${i}"/></d></repeat>)",
+         "[a[b[c v=4]]]"},
+        {R"(<a v="${shade(#FF8000, 0.5)} ${item('x, y', 3)} ${z('1 2 3')}"/>)", "[a v=#804000FF y 3]"},
+    };
+    for (const auto& [inner, wanted] : cases) {
+        EXPECT_EQ(Outline(Markup::Parse(std::string("<top>") + inner + "</top>")), std::string("top") + wanted);
+    }
+}
+
+TEST_F(MarkupTest, LibrariesHoldAssetsThatIncludesCanAdjust) {
+    WriteAsset("Lots/all.lib.xml", R"(<library><repeat count="2" from="1" as="level">
+        <asset name="lot_${level}" paint="red"><node tag="${paint}${level}"/></asset></repeat></library>)");
+    EXPECT_EQ(Markup::Paths("Lots"), (List<std::string>{"Lots/lot_1", "Lots/lot_2"}));
+    EXPECT_EQ(Outline(Markup::Parse(R"(<include path="Lots/lot_2" paint="blue" pos="1"/>)")),
+              "node tag=blue2 pos=1 name=lot_2");
+    EXPECT_FALSE(Markup::Load("Lots/lot_3"));
+    EXPECT_FALSE(Assets::Exists("../CMakeLists.txt"));
+}
+
+TEST_F(MarkupTest, MistakesNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a>\n<b></a>", "bad XML"},
+        {"<a\nv='${nothing}'/>", "nothing here is called"},
+        {"<a>\n<import path='missing'/></a>", "no library"},
+        {"<a>\n<b style='missing'/></a>", "no style"},
+        {"<a>\n<define name='d'><d/></define><d/></a>", "use itself"},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) WriteAsset("Bad/" + ToText(i) + ".xml", cases[i].first);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const std::string error = AssetErrorOf([&] { Markup::Load("Bad/" + ToText(i)); });
+        EXPECT_TRUE(error.starts_with("assets/Bad/" + ToText(i) + ".xml:2: ")) << error;
+        EXPECT_NE(error.find(cases[i].second), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace fm
