@@ -15,6 +15,11 @@ refuses 'bad.drive:4: tap nothing' "${drive[@]}" "$work/bad.drive"
 refuses 'cannot read' "${drive[@]}" "$work/missing.drive"
 refuses 'yesterday' "${drive[@]}" --clock yesterday
 
+mkdir -p "$work/assets/worlds"
+echo '<scene><Nonsense/></scene>' >"$work/assets/worlds/switchboard.xml"
+printf '%s\n' 'wait 1' 'restart' | "$BIN/furrowmint-drive" --assets "$work/assets" --scene switchboard &>/dev/null &&
+    fail "a fault before a restart did not fail the run"
+
 for copy in a b; do printf '%s\n' 'monkey 40' "shot $work/$copy.png" | "${drive[@]}" >/dev/null || fail "no picture"; done
 cmp "$work/a.png" "$work/b.png" || fail "the same seed gave another run"
 

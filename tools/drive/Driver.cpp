@@ -5,8 +5,10 @@
 
 #include "drive/Commands.h"
 #include "drive/ScriptedPlatform.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Scenes.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
 
@@ -53,6 +55,9 @@ Reply Driver::Run(std::string_view line) {
     } catch (const Fault& fault) {
         ReportFault(fault, line);
         return Failure(fault.what());
+    } catch (const AssetError& error) {
+        ReportFault(error, line);
+        return Failure(error.what());
     } catch (const std::exception& error) {
         return Failure(error.what());
     }
@@ -67,6 +72,7 @@ void Driver::Boot() {
 
 void Driver::LoadScene(const std::string& scene) {
     if (GetEngine().HasQuit()) throw CommandError("the game has quit");
+    if (!Scenes::Exists(scene)) throw CommandError("there is no scene \"" + scene + "\"");
     session_.Boot(scene);
     options_.scene = scene;
     booted_ = true;

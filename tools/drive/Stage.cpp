@@ -99,6 +99,37 @@ Ref<Node> AddModel(const Set& set, const std::string& path) {
     return node;
 }
 
+/// Copies only the models of a template, so that none of its behaviour runs.
+Ref<Node> AddLikeness(const Node& source, const Ref<Node>& parent) {
+    const Ref<Node> node = Node::Create(source.Name(), parent);
+    node->SetLocalPosition(source.LocalPosition());
+    node->SetLocalRotation(source.LocalRotation());
+    node->SetLocalScale(source.LocalScale());
+    if (const Ref<ModelView> original = source.Get<ModelView>()) {
+        const Ref<ModelView> view = node->Add<ModelView>();
+        view->SetModel(original->GetModel());
+        view->tint = original->tint;
+        view->attach = original->attach;
+    }
+    for (const auto& child : source.ChildList()) {
+        if (child->IsActive()) AddLikeness(*child, node);
+    }
+    return node;
+}
+
+bool HasWorldModel(const Node& node) {
+    const auto childHasOne = [](const auto& child) { return child->IsActive() && HasWorldModel(*child); };
+    return node.Layer() != kUiLayer && (node.Get<ModelView>() || std::ranges::any_of(node.ChildList(), childHasOne));
+}
+
+int CountTriangles(const Ref<Node>& node) {
+    int count = 0;
+    for (const Ref<ModelView>& shown : node->GetAllInChildren<ModelView>()) {
+        for (const PlacedMesh& placed : shown->GetModel().RestMeshes()) count += placed.mesh->TriangleCount();
+    }
+    return count;
+}
+
 Ref<Node> AddRect(const Set& set, const std::string& name, const Rect& pixels) {
     const Ref<RectTransform> rect = RectTransform::Create(name, set.canvas->node);
     rect->Place({set.canvas->ScreenToCanvas(pixels.min), set.canvas->ScreenToCanvas(pixels.max)});
@@ -142,23 +173,25 @@ void PlaceItem(const Set& set, const std::string& path, const Rect& cell) {
     const float captionTop = cell.min.y + cell.Size().y * kCaptionShare;
     const Rect room{{cell.min.x, captionTop}, cell.max};
     std::string caption = path.substr(path.rfind('/') + 1);
-    if (TagOf(path) == "model") {
-        PlaceModel(set, AddModel(set, path), room);
-        int triangles = 0;
-        for (const PlacedMesh& placed : Model::Find(path).RestMeshes()) triangles += placed.mesh->TriangleCount();
-        caption += fmt::format("\n{:.2g} high, {} triangles", Model::Find(path).GetBounds().Size().y, triangles);
+    if (const std::string tag = TagOf(path); tag == "model" || tag == "node") {
+        const Ref<Node> item = tag == "model" ? AddModel(set, path) : Node::Create(caption, set.top);
+        if (tag == "node") AddLikeness(Template::Find(path).Prototype(), item);
+        caption += fmt::format("\n{:.2g} high, {} triangles", ModelBounds(item).Size().y, CountTriangles(item));
+        PlaceModel(set, item, room);
     } else {
         PlacePicture(set, path, room);
     }
     AddCaption(set, caption, {cell.min, {cell.max.x, captionTop}});
 }
 
-/// The models and pictures in `folder` and below it.
+/// The models, pictures and templates of objects in `folder` and below it.
 List<std::string> ItemsBelow(const std::string& folder) {
     constexpr std::string_view kSvg = ".svg";
     List<std::string> items;
     for (const std::string& path : Markup::Paths(folder)) {
-        if (const std::string tag = TagOf(path); tag == "model" || tag == "icon") items.push_back(path);
+        const std::string tag = TagOf(path);
+        const bool isObject = tag == "node" && HasWorldModel(Template::Find(path).Prototype());
+        if (isObject || tag == "model" || tag == "icon") items.push_back(path);
     }
     for (const std::string& file : Assets::FilesBelow(folder, kSvg)) {
         items.push_back(file.substr(0, file.size() - kSvg.size()));
