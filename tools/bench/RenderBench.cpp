@@ -26,8 +26,8 @@ constexpr std::string_view kBusyWorld = R"xml(<asset>
       <plane size="16 18" cells="32 36" mottle="0.02" color="${grass}" shadow="false"/>
       <pond points="-0.9 2.4, -0.1 2.5, 0 1.9, -0.8 1.8"/>
     </ModelView></node>
-    <repeat count="18" as="z"><repeat count="16" as="x">
-      <node pos="${x - 7.5} 0 ${z - 8.5}" rot="0 ${(x + z * 3) * 50} 0"><ModelView>
+    <repeat count="26" as="z"><repeat count="23" as="x">
+      <node pos="${x * 0.7 - 7.7} 0 ${z * 0.7 - 8.75}" scale="0.7" rot="0 ${(x + z * 3) * 50} 0"><ModelView>
         <house pos="-0.2 0 0.2"/>
         <barn pos="0.25 0 -0.2" scale="0.8"/>
         <oak pos="0.3 0 0.3" fruit="#EF5B4C"/>
@@ -40,7 +40,7 @@ constexpr std::string_view kBusyWorld = R"xml(<asset>
         <fence pos="-0.5 0 -0.5" length="1"/>
       </ModelView></node>
     </repeat></repeat>
-    <repeat count="100">
+    <repeat count="220">
       <node pos="${rand(-1.1, 1.1)} 0 ${rand(-2.7, 2.7)}" rot="0 ${rand(0, 360)} 0">
         <ModelView src="Models/villager${i % 8}"/>
         <Animator src="Models/personAnimator"/>
