@@ -91,7 +91,6 @@ void DrawFrames(benchmark::State& state, bool window, float pan) {
     state.counters["drawCalls"] = renderer.Stats().drawCalls;
     state.counters["trianglesSent"] = renderer.Stats().triangles;
     state.counters["trianglesInView"] = CountTrianglesInView(BuildDrawList());
-    if (getenv("SHOT")) WritePng(renderer.Capture(BuildDrawList()), getenv("SHOT"));
 }
 
 constexpr int kFrames = 80;

@@ -1,6 +1,7 @@
 #include "engine/render/Lighting.h"
 
 #include "engine/core/System.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Schema.h"
 
 namespace fm {
@@ -31,16 +32,21 @@ void Lighting::Describe(Schema& schema) {
 }
 
 Light Lighting::Current() {
-    const auto& running = SystemOf<RunningLightings>().lightings;
-    if (running.empty()) return {};
-    const Lighting& first = *running.front();
-    return {.sunDirection = Downwards(first.sunDirection),
-            .sunColor = first.sunColor,
-            .sunStrength = first.sunStrength,
-            .skyColor = first.skyColor,
-            .skyStrength = first.skyStrength,
-            .shadowStrength = first.shadowStrength,
-            .background = first.background};
+    Light light;
+    if (const auto& running = SystemOf<RunningLightings>().lightings; !running.empty()) {
+        const Lighting& first = *running.front();
+        light = {.sunDirection = Downwards(first.sunDirection),
+                 .sunColor = first.sunColor,
+                 .sunStrength = first.sunStrength,
+                 .skyColor = first.skyColor,
+                 .skyStrength = first.skyStrength,
+                 .shadowStrength = first.shadowStrength,
+                 .background = first.background};
+    }
+    if (const Ref<Camera> camera = Camera::Main()) {
+        light.sunDirection = LookRotation(glm::cross(camera->node->Right(), kUp)) * light.sunDirection;
+    }
+    return light;
 }
 
 void Lighting::OnEnable() {

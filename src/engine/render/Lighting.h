@@ -10,6 +10,7 @@ class Lighting : public Component {
 public:
     static void Describe(Schema& schema);
 
+    /// As the main camera sees the ground: x runs to the right of the screen and z up it.
     Vec3 sunDirection = Light().sunDirection;
     Color sunColor = Light().sunColor;
     float sunStrength = Light().sunStrength;
@@ -18,7 +19,7 @@ public:
     float shadowStrength = Light().shadowStrength;
     Color background = Light().background;
 
-    /// The light of the running scene.
+    /// The light of the running scene, in world space.
     static Light Current();
 
 protected:

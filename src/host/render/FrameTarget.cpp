@@ -14,12 +14,12 @@ void main() {
 
 // Finds the direction of an edge from the four diagonal neighbours, and blurs along it.
 constexpr std::string_view kSmoothingShader = R"(
-uniform sampler2D world;
+uniform sampler2D meshes;
 uniform vec2 texel;
 out vec4 pixel;
 
 float Brightness(vec2 uv) {
-    return dot(textureLod(world, uv, 0.0).rgb, vec3(0.35, 0.5, 0.15));
+    return dot(textureLod(meshes, uv, 0.0).rgb, vec3(0.35, 0.5, 0.15));
 }
 
 void main() {
@@ -28,7 +28,7 @@ void main() {
     float falling = Brightness(uv + vec2(0.5, -0.5) * texel) - Brightness(uv + vec2(-0.5, 0.5) * texel);
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.02) * 0.65 * texel;
-    pixel = 0.5 * (textureLod(world, uv + reach, 0.0) + textureLod(world, uv - reach, 0.0));
+    pixel = 0.5 * (textureLod(meshes, uv + reach, 0.0) + textureLod(meshes, uv - reach, 0.0));
 })";
 
 void AttachRenderbuffer(GLenum attachment, GLuint buffer) {
@@ -45,7 +45,7 @@ void CheckFramebuffer() {
 FrameTarget::FrameTarget(Gpu& gpu, glm::ivec2 size)
     : gpu_(gpu),
       size_(size),
-      samples_(gpu.isSoftware && !getenv("MSAA") ? 0 : kSamples),
+      samples_(gpu.thrifty ? 0 : kSamples),
       spareColor_(MakeTexture(GL_RGBA8, size)),
       smoothing_(kCoverShader, kSmoothingShader) {
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
@@ -64,15 +64,25 @@ FrameTarget::FrameTarget(Gpu& gpu, glm::ivec2 size)
     CheckFramebuffer();
 }
 
-void FrameTarget::BeginWorld() const {
-    BindFrame();
-    if (samples_ == 0) glBindFramebuffer(GL_FRAMEBUFFER, spare_);
+void FrameTarget::Clear(Color background) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    glViewport(0, 0, size_.x, size_.y);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void FrameTarget::EndWorld() const {
-    BindFrame();
+void FrameTarget::BeginMeshes(Color background) {
+    meshesCoverFrame_ = background.a == 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_ == 0 ? spare_ : frame_);
+    glViewport(0, 0, size_.x, size_.y);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (samples_ == 0 || meshesCoverFrame_ ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void FrameTarget::EndMeshes() const {
     if (samples_ != 0) return;
-    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    SetEnabled(GL_BLEND, !meshesCoverFrame_);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     smoothing_.Use();
@@ -80,11 +90,6 @@ void FrameTarget::EndWorld() const {
     glBindTexture(GL_TEXTURE_2D, spareColor_);
     glBindVertexArray(noVertices_);
     gpu_.DrawVertices(0, 3);
-}
-
-void FrameTarget::BindFrame() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-    glViewport(0, 0, size_.x, size_.y);
 }
 
 void FrameTarget::Finish() const {

@@ -1,22 +1,26 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "host/render/Gl.h"
 
 namespace fm {
 
 /// The buffers in which a frame is drawn, and the smoothing of its edges. A GPU multisamples everything. That is too
-/// slow in software, so there the world is drawn apart and filtered into the frame, before anything flat joins it.
+/// slow in software, so there meshes are drawn apart and filtered into the frame, which leaves all that is flat sharp.
 class FrameTarget {
 public:
     FrameTarget(Gpu& gpu, glm::ivec2 size);
 
     glm::ivec2 Size() const { return size_; }
 
-    /// Binds the buffer for the world's meshes. It shares its depth with the frame.
-    void BeginWorld() const;
-    /// Brings the world into the frame, and binds that.
-    void EndWorld() const;
-    void BindFrame() const;
+    /// Binds the frame and fills it.
+    void Clear(Color background) const;
+
+    /// Binds a buffer for meshes, which shares the frame's depth, and clears that within the scissor. An opaque
+    /// `background` replaces what the frame held; with a clear one the meshes go over it.
+    void BeginMeshes(Color background);
+    /// Brings the meshes into the frame, and binds that.
+    void EndMeshes() const;
 
     /// Binds the finished picture for reading.
     void Finish() const;
@@ -25,10 +29,11 @@ private:
     Gpu& gpu_;
     glm::ivec2 size_;
     int samples_ = 0;
+    bool meshesCoverFrame_ = false;
     GlRenderbuffer color_;
     GlRenderbuffer depth_;
     GlFramebuffer frame_;
-    /// The unfiltered world, or with multisampling the finished picture.
+    /// The unfiltered meshes, or with multisampling the finished picture.
     GlTexture spareColor_;
     GlFramebuffer spare_;
     GlProgram smoothing_;

@@ -45,14 +45,15 @@ GlProgram::GlProgram(std::string_view vertex, std::string_view fragment, std::st
     throw std::runtime_error("OpenGL ES 3 could not link a shader: " + ReplaceAll(log, "\n", " "));
 }
 
-Gpu::Gpu() {
+Gpu::Gpu(RenderQuality quality) {
     GLint version = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &version);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!renderer || version < 3) throw std::runtime_error("OpenGL ES 3 is not available");
     const std::string name = ToLower(renderer);
     constexpr std::string_view kSoftwareNames[] = {"llvmpipe", "softpipe", "swiftshader", "software"};
-    isSoftware = std::ranges::any_of(kSoftwareNames, [&](auto word) { return name.find(word) != std::string::npos; });
+    const bool software = std::ranges::any_of(kSoftwareNames, [&](auto word) { return name.find(word) != name.npos; });
+    thrifty = quality == RenderQuality::Automatic ? software : quality == RenderQuality::Thrifty;
 }
 
 void Gpu::DrawIndexed(IndexRange range, int instances) {

@@ -65,14 +65,13 @@ struct IndexRange {
 
 /// What the stages of one renderer share.
 struct Gpu {
-    Gpu();
+    explicit Gpu(RenderQuality quality);
 
     /// Each draws triangles from the bound vertex array, and counts them.
     void DrawIndexed(IndexRange range, int instances = 1);
     void DrawVertices(int first, int count);
 
-    /// Whether the CPU does the drawing, which calls for cheaper edges and shadows.
-    bool isSoftware = false;
+    bool thrifty = false;
     RenderStats stats;
 };
 

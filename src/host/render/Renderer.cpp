@@ -11,6 +11,8 @@
 namespace fm {
 
 struct Renderer::Stages {
+    explicit Stages(RenderQuality quality) : gpu(quality) {}
+
     /// Leaves the picture bound for reading.
     void DrawFrame(const DrawList& list) {
         const glm::ivec2 size = glm::max(glm::ivec2(list.ScreenSize()), 1);
@@ -19,15 +21,10 @@ struct Renderer::Stages {
         meshes.BeginFrame();
         quads.BeginFrame();
 
-        const Color background = list.GetLight().background;
-        glClearColor(background.r, background.g, background.b, 1);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);
-        if (list.Passes().empty() || list.Passes().front().overlay) {
-            target->BindFrame();
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        if (list.Passes().empty() || list.Passes().front().overlay) target->Clear(list.GetLight().background);
         for (const DrawPass& pass : list.Passes()) {
             if (pass.overlay) {
                 DrawOverlay(list, pass);
@@ -41,11 +38,10 @@ struct Renderer::Stages {
     void DrawWorld(const DrawList& list, const DrawPass& pass) {
         const WorldView view(list, pass);
         meshes.PrepareWorld(pass, view);
-        target->BeginWorld();
         const bool isFirst = &pass == &list.Passes().front();
-        glClear(GL_DEPTH_BUFFER_BIT | (isFirst ? GL_COLOR_BUFFER_BIT : 0));
+        target->BeginMeshes(isFirst ? list.GetLight().background.WithAlpha(1) : kClear);
         meshes.DrawWorld(list, view);
-        target->EndWorld();
+        target->EndMeshes();
         quads.Draw(pass.quads, view.screenToClip, true);
     }
 
@@ -74,10 +70,15 @@ struct Renderer::Stages {
             onScreen.Include(mesh.instance.mesh->GetBounds().Transformed(pass.worldToScreen * mesh.instance.matrix));
         }
         glEnable(GL_SCISSOR_TEST);
-        SetScissor(run.front().clip.Intersect({Vec2(onScreen.min) - 1.0f, Vec2(onScreen.max) + 1.0f}));
-        glClear(GL_DEPTH_BUFFER_BIT);
+        // Smoothing reads a little beyond what it writes, so more is cleared than is shown.
+        constexpr float kMargin = 2;
+        const Rect shown = run.front().clip.Intersect({Vec2(onScreen.min) - kMargin, Vec2(onScreen.max) + kMargin});
+        SetScissor({shown.min - kMargin, shown.max + kMargin});
+        target->BeginMeshes(kClear);
+        SetScissor(shown);
         const Mat4 screenToClip = ScreenToClip(list.ScreenSize(), onScreen.min.z - 1, onScreen.max.z + 1);
         meshes.DrawOverlay(instances, screenToClip * pass.worldToScreen, pass.cameraRotation);
+        target->EndMeshes();
         glDisable(GL_SCISSOR_TEST);
     }
 
@@ -87,7 +88,7 @@ struct Renderer::Stages {
     std::optional<FrameTarget> target;
 };
 
-Renderer::Renderer() : stages_(std::make_unique<Stages>()) {}
+Renderer::Renderer(RenderQuality quality) : stages_(std::make_unique<Stages>(quality)) {}
 
 Renderer::~Renderer() = default;
 

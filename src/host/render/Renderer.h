@@ -15,11 +15,17 @@ struct RenderStats {
     int triangles = 0;
 };
 
+enum class RenderQuality {
+    Automatic,  ///< full on a GPU, thrifty on a software rasteriser
+    Full,       ///< multisampled, with exact shadows for all that moves
+    Thrifty,    ///< filtered edges, and rough shadows for small things that move
+};
+
 /// Draws a `DrawList` with OpenGL ES 3.0, in the context that is current throughout its life.
 class Renderer {
 public:
     /// Throws a `std::runtime_error` of one line if the context will not do.
-    Renderer();
+    explicit Renderer(RenderQuality quality = RenderQuality::Automatic);
     ~Renderer();
 
     /// Draws into the window, which must be of the list's size and needs no depth, stencil or multisampling.

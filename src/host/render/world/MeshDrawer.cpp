@@ -13,16 +13,16 @@ constexpr MeshLayer kVisibleLayers[] = {MeshLayer::Opaque, MeshLayer::Water, Mes
 constexpr double kWaterSeconds = 40;
 
 GlProgram MeshProgram(const Gpu& gpu, std::string_view features) {
-    std::string defines = gpu.isSoftware ? "#define SOFTWARE\n" : "";
+    std::string defines = gpu.thrifty ? "#define THRIFTY\n" : "";
     for (const std::string& feature : Words(features)) defines += "#define " + feature + "\n";
     return {kMeshVertexShader, kMeshFragmentShader, defines};
 }
 
 void SetLight(const GlProgram& program, const Light& light) {
-    const Vec3 towardsSun = -glm::normalize(light.sunDirection);
-    program.Set("towardsSun", towardsSun);
-    program.Set("sunLight", light.FromSun(towardsSun));
-    program.Set("skyLight", light.FromSky(kUp));
+    program.Set("towardsSun", -glm::normalize(light.sunDirection));
+    program.Set("sunLight", light.Sunlight());
+    program.Set("skyLight", light.Skylight());
+    program.Set("wallLight", light.WallLight());
     program.Set("shadowStrength", light.shadowStrength);
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The sources of the mesh programs. INSTANCED places the mesh by its instance's attributes, SHADOWED reads the shadow
-// map, and WATER adds ripples.
+// map, THRIFTY reads less of it, and WATER adds ripples.
 
 namespace fm {
 
@@ -13,6 +13,7 @@ uniform mat4 worldToShadowMap;
 uniform vec3 towardsSun;
 uniform vec3 sunLight;
 uniform vec3 skyLight;
+uniform vec3 wallLight;
 uniform float shadowStrength;
 uniform float shadowOffset;
 
@@ -46,14 +47,16 @@ void main() {
 #endif
     gl_Position = worldToClip * point;
 
+    // As in Light::Shade.
     float facing = max(dot(normal, towardsSun), 0.0);
-    vec3 light = mix(vec3(1.0), skyLight * (0.9 + 0.1 * normal.y) + sunLight * facing, normalAndLit.w);
-    color = vec4(min(paint.rgb * light, 1.0), 1.0) * paint.a;
+    vec3 light = mix(vec3(1.0), mix(wallLight, skyLight, abs(normal.y)) + sunLight * facing, normalAndLit.w);
+    vec3 lit = paint.rgb * (light - max(1.0 - light, 0.0) * (0.4 - 0.6 * paint.rgb));
+    color = vec4(clamp(lit, 0.0, 1.0), 1.0) * paint.a;
 
     // Looking a little way off the surface keeps it from shading itself; level ground cannot.
     vec3 offset = normal * shadowOffset * (0.15 + length(normal.xz));
     shadow.xyz = (worldToShadowMap * vec4(point.xyz + offset, 1.0)).xyz;
-    shadow.w = shadowStrength * facing * normalAndLit.w / light.g;
+    shadow.w = shadowStrength * facing * normalAndLit.w / max(light.g, 0.01);
 #ifdef WATER
     ground = point.xz;
 #endif
@@ -88,19 +91,19 @@ void main() {
     vec4 swell = Wave(ground.x * vec4(1.3, -0.7, 2.9, 0.4) + ground.y * vec4(0.6, 1.7, -1.1, 3.3) +
                       phase * vec4(2.0, 3.0, -4.0, 5.0));
     vec2 bent = ground + 0.03 * (swell.xy + 0.6 * swell.wz);
-    vec4 ripples = Wave(bent.x * vec4(2.1, -3.7, 5.3, 0.0) + bent.y * vec4(11.0, 7.9, 4.1, 0.0) +
+    vec4 ripples = Wave(bent.x * vec4(-8.3, -12.7, 2.9, 0.0) + bent.y * vec4(14.0, 7.9, 7.1, 0.0) +
                         phase * vec4(7.0, -5.0, 4.0, 0.0));
     float crest = ripples.x + 0.7 * ripples.y + 0.5 * ripples.z + 0.25 * swell.x;
-    pixel.rgb *= 1.0 + 0.018 * (swell.x + swell.y) + 0.014 * crest;
-    pixel = mix(pixel, vec4(1.0), 0.3 * smoothstep(1.6, 1.85, crest));
+    pixel.rgb *= 1.0 + 0.02 * (swell.x + swell.y) + 0.025 * crest;
+    pixel = mix(pixel, vec4(1.0), 0.38 * smoothstep(1.45, 1.65, crest));
 #endif
 #ifdef SHADOWED
-#ifdef SOFTWARE
+#ifdef THRIFTY
     float sunlit = 0.5 * (Sunlit(-0.5, -0.5) + Sunlit(0.5, 0.5));
 #else
     float sunlit = 0.25 * (Sunlit(-0.9, -0.4) + Sunlit(0.4, -0.9) + Sunlit(0.9, 0.4) + Sunlit(-0.4, 0.9));
 #endif
-    pixel.rgb *= 1.0 - sunLight * (shadow.w * (1.0 - sunlit));
+    pixel.rgb *= 1.0 - sunLight * (1.4 - 0.7 * pixel.rgb) * (shadow.w * (1.0 - sunlit));
 #endif
 })";
 

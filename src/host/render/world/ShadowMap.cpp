@@ -12,7 +12,7 @@ constexpr int kLargestSide = 2048;
 constexpr float kLowest = -2;
 constexpr float kHighest = 8;
 
-/// Without a GPU, a loose mesh smaller than so many texels casts only the outline of its bounds.
+/// When thrifty, a loose mesh smaller than so many texels casts only the outline of its bounds.
 constexpr float kOutlinedBelow = 22;
 
 Mat4 AreaToClip(const Rect& area) {
@@ -103,7 +103,7 @@ void ShadowMap::DrawLoose(const WorldView& view, std::span<const MeshInstance* c
         const Mat4 toShadow = axes_.toShadow * instance->matrix;
         const Rect rect = RectAround(instance->mesh->GetBounds(), toShadow);
         if (!Overlap(rect, view.shaded)) continue;
-        if (!gpu_.isSoftware || std::max(rect.Size().x, rect.Size().y) > kOutlinedBelow * texel_) {
+        if (!gpu_.thrifty || std::max(rect.Size().x, rect.Size().y) > kOutlinedBelow * texel_) {
             exact.push_back(instance);
         } else if (CastsShadow(*instance->mesh, 0)) {
             AddOutline(*instance, toShadow);
