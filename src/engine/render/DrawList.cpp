@@ -117,13 +117,15 @@ void DrawList::AddGlyph(const Paint& paint, const GlyphPicture& glyph, const Rec
     ScreenQuad quad = StartQuad(paint, rect.Size());
     quad.sprite = nullptr;
     quad.glyph = &glyph;
-    quad.corners = Place(ToScreen(paint.matrix), CornersOf(rect));
-    quad.uvs = CornersOf(kWholePicture);
+    // Filtering spreads the glyph by half a pixel of its own.
+    const Vec2 size(glyph.width, glyph.height);
+    const Vec2 spread = 0.5f / size;
+    quad.corners = Place(ToScreen(paint.matrix), CornersOf({rect.min - rect.Size() * spread, rect.max + rect.Size() * spread}));
+    quad.uvs = CornersOf({-spread, 1.0f + spread});
 
     constexpr float kSameSize = 0.05f;
-    const Vec2 drawnSize(quad.corners[2] - quad.corners[0]);
-    if (IsOverlay() && glm::length(drawnSize - Vec2(glyph.width, glyph.height)) < kSameSize) {
-        const Vec2 corner(quad.corners[0]);
+    if (IsOverlay() && glm::distance(Vec2(quad.corners[2] - quad.corners[0]), size + 1.0f) < kSameSize) {
+        const Vec2 corner = Vec2(quad.corners[0]) + 0.5f;
         // The nudge keeps a row of glyphs that lies just between two pixels from rounding both ways.
         const Vec3 shift(glm::round(corner + 0.01f) - corner, 0);
         for (Vec3& point : quad.corners) point += shift;

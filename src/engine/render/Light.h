@@ -5,7 +5,7 @@
 
 namespace fm {
 
-/// One warm sun and a cool sky. With the defaults, level ground in the sun shows very nearly its own colour.
+/// One warm sun and a cool sky. With the defaults, level ground in the sun shows about its own colour.
 struct Light {
     /// The way the sunlight travels; it must point downwards.
     Vec3 sunDirection{0.62f, -1, 0.34f};

@@ -1,0 +1,132 @@
+#include "host/render/Renderer.h"
+
+#include <glm/gtc/packing.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
+#include "host/render/OffscreenContext.h"
+#include "support/EngineTest.h"
+
+namespace fm {
+namespace {
+
+class RendererTest : public EngineTest, public testing::WithParamInterface<RenderQuality> {
+protected:
+    void Shoot() {
+        RunFrames();
+        picture = renderer.Capture(BuildDrawList());
+    }
+
+    Vec3 ColorAt(Vec2 pixel) const {
+        return Vec3(glm::unpackUnorm4x8(picture.At(ToInt(pixel.x), picture.height - 1 - ToInt(pixel.y))));
+    }
+    Vec3 ColorInWorld(Vec3 point) const { return ColorAt(Vec2(Camera::Main()->WorldToScreen(point))); }
+    Vec3 ColorOnCanvas(float x, float y) const { return ColorAt(Vec2(270 + x / 2, 480 + y / 2)); }
+
+    OffscreenContext context;
+    Renderer renderer{GetParam()};
+    Bitmap picture;
+};
+
+testing::AssertionResult Looks(Vec3 color, Vec3 expected) {
+    if (Distance(color, expected) < 0.03f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is " << color.r << " " << color.g << " " << color.b;
+}
+
+TEST_P(RendererTest, MeshesAndShadowsFollowTheSceneWhetherMergedOrLoose) {
+    const Ref<Node> world = Build(R"(<node>
+      <node name="camera" pos="0 5 -5" rot="45 0 0"><Camera size="1"/><Lighting sunDirection="1 -1 0"/></node>
+      <node><ModelView><plane size="30" cells="10" color="#808080"/></ModelView></node>
+      <node name="post"><ModelView><box size="0.1 0.3 0.1" color="#FF0000" top="#0000FF"/></ModelView></node>
+    </node>)");
+    const Ref<Node> post = world->Child("post");
+    const auto isShaded = [&](Vec3 place) { return ColorInWorld(place + Vec3(0.2f, 0, 0)).g < 0.45f; };
+    const auto showsPost = [&](Vec3 place) { return ColorInWorld(place + Vec3(0, 0.3f, 0)).b > 0.8f; };
+    const auto expectPost = [&](Vec3 place, bool there) {
+        EXPECT_EQ(showsPost(place), there) << place.x << " " << place.z;
+        EXPECT_EQ(isShaded(place), there) << place.x << " " << place.z;
+    };
+
+    Shoot();
+    expectPost({0, 0, 0}, true);
+
+    post->SetPosition({0, 0, -0.6f});
+    post->SetLocalScale({-1, 1, 1});
+    Shoot();
+    expectPost({0, 0, 0}, false);
+    expectPost({0, 0, -0.6f}, true);
+
+    post->SetPosition({6, 0, 0});
+    world->Child("camera")->SetPosition({6, 5, -5});
+    Shoot();
+    expectPost({6, 0, 0}, true);
+
+    // Once it has stood for long enough it is merged again, and needs no call of its own for its shadow.
+    const int looseCalls = renderer.Stats().drawCalls;
+    engine->SetScreenSize({27, 48});
+    for (int i = 0; i < 400; ++i) renderer.DrawOffscreen(BuildDrawList());
+    EXPECT_LT(renderer.Stats().drawCalls, looseCalls);
+    engine->SetScreenSize({540, 960});
+    Shoot();
+    expectPost({6, 0, 0}, true);
+
+    post->DestroyNow();
+    Shoot();
+    expectPost({6, 0, 0}, false);
+}
+
+TEST_P(RendererTest, TheUiIsSlicedClippedGreyedAndKeepsItsOrderRoundModels) {
+    WriteAsset("T/frame.svg", R"(<svg width="60" height="60" data-slice="20">
+      <rect width="60" height="20" fill="#FF0000"/><rect y="20" width="60" height="40" fill="#00FF00"/></svg>)");
+    WriteAsset("T/cube.xml", R"(<model><box size="1" anchor="center" color="#0000FF" surface="unlit"/></model>)");
+    WriteAsset("T/icon.xml", R"(<icon model="T/cube"/>)");
+    Build(R"(<rect><Canvas/>
+      <rect anchor="fill"><Image/></rect>
+      <rect at="-300 600" size="400"><Image sprite="T/frame"/></rect>
+      <rect at="300 600" size="200"><Clip/><rect size="400"><Image sprite="T/frame" grey="true"/></rect></rect>
+      <node scale="300"><ModelView src="T/cube"/></node>
+      <rect size="100"><Image color="#FF0000"/></rect>
+      <rect at="-300 -600" size="300"><Image sprite="T/icon"/></rect>
+      <rect at="300 -600" size="300"><Image color="#000000" holeRadius="80"/></rect>
+    </rect>)");
+    Shoot();
+
+    const std::tuple<const char*, Vec2, Vec3> expected[] = {
+        {"in the border", {-300, 790}, {1, 0, 0}},
+        {"below the border", {-300, 770}, {0, 1, 0}},
+        {"grey", {300, 690}, Vec3(0.59f)},
+        {"clipped", {300, 710}, Vec3(1)},
+        {"the model", {100, 0}, {0, 0, 1}},
+        {"over the model", {0, 0}, {1, 0, 0}},
+        {"beside the model", {154, 0}, Vec3(1)},
+        {"the icon", {-300, -600}, {0, 0, 1}},
+        {"the icon's corner", {-445, -455}, Vec3(1)},
+        {"in the hole", {300, -600}, Vec3(1)},
+        {"beside the hole", {400, -600}, Vec3(0)},
+    };
+    for (const auto& [what, point, color] : expected) {
+        EXPECT_TRUE(Looks(ColorOnCanvas(point.x, point.y), color)) << what;
+    }
+}
+
+TEST_P(RendererTest, PicturesHaveNoDarkFringeAndSurviveAFullAtlas) {
+    constexpr int kPictures = 14;
+    for (int i = 0; i < kPictures; ++i) {
+        WriteAsset(fmt::format("T/{}.svg", i), R"(<svg width="32" height="32">
+          <circle cx="16" cy="16" r="8" fill="#FFFFFF"/><circle cx="16" cy="16" r="1" fill="#FF0000"/></svg>)");
+    }
+    const Ref<Node> canvas = Build(R"(<rect><Canvas/>
+      <rect anchor="fill"><Image/></rect><rect name="large" size="1700"><Image/></rect></rect>)");
+    for (int i = 0; i < kPictures; ++i) {
+        canvas->Child("large")->Get<Image>()->SetSprite(Sprite::Find(fmt::format("T/{}", i)));
+        Shoot();
+        EXPECT_TRUE(Looks(ColorOnCanvas(0, 0), {1, 0, 0})) << i;
+        EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return (pixel & 0xFF) > 250; })) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Thrifty, RenderQuality::Full));
+
+}  // namespace
+}  // namespace fm
