@@ -97,7 +97,10 @@ constexpr int kFrames = 80;
 
 BENCHMARK_CAPTURE(DrawFrames, World, false, 0)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawFrames, Window, true, 0)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawFrames, Panning, false, 0.05f)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawFrames, Panning, false, 0.05f)
+    ->UseManualTime()
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fm

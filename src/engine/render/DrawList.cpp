@@ -120,7 +120,8 @@ void DrawList::AddGlyph(const Paint& paint, const GlyphPicture& glyph, const Rec
     // Filtering spreads the glyph by half a pixel of its own.
     const Vec2 size(glyph.width, glyph.height);
     const Vec2 spread = 0.5f / size;
-    quad.corners = Place(ToScreen(paint.matrix), CornersOf({rect.min - rect.Size() * spread, rect.max + rect.Size() * spread}));
+    quad.corners =
+        Place(ToScreen(paint.matrix), CornersOf({rect.min - rect.Size() * spread, rect.max + rect.Size() * spread}));
     quad.uvs = CornersOf({-spread, 1.0f + spread});
 
     constexpr float kSameSize = 0.05f;

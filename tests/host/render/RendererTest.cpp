@@ -1,11 +1,10 @@
-#include "host/render/Renderer.h"
-
 #include <glm/gtc/packing.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "host/render/OffscreenContext.h"
+#include "host/render/Renderer.h"
 #include "support/EngineTest.h"
 
 namespace fm {
@@ -78,7 +77,7 @@ TEST_P(RendererTest, MeshesAndShadowsFollowTheSceneWhetherMergedOrLoose) {
 
 TEST_P(RendererTest, TheUiIsSlicedClippedGreyedAndKeepsItsOrderRoundModels) {
     WriteAsset("T/frame.svg", R"(<svg width="60" height="60" data-slice="20">
-      <rect width="60" height="20" fill="#FF0000"/><rect y="20" width="60" height="40" fill="#00FF00"/></svg>)");
+      <rect width="60" height="16" fill="#FF0000"/><rect y="16" width="60" height="44" fill="#00FF00"/></svg>)");
     WriteAsset("T/cube.xml", R"(<model><box size="1" anchor="center" color="#0000FF" surface="unlit"/></model>)");
     WriteAsset("T/icon.xml", R"(<icon model="T/cube"/>)");
     Build(R"(<rect><Canvas/>

@@ -34,8 +34,7 @@ std::vector<Triangle> LitTriangles(const Icon& icon) {
             const Vec3 normal = Normalized(forNormals * vertex.normal);
             const Vec4 color = glm::unpackUnorm4x8(vertex.color);
             const Vec3 lit = vertex.surface == Surface::Unlit ? Vec3(color) : light.Shade(Vec3(color), normal);
-            return Corner{TransformPoint(matrix, vertex.position),
-                          Vec4(lit, 1) * color.a};
+            return Corner{TransformPoint(matrix, vertex.position), Vec4(lit, 1) * color.a};
         };
         const bool mirrored = glm::determinant(matrix) < 0;
         for (std::size_t i = 0; i < placed.mesh->Indices().size(); i += 3) {

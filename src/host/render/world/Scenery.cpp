@@ -11,6 +11,8 @@ constexpr float kCellSize = 1.5f;
 constexpr int kSettlingFrames = 240;
 /// Those that have settled are taken in together, once in so many frames.
 constexpr int kAdoptionInterval = 90;
+/// A cell gives its memory back when it has been out of sight for so many frames.
+constexpr int kUnseenFramesKept = 300;
 
 std::uint64_t KeyOf(const MeshInstance& instance) {
     std::uint64_t key = 0;
@@ -72,6 +74,7 @@ void Scenery::Draw(Gpu& gpu, MeshLayer layer, const Rect& area) {
     for (auto& [key, cell] : cells_) {
         if (!Overlap(layer == MeshLayer::Casters ? cell.inShadow : cell.inView, area)) continue;
         if (!cell.merged) Merge(cell);
+        cell.lastDrawn = frame_;
         cell.merged->Draw(gpu, layer, area);
     }
 }
@@ -107,6 +110,9 @@ void Scenery::ForgetUnseen() {
         return true;
     });
     std::erase_if(cells_, [](const auto& entry) { return entry.second.members.empty(); });
+    for (auto& [key, cell] : cells_) {
+        if (frame_ - cell.lastDrawn > kUnseenFramesKept) cell.merged.reset();
+    }
 }
 
 void Scenery::Merge(Cell& cell) const {

@@ -32,6 +32,7 @@ private:
         Rect inView = kNoRect;
         Rect inShadow = kNoRect;
         std::optional<MergedMesh> merged;
+        std::int64_t lastDrawn = 0;
     };
     /// One mesh in one place and tint.
     struct Sighting {
