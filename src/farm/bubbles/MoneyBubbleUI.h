@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class AlphaGroup;
+class Image;
+class MyText;
+
+/// An amount of coins that rises and fades over the place where it was earned.
+class MoneyBubbleUI : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    /// In use.
+    bool isShow = false;
+
+    void ShowBubble(double amount, Vec3 position, bool isDouble);
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    static constexpr Vec3 add{0, 100, 0};
+
+    Ref<Image> doubleImg;
+    Ref<MyText> moneyTxt;
+    Ref<AlphaGroup> moneyContent;
+    Vec3 personVec;
+};
+
+}  // namespace fm
