@@ -30,6 +30,8 @@
 #include "foundation/util/IBezier.h"
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
+#include "scene/camera/CameraActionMgr.h"
+#include "scene/hub/ObjMgr.h"
 #include "state/GlobalDataManager.h"
 
 namespace fm {
@@ -61,6 +63,9 @@ void RegisterGameComponents() {
     ComponentType::Register<FullUIHeight>();
     ComponentType::Register<IScrollRect>();
     ComponentType::Register<NotchScreenObj>();
+
+    ComponentType::Register<CameraActionMgr>();
+    ComponentType::Register<ObjMgr>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class CropGridBase : public Component {
+public:
+    void PowerHarvest() {}  // TODO(crops)
+};
+
+}  // namespace fm

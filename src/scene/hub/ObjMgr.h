@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Template.h"
+#include "foundation/SceneSingleton.h"
+
+namespace fm {
+
+class BoxConterller;
+class Customer;
+class ManagerWay;
+class UnlockObj;
+class VipSpace;
+class VipSpaceDingDan;
+
+/// The hub of a world's scene: the anchors that other features aim at, and the things that stand at them.
+class ObjMgr : public SceneSingleton<ObjMgr> {
+public:
+    static void Describe(Schema& schema);
+
+    /// The anchor of a tutorial or warning arrow: 0 office, 1 first farm, 2 first vending machine, 3 car park, 4 gate.
+    Ref<Node> GetArrowChild(int index) const;
+
+    // For-sale signs.
+    void UpdateUnlockObj() {}       // TODO(hub)
+    void UpdateUnlockObjArrow() {}  // TODO(hub)
+    /// Forgets the signs without destroying them.
+    void Clear() { unlockObjList.clear(); }
+
+    // Walking managers.
+    void InitManagerFarm() {}                                                // TODO(hub)
+    void AddManagerFarm(int /*farmId*/, int /*managerIndex*/) {}             // TODO(hub)
+    void RemoveManagerFarm(int /*farmId*/) {}                                // TODO(hub)
+    void UpdateManagerOut() {}                                               // TODO(hub)
+    Ref<ManagerWay> GetManagerByFarmID(int /*farmId*/) const { return {}; }  // TODO(hub)
+
+    // The power boost.
+    void Power() {}                       // TODO(hub)
+    void PowerOver() {}                   // TODO(hub)
+    void PlayMoney(Vec2 /*inputPos*/) {}  // TODO(hub)
+
+    // Effects and sounds at the anchors.
+    void PlayEffectLot() {}                 // TODO(hub)
+    void PlayEffectGate(int /*gateId*/) {}  // TODO(hub)
+    void PlayFarmUp(int /*farmId*/) {}      // TODO(hub)
+    void UpdateParkEffectObj() {}           // TODO(hub)
+    void PlayAudioEnter() {}                // TODO(hub)
+    void PlayAudioLeave(int /*farmId*/) {}  // TODO(hub)
+    /// The crop-speed boost calls these two; it has no weather.
+    void PlayRain() {}
+    void StopRain() {}
+
+    /// Where each farm's for-sale sign stands.
+    static const List<Vec3> unlockPos;
+    /// A power boost has been won and is about to start.
+    static inline bool isPowerReady = false;
+    /// The power boost runs.
+    static inline bool isPower = false;
+    static inline float box_Time = 0;
+    static inline float boxComing_Time = 0;
+    static inline bool boxGuide = false;
+
+    // Switches for recording and debugging.
+    bool isTempCanvas = false;
+    bool isMoney = false;
+    bool isGod = false;
+    bool isBoxTest = false;
+    Ref<Node> tempCanvas;
+    Ref<Node> debugger;
+    Ref<Node> godCar;
+
+    /// The highlight at the first for-sale sign.
+    Ref<Node> unlockObjAnim;
+    /// A for-sale sign.
+    Template unloclObj;
+    /// The first is that of the next farm to buy.
+    List<Ref<UnlockObj>> unlockObjList;
+
+    /// Where customers who came by train go home.
+    Ref<Node> trainEndPos;
+    /// Child k is the middle of farm k's plot.
+    Ref<Node> buildPos;
+    Ref<Node> arrowPos;
+    /// Child k is over farm k.
+    Ref<Node> arrowPosFarm;
+    /// The teleport pad on the mainland, and those of farms 8, 9 and 10.
+    Ref<Node> spaceEnter;
+    Ref<Node> spaceLeave;
+    Ref<Node> spaceLeave2;
+    Ref<Node> spaceLeave3;
+    /// Placed sounds, which are copied at each use.
+    Ref<Node> audioEnter;
+    Ref<Node> audioLeave;
+    Ref<Node> audioLeave2;
+    Ref<Node> audioLeave3;
+    Ref<VipSpace> vipSpace;                // TODO(vip): describe it
+    Ref<VipSpaceDingDan> vipSpaceDingdan;  // TODO(airport): describe it
+    Ref<Node> effectFarmUp;
+    Ref<BoxConterller> boxController;  // TODO(box): describe it
+
+    /// Child 0 of each is the anchor of the boost's countdown, and what the camera looks at meanwhile.
+    Ref<Node> powerTipPos;
+    Ref<Node> powerFarmPos;
+    Template itemMoney;
+    Template itemPower;
+    Ref<Node> powerUI;
+
+    Ref<Node> effectLot;
+    /// Child k is at channel k.
+    Ref<Node> effectGate;
+    Template itemEffectBoxOpen;
+    Ref<Node> effectBoxOpen;
+
+    /// The children of child k are the way points of farm k's manager; child 11 is the gate manager's.
+    Ref<Node> managerPath;
+    /// By farm id.
+    OrderedMap<int, Ref<ManagerWay>> managerFarm;
+    Ref<Node> managerOutObj;
+
+    /// The real time of the last flying coin, the least time between two, and the last car park and gate effects.
+    float effectTime = 0;
+    float effectTimeMax = 0.2f;
+    float effectTime0 = 0;
+    float effectTime1 = 0;
+
+    /// The flight of the airport's tutorial: its three points, its height and its passenger.
+    Ref<Node> airplaneCome0;
+    Ref<Node> airplaneCome1;
+    Ref<Node> airplaneCome2;
+    Vec3 height{0, 0.85f, 0};
+    Ref<Customer> tempPerson;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+}  // namespace fm
