@@ -32,12 +32,17 @@
 #include "foundation/util/SpriteMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
+#include "host/services/StandInSheet.h"
+#include "shop/ads/BtnLoading.h"
 #include "state/GlobalDataManager.h"
 
 namespace fm {
 
 void RegisterGameComponents() {
     // One `ComponentType::Register<T>();` a line, grouped by area.
+
+    ComponentType::Register<StandInSheet>();
+    ComponentType::Register<BtnLoading>();
 
     ComponentType::Register<SchedulerMgr>();
     ComponentType::Register<EventUtil>();

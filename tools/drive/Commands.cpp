@@ -145,12 +145,12 @@ void Grant(Call& call) {
 }
 
 void Ads(Call& call) {
-    call.driver.GetPlatform().SetAdAnswer(static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none"))));
+    call.driver.GetPlatform().SetAdAnswer(static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none card"))));
 }
 
 void SetStore(Call& call) {
-    const int choice = call.Last(call.arguments.Choice("buy cancel fail"));
-    call.driver.GetPlatform().storeAnswer = static_cast<PurchaseOutcome>(choice);
+    const int choice = call.Last(call.arguments.Choice("buy cancel fail sheet"));
+    call.driver.GetPlatform().storeAnswer = static_cast<StoreAnswer>(choice);
 }
 
 void Events(Call& call) {

@@ -70,7 +70,7 @@ int RunScript(DriverOptions options, const std::string& file, Handover handover)
     }
     std::optional<Driver> driver(options);
     driver->GetPlatform().SetAdAnswer(static_cast<AdAnswer>(handover.adAnswer));
-    driver->GetPlatform().storeAnswer = static_cast<PurchaseOutcome>(handover.storeAnswer);
+    driver->GetPlatform().storeAnswer = static_cast<StoreAnswer>(handover.storeAnswer);
 
     const bool passed = RunLines(*driver, file.empty() ? std::cin : script, file, handover.linesDone);
     if (!driver->GetEnding()) driver->End();

@@ -8,12 +8,14 @@
 
 namespace fm {
 
-enum class AdAnswer { Watch, Skip, None };
+enum class AdAnswer { Watch, Skip, None, Card };
+/// The first three are the outcomes of a purchase.
+enum class StoreAnswer { Buy, Cancel, Fail, Sheet };
 
 /// Answers ads and purchases as a script has said, and keeps what the game sends out.
 class ScriptedPlatform : public DesktopPlatform {
 public:
-    PurchaseOutcome storeAnswer = PurchaseOutcome::Bought;
+    StoreAnswer storeAnswer = StoreAnswer::Buy;
     List<AnalyticsEvent> events;
     List<std::string> links;
 
@@ -25,11 +27,14 @@ public:
     }
 
     void OpenLink(const std::string& url) override { links.push_back(url); }
-    void Purchase(const StoreProduct& product) override { Store::Finish(product.id, storeAnswer); }
+    void Purchase(const StoreProduct& product) override {
+if (storeAnswer == StoreAnswer::Sheet) return DesktopPlatform::Purchase(product);
+Store::Finish(product.id, static_cast<PurchaseOutcome>(storeAnswer)); }
 
 private:
     bool IsAdReady() const override { return adAnswer_ != AdAnswer::None; }
-    void ShowAd(const std::string& /*tag*/) override { FinishAd(adAnswer_ == AdAnswer::Watch); }
+    void ShowAd(const std::string& tag) override { if (adAnswer_ == AdAnswer::Card) return DesktopPlatform::ShowAd(tag);
+FinishAd(adAnswer_ == AdAnswer::Watch); }
     void Record(const AnalyticsEvent& event) override { events.push_back(event); }
 
     AdAnswer adAnswer_ = AdAnswer::Watch;

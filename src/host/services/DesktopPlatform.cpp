@@ -6,6 +6,8 @@
 #include "engine/platform/Phone.h"
 #include "engine/platform/Store.h"
 #include "engine/storage/Json.h"
+#include "engine/text/Text.h"
+#include "host/services/StandInSheet.h"
 
 namespace fm {
 namespace {
@@ -43,13 +45,15 @@ bool DesktopPlatform::CallPhone(std::string_view method, const List<std::string>
 }
 
 void DesktopPlatform::Purchase(const StoreProduct& product) {
-    // TODO(store): ask on a sheet that names the product and its price.
-    Store::Finish(product.id, PurchaseOutcome::Cancelled);
+    const Ref<StandInSheet> sheet = StandInSheet::Open("Host/PurchaseSheet", [id = product.id](bool confirmed) {
+        Store::Finish(id, confirmed ? PurchaseOutcome::Bought : PurchaseOutcome::Cancelled);
+    });
+    sheet->product->SetContent(product.title);
+    sheet->price->SetContent(product.priceText);
 }
 
 void DesktopPlatform::ShowAd(const std::string& /*tag*/) {
-    // TODO(ads): show a card, and finish when it closes.
-    FinishAd(true);
+    StandInSheet::Open("Host/AdCard", FinishAd);
 }
 
 void DesktopPlatform::FinishAd(bool watched) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+/// Covers its ad button with a spinner while no ad is ready.
+class BtnLoading : public Component {
+public:
+    void UpdateReady();
+    /// For as long as the button's action needs no ad.
+    void HiddenLoading();
+    void ShowLoading() { SetEnabled(true); }
+
+protected:
+    void OnEnable() override { UpdateReady(); }
+
+private:
+    Ref<Node> loadingObj;
+};
+
+}  // namespace fm
