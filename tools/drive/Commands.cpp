@@ -145,7 +145,8 @@ void Grant(Call& call) {
 }
 
 void Ads(Call& call) {
-    call.driver.GetPlatform().SetAdAnswer(static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none card"))));
+    call.driver.GetPlatform().SetAdAnswer(
+        static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none card"))));
 }
 
 void SetStore(Call& call) {

@@ -28,13 +28,16 @@ public:
 
     void OpenLink(const std::string& url) override { links.push_back(url); }
     void Purchase(const StoreProduct& product) override {
-if (storeAnswer == StoreAnswer::Sheet) return DesktopPlatform::Purchase(product);
-Store::Finish(product.id, static_cast<PurchaseOutcome>(storeAnswer)); }
+        if (storeAnswer == StoreAnswer::Sheet) return DesktopPlatform::Purchase(product);
+        Store::Finish(product.id, static_cast<PurchaseOutcome>(storeAnswer));
+    }
 
 private:
     bool IsAdReady() const override { return adAnswer_ != AdAnswer::None; }
-    void ShowAd(const std::string& tag) override { if (adAnswer_ == AdAnswer::Card) return DesktopPlatform::ShowAd(tag);
-FinishAd(adAnswer_ == AdAnswer::Watch); }
+    void ShowAd(const std::string& tag) override {
+        if (adAnswer_ == AdAnswer::Card) return DesktopPlatform::ShowAd(tag);
+        FinishAd(adAnswer_ == AdAnswer::Watch);
+    }
     void Record(const AnalyticsEvent& event) override { events.push_back(event); }
 
     AdAnswer adAnswer_ = AdAnswer::Watch;
