@@ -292,9 +292,9 @@ void RunCommand(Driver& driver, Arguments line, Answer& answer) {
 
 Answer DescribeState(Driver& driver) {
     driver.Settle();
-    const GameState state = driver.RunsGame() ? Probe::ReadState() : GameState{};
+    const GameReport state = driver.RunsGame() ? Probe::ReadState() : GameReport{};
     Answer farms = Answer::array();
-    for (const GameState::Farm& farm : state.farms) farms.push_back({{"id", farm.id}, {"priceLv", farm.priceLv}});
+    for (const GameReport::Farm& farm : state.farms) farms.push_back({{"id", farm.id}, {"priceLv", farm.priceLv}});
     return {{"time", std::round(Time::Elapsed() * 1000) / 1000},
             {"clock", Time::Now().ToString()},
             {"loading", state.loading},

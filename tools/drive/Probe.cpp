@@ -10,8 +10,8 @@ bool Probe::IsWorldReady() {
     return !Scenes::IsLoading();
 }
 
-GameState Probe::ReadState() {
-    GameState state;
+GameReport Probe::ReadState() {
+    GameReport state;
     state.loading = !IsWorldReady();
     // TODO(economy): world, coins, gems and incomePerMin.
 

@@ -7,7 +7,7 @@ namespace fm {
 class Driver;
 
 /// The game's share of what `state` answers.
-struct GameState {
+struct GameReport {
     struct Farm {
         int id = 0;
         int priceLv = 0;
@@ -38,7 +38,7 @@ public:
     /// Whether a world has loaded and started.
     static bool IsWorldReady();
     /// Must be safe in any frame, also during a load, and change nothing.
-    static GameState ReadState();
+    static GameReport ReadState();
     /// A negative amount spends.
     static void Grant(Balance balance, double amount);
     /// Does the next thing that a player would, by touches alone. It runs at least one frame.
