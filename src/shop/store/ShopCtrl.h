@@ -6,7 +6,9 @@ namespace fm {
 
 class ShopCtrl : public Object {
 public:
-    void OnCloseGame() {}  // TODO(store)
+    void SetRecommend(bool /*isFree*/) {}  // TODO(store)
+    void CreateLiberty() {}                // TODO(store)
+    void OnCloseGame() {}                  // TODO(store)
 };
 
 }  // namespace fm

@@ -6,7 +6,8 @@ namespace fm {
 
 class MainMenuUICtrl : public Object {
 public:
-    void OnCloseGame() {}  // TODO(menu)
+    void RefreshSaleSpeedUI() {}  // TODO(menu)
+    void OnCloseGame() {}         // TODO(menu)
 };
 
 }  // namespace fm

@@ -6,7 +6,8 @@ namespace fm {
 
 class OfflineUICtrl : public Object {
 public:
-    void OnCloseGame() {}  // TODO(offline)
+    void FristShowOfflinePanel() {}  // TODO(offline)
+    void OnCloseGame() {}            // TODO(offline)
 };
 
 }  // namespace fm

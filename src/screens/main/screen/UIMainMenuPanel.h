@@ -4,11 +4,45 @@
 
 namespace fm {
 
+class ChristmasLogic;
+class UIAds;
+class UIAirPlane;
+class UIBuildingInfo;
+class UIFarmUp;
+class UIGotoGem;
+class UIShop;
+class UIWatchManager;
+
 class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
 public:
-    void CloseGuideDoor() {}     // TODO(tutorial)
-    void CloseGuidePark() {}     // TODO(tutorial)
-    void CloseGuideUpgrade() {}  // TODO(tutorial)
+    bool isOpen() const { return false; }   // TODO(screen)
+    void CloseUI(Ref<Node> /*window*/) {}   // TODO(screen)
+    void UpdateUIState() {}                 // TODO(screen)
+    void InitLoginEvery() {}                // TODO(login)
+    void BtnGoodGames() {}                  // TODO(options)
+    void UpdateNoAdsActive() {}             // TODO(store)
+    void TipInitIAP() {}                    // TODO(store)
+    void UpdateBtnAgentActive() {}          // TODO(screen)
+    void onTriggerRecommend() {}            // TODO(offers)
+    void onRecommendActivityEnd() {}        // TODO(offers)
+    void showSantaClaus() {}                // TODO(offers)
+    static inline float tradeSpeed = 1;     // TODO(boosts)
+    bool isStockSpeed = false;              // TODO(boosts)
+    static inline float matchCount = 0;     // TODO(race)
+    static inline float duringCount = 0;    // TODO(race)
+    static inline float matchingCount = 0;  // TODO(race)
+    Ref<Node> rootBubble;                   // TODO(screen)
+    Ref<UIAirPlane> uiAirPlane;             // TODO(airport)
+    Ref<UIAds> uiAds;                       // TODO(store)
+    Ref<UIBuildingInfo> uiBuildingInfo;     // TODO(management)
+    Ref<UIFarmUp> uiFarmUp;                 // TODO(upgrade)
+    Ref<UIGotoGem> uiGotoGem;               // TODO(store)
+    Ref<UIShop> uiShop;                     // TODO(boxes)
+    Ref<UIWatchManager> uiWatchManager;     // TODO(managers)
+    Ref<ChristmasLogic> christmasLogic;     // TODO(offers)
+    void CloseGuideDoor() {}                // TODO(tutorial)
+    void CloseGuidePark() {}                // TODO(tutorial)
+    void CloseGuideUpgrade() {}             // TODO(tutorial)
 };
 
 }  // namespace fm

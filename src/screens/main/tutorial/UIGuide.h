@@ -4,7 +4,8 @@ namespace fm {
 
 class UIGuide {
 public:
-    static inline bool isGuide = false;  // TODO(tutorial)
+    static bool IsManagerGuide() { return false; }  // TODO(tutorial)
+    static inline bool isGuide = false;             // TODO(tutorial)
 };
 
 }  // namespace fm

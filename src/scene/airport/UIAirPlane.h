@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class UIAirPlane : public Component {
+public:
+    void UpdateItems() {}  // TODO(airport)
+};
+
+}  // namespace fm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/SceneSingleton.h"
+
+namespace fm {
+
+class SceneObjMgr : public SceneSingleton<SceneObjMgr> {
+public:
+    bool isBuilding(int /*farmId*/) const { return false; }  // TODO(building)
+};
+
+}  // namespace fm

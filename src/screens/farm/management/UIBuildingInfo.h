@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class UIBuildingInfo : public Component {
+public:
+    void UpdateUI() {}  // TODO(management)
+};
+
+}  // namespace fm

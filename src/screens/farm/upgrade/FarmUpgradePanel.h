@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ui/VoUIPage.h"
+
+namespace fm {
+
+class FarmUpgradePanel : public VoUIPage {
+public:
+    void RefreshPriceInfoUI() {}  // TODO(upgrade)
+};
+
+}  // namespace fm

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ui/VoUIPage.h"
+
+namespace fm {
+
+class VipChannelPanel : public VoUIPage {
+public:
+    void UpdateBuyAlready() {}  // TODO(boosts)
+};
+
+}  // namespace fm

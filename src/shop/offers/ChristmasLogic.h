@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class ChristmasLogic : public Component {
+public:
+    void SetEnterActive(bool /*active*/) {}  // TODO(offers)
+};
+
+}  // namespace fm
