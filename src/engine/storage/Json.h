@@ -13,7 +13,8 @@ namespace fm {
 /// A JSON value, light enough for every file that stores something to include. Objects keep their order.
 struct Json {
     using Items = std::vector<Json>;
-    using Members = std::vector<std::pair<std::string, Json>>;
+    struct Member;
+    using Members = std::vector<Member>;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Items, Members> value;
 
@@ -32,6 +33,17 @@ struct Json {
     const Json* Find(std::string_view name) const;
 
     bool operator==(const Json& other) const;
+};
+
+/// A name and its value. Clang cannot make a `std::pair` of a type that holds a vector of that pair.
+struct Json::Member {
+    Member(std::string_view name, Json value) : first(name), second(std::move(value)) {}
+    Member(const std::pair<const std::string, Json>& entry) : Member(entry.first, entry.second) {}
+
+    std::string first;
+    Json second;
+
+    bool operator==(const Member&) const = default;
 };
 
 }  // namespace fm
