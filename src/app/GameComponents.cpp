@@ -30,9 +30,9 @@
 #include "foundation/util/IBezier.h"
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
+#include "host/services/StandInSheet.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
-#include "host/services/StandInSheet.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GlobalDataManager.h"
 
