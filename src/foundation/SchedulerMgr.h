@@ -24,10 +24,11 @@ struct Scheduler {
     SchedulerAction func;
 };
 
-/// Timers that are known by a tag. They outlast a world, but run only while the scene holds this component.
+/// Timers that are known by a tag. They outlast a world, but run only while the scene holds this component. A timer
+/// whose callback's owner is gone is dropped.
 class SchedulerMgr : public Component {
 public:
-    /// Gives the new timer's tag, which is never used again.
+    /// Gives the new timer's tag, which is never used again. A `count` other than `kForever` must be at least 1.
     static int schedule(float interval, SchedulerAction func, int count = Scheduler::kForever);
     static int scheduleOnce(float delay, SchedulerAction func) { return schedule(delay, std::move(func), 1); }
 

@@ -116,6 +116,27 @@ TEST_F(ServicesTest, ASchedulerEntryMayRemoveItselfWithoutHarmingItsNeighbour) {
     EXPECT_FALSE(SchedulerMgr::removeByTag(tag));
 }
 
+TEST_F(ServicesTest, ASchedulerDropsAnEntryWhoseOwnerIsGoneAndRefusesOneThatCouldNeverEnd) {
+    Node::Create("scheduler")->Add<SchedulerMgr>();
+    const Ref<Node> button = Node::Create("button");
+    int ticks = 0;
+    int kept = 0;
+    const int gone = SchedulerMgr::schedule(0, {button, [&](Scheduler&) { ++ticks; }});
+    SchedulerMgr::schedule(0.1f, {Owner::WholeRun(), [&](Scheduler&) { ++kept; }}, 3);
+    RunFrames(2);
+    button->DestroyNow();
+    RunSeconds(0.5f);
+    EXPECT_EQ(ticks, 2) << "a zero interval fires on every frame";
+    EXPECT_EQ(kept, 3);
+    EXPECT_FALSE(SchedulerMgr::getSchedulerByTag(gone));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+
+    const int never = SchedulerMgr::schedule(1, {Owner::WholeRun(), [&](Scheduler&) { ++ticks; }}, 0);
+    EXPECT_EQ(never, gone + 2) << "its tag is still never handed out again";
+    EXPECT_FALSE(SchedulerMgr::getSchedulerByTag(never));
+    EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
 TEST_F(ServicesTest, AMonoSingletonAdoptsTheNodeOfItsNameAndComesBackWhenDestroyed) {
     const Ref<Node> home = Node::Create("MonoCtrl");
     EXPECT_EQ(MonoCtrl::Instance().node, home);
