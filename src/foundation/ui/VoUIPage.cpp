@@ -9,7 +9,6 @@
 #include "foundation/ui/UIDate.h"
 #include "foundation/ui/VoUIBind.h"
 #include "foundation/ui/VoUIRoot.h"
-#include "foundation/util/GOUtil.h"
 
 namespace fm {
 namespace {
@@ -37,12 +36,17 @@ std::string VoUIPage::ToString() const {
 bool VoUIPage::Build() {
     const std::string templateName = uiPath.substr(uiPath.rfind('/') + 1);
     const Ref<Pool> pool = Pool::Find("UI");
-    const Ref<Node> node = pool ? pool->Spawn(templateName, FindParentNode(templateName)) : nullptr;
-    if (!node) {
-        Log::Error("[UI] Cant sync load your ui prefab. ({})", uiPath);
+    if (!pool || !pool->Has(templateName)) {
+        Log::Error("[UI] Cant sync load your ui prefab. ({}{})", uiPath, pool ? "" : ", there is no pool \"UI\"");
+        return false;
+    }
+    const Ref<Node> parent = FindParentNode(templateName);
+    if (type == UIType::SubPanel && !parent) {
+        Log::Error("[UI] {} has no active node named {} to sit in", name(), templateName);
         return false;
     }
 
+    const Ref<Node> node = pool->Spawn(templateName, parent);
     node->SetName(templateName);
     gameObject = node;
     rect = node->Get<RectTransform>();
@@ -59,11 +63,20 @@ Ref<Node> VoUIPage::FindParentNode(std::string_view templateName) const {
         case UIType::Normal: return root.normalRoot;
         case UIType::Fixed: return root.fixedRoot;
         case UIType::PopUp: return root.popupRoot;
-        case UIType::SubPanel:
-            return parentPage_ ? GOUtil::GetChildByName(parentPage_->gameObject, templateName) : nullptr;
+        case UIType::SubPanel: return FindPlaceholder(templateName);
         case UIType::None: break;
     }
     return nullptr;
+}
+
+Ref<Node> VoUIPage::FindPlaceholder(std::string_view templateName) const {
+    if (!parentPage_) return Node::Find(templateName);
+    const Ref<Node> parent = parentPage_->gameObject;
+    if (!parent) return nullptr;
+    // The panel's own node bears the same name, so it is passed over.
+    return parent->FindFirst(false, [&](Node& node) {
+        return &node != parent.Get() && &node != gameObject.Get() && node.Name() == templateName;
+    });
 }
 
 void VoUIPage::Active() {
@@ -160,7 +173,9 @@ Ref<CellBase> VoUIPage::GetCell(const ComponentType& cellType, Ref<Node> sample,
 
 void VoUIPage::HideAllCellItem(Ref<Node> itemSample) {
     if (GetCellItemCount(itemSample) == 0) return;
-    for (const Ref<CellBase>& cell : cellMap.At(itemSample->InstanceId())) cell->node->SetActive(false);
+    for (const Ref<CellBase>& cell : cellMap.At(itemSample->InstanceId())) {
+        if (cell) cell->node->SetActive(false);
+    }
 }
 
 int VoUIPage::GetCellItemCount(Ref<Node> itemSample) const {

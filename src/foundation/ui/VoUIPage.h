@@ -144,6 +144,7 @@ private:
     void ShowTab(int subPanelIdx);
     bool Build();
     Ref<Node> FindParentNode(std::string_view templateName) const;
+    Ref<Node> FindPlaceholder(std::string_view templateName) const;
     Tween Slide(float alpha, Vec3 position, Ease ease);
     void DoHide();
     bool NeedsBack() const;

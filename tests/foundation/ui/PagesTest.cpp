@@ -69,7 +69,7 @@ protected:
     PagesTest() {
         WriteAsset("Pages/all.lib.xml", kPages);
         WriteAsset("worlds/bare.xml",
-                   R"(<scene><node><Pool name="UI" folders="Pages, Prefabs/UI/UIPanel"/></node></scene>)");
+                   R"(<scene><node name="UIPool"><Pool name="UI" folders="Pages, Prefabs/UI/UIPanel"/></node></scene>)");
         GameDataManager::Instance().Init();
         Do("scene bare");
     }
@@ -116,6 +116,39 @@ TEST_F(PagesTest, WhatIsClosingSwallowsTouchesUntilItIsShownAgain) {
     UIUtility::Close(stall->gameObject);
     Do("tap 270,330\nwait 0.4\nexpect not visible buy");
     EXPECT_EQ(stall->boughtOnFrames.Count(), 1);
+
+    stall->gameObject->SetLocalPosition({});
+    UIUtility::Open(stall->gameObject);
+    Do("wait 0.4");
+    UIUtility::Close(stall->gameObject);
+    Do("wait 0.1");
+    UIUtility::Open(stall->gameObject);
+    Do("wait 0.5\ntap buy");
+    EXPECT_EQ(stall->boughtOnFrames.Count(), 2) << "a panel opened again while it closes stays open";
+}
+
+TEST_F(PagesTest, AMissingTemplatePoolOrPlaceholderIsLoggedAndShowsNothing) {
+    struct Lost : TestPage {
+        Lost() : TestPage(UIType::Normal, "Prefabs/UI/UIPanel/Lost") {}
+    };
+    struct Orphan : TestPage {
+        Orphan() : TestPage(UIType::Normal, "Pages/Cover") {
+            BindSubPanel(0, std::make_shared<TestPage>(UIType::SubPanel, "Pages/StallTab"));
+        }
+    };
+    VoUIPage::ShowPage<Lost>();
+    EXPECT_FALSE(VoUIPage::GetPage<Lost>()->gameObject);
+    EXPECT_EQ(Log::ErrorCount(), 1);
+
+    const Ref<Orphan> cover = Open<Orphan>(0);
+    EXPECT_TRUE(cover->isActive());
+    EXPECT_FALSE(cover->subPanels.At(0)->gameObject) << "it must not sit in itself or anywhere else";
+    EXPECT_EQ(Log::ErrorCount(), 2);
+
+    Node::Find("UIPool")->DestroyNow();
+    VoUIPage::ShowPage<Cover>();
+    EXPECT_FALSE(VoUIPage::GetPage<Cover>()->gameObject);
+    EXPECT_EQ(Log::ErrorCount(), 3);
 }
 
 TEST_F(PagesTest, AHeldButtonRepeatsFasterAndFasterAndATapFiresOnce) {
