@@ -68,8 +68,9 @@ class PagesTest : public GameTest {
 protected:
     PagesTest() {
         WriteAsset("Pages/all.lib.xml", kPages);
-        WriteAsset("worlds/bare.xml",
-                   R"(<scene><node name="UIPool"><Pool name="UI" folders="Pages, Prefabs/UI/UIPanel"/></node></scene>)");
+        WriteAsset(
+            "worlds/bare.xml",
+            R"(<scene><node name="UIPool"><Pool name="UI" folders="Pages, Prefabs/UI/UIPanel"/></node></scene>)");
         GameDataManager::Instance().Init();
         Do("scene bare");
     }
