@@ -142,6 +142,17 @@ TEST_F(ServicesTest, AMonoSingletonAdoptsTheNodeOfItsNameAndComesBackWhenDestroy
     EXPECT_EQ(MonoCtrl::Instance().node, home);
     home->DestroyNow();
     EXPECT_EQ(MonoCtrl::Instance().node->Name(), "MonoCtrl");
+
+    MonoCtrl::Instance().node->DestroyNow();
+    const Ref<Node> first = Node::Create("first");
+    first->Add<MonoCtrl>();
+    Node::Create("second")->Add<MonoCtrl>();
+    List<std::string> lines;
+    Log::SetListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(MonoCtrl::Instance().node, first);
+    EXPECT_EQ(MonoCtrl::Instance().node, first);
+    Log::SetListener({});
+    EXPECT_EQ(lines, List<std::string>{"该类型存在不止一个"});
 }
 
 TEST_F(ServicesTest, ObjectsAreMadeByPathAndMissesAreOnlyLogged) {
