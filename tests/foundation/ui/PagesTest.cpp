@@ -128,7 +128,7 @@ TEST_F(PagesTest, WhatIsClosingSwallowsTouchesUntilItIsShownAgain) {
     EXPECT_EQ(stall->boughtOnFrames.Count(), 2) << "a panel opened again while it closes stays open";
 }
 
-TEST_F(PagesTest, AMissingTemplatePoolOrPlaceholderIsLoggedAndShowsNothing) {
+TEST_F(PagesTest, AMissingTemplatePoolPlaceholderOrPageIsLoggedAndChangesNothing) {
     struct Lost : TestPage {
         Lost() : TestPage(UIType::Normal, "Prefabs/UI/UIPanel/Lost") {}
     };
@@ -145,11 +145,16 @@ TEST_F(PagesTest, AMissingTemplatePoolOrPlaceholderIsLoggedAndShowsNothing) {
     EXPECT_TRUE(cover->isActive());
     EXPECT_FALSE(cover->subPanels.At(0)->gameObject) << "it must not sit in itself or anywhere else";
     EXPECT_EQ(Log::ErrorCount(), 2);
+    const VoUIPage* tab = cover->subPanels.At(0).get();
+    cover->BindSubPanel(0, std::make_shared<TestPage>(UIType::SubPanel, "Pages/Cover"));
+    VoUIPage::ClosePage("Nothing");
+    EXPECT_EQ(cover->subPanels.At(0).get(), tab);
+    EXPECT_EQ(Log::ErrorCount(), 4);
 
     Node::Find("UIPool")->DestroyNow();
     VoUIPage::ShowPage<Cover>();
     EXPECT_FALSE(VoUIPage::GetPage<Cover>()->gameObject);
-    EXPECT_EQ(Log::ErrorCount(), 3);
+    EXPECT_EQ(Log::ErrorCount(), 5);
 }
 
 TEST_F(PagesTest, AHeldButtonRepeatsFasterAndFasterAndATapFiresOnce) {
