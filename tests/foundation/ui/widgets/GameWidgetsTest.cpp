@@ -25,6 +25,7 @@ constexpr const char* kBench = R"(<asset>
     <label name="confirm" id="9016" at="0 0"/>
     <label name="move" at="0 -100"/>
     <label name="loose" text="Just words" at="0 -200"/>
+    <rect name="local" size="600 72" at="0 -500"><Text/><ILocalText languageId="9017"/></rect>
     <rect name="tips" size="600 72" at="0 -300"><Text/><ChangeText languageList="9014, 9016, 9017"/></rect>
     <rect name="nothing" size="600 72" at="0 -400"><Text text="stays"/><ChangeText/></rect>
   </node></scene>
@@ -139,7 +140,15 @@ TEST_F(GameWidgetsTest, EveryTextFollowsAChangeOfLanguageAtOnce) {
         EXPECT_EQ(Get<MyText>("move")->Content(), ILocal::GetById("1034", {"Barn"}));
         EXPECT_NE(Get<MyText>("move")->Content().find("Barn"), std::string::npos);
     }
-    Do("expect label loose == Just words");
+    Do("expect label loose == Just words\nexpect label local == Cancel");
+    GameManager::currentLanguage.Set(Language::Japanese);
+    // A template's text takes the language only when it is shown again.
+    Do("expect label local == Cancel");
+    const Ref<Node> local = Node::Find("local");
+    local->SetActive(false);
+    local->SetActive(true);
+    Do("expect label local == キャンセル");
+    GameManager::currentLanguage.Set(Language::English);
 
     Node::Find("confirm")->Destroy();
     GameManager::currentLanguage.Set(Language::Korean);
