@@ -1,5 +1,7 @@
 #include "foundation/text/ITime.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "foundation/save/StoredText.h"
 #include "foundation/text/TimeUtils.h"
@@ -24,10 +26,13 @@ void ITime::LoginSpaceComplete(std::string_view key) {
 }
 
 std::string ITime::TimeSecondToString(int sec) {
+    sec = std::max(sec, 0);
     return fmt::format("{:02}:{}", sec / 3600, TimeSecondToString2(sec));
 }
 
 std::string ITime::TimeSecondToString2(int sec) {
+    // A countdown can overrun by a frame; it should read as done, not as "00:-1".
+    sec = std::max(sec, 0);
     return fmt::format("{:02}:{:02}", sec % 3600 / 60, sec % 60);
 }
 

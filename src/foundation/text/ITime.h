@@ -14,7 +14,7 @@ public:
     static bool LoginSpacing(std::string_view key, bool defaultValue = true);
     static void LoginSpaceComplete(std::string_view key);
 
-    /// "01:02:05".
+    /// "01:02:05"; hours go past 24. Less than nothing reads as nothing.
     static std::string TimeSecondToString(int sec);
     /// "02:05"; whole hours are dropped.
     static std::string TimeSecondToString2(int sec);

@@ -15,8 +15,11 @@ constexpr Array<const char*, 61> kSuffixes{"",   "k",  "M",  "B",  "T",  "q",  "
                                            "bv", "bw", "bx", "by", "bz", "ca", "cb", "cc", "cd"};
 
 int DigitCount(double value) {
-    // Dividing again and again would drift, and count an exact power of ten one digit short.
-    return value < 1 ? 0 : FloorToInt(std::log10(value)) + 1;
+    if (value < 1) return 0;
+    // Dividing again and again would drift. The logarithm rounds up just below a power of ten, which the test after it
+    // sets right.
+    const int digits = FloorToInt(std::log10(value)) + 1;
+    return value < std::pow(10.0, digits - 1) ? digits - 1 : digits;
 }
 
 int GroupOf(double value) {

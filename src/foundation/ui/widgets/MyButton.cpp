@@ -22,32 +22,57 @@ Ref<ButtonInfo> MyButton::buttonInfo() {
 void MyButton::SetInteractable(bool isOn) {
     Button::SetInteractable(isOn);
     const Ref<ButtonInfo> info = buttonInfo();
-    if (!info || !info->selectImg || !info->unSelectImg) return;
-    if (const Ref<Image> face = node->Get<Image>()) face->SetSprite(isOn ? info->selectImg : info->unSelectImg);
+    // It may be set up before it is first active, and so before it has looked for its image.
+    if (!_buttonImg) _buttonImg = node->Get<Image>();
+    if (!_buttonImg || !info || !info->selectImg || !info->unSelectImg) return;
+    _buttonImg->SetSprite(isOn ? info->selectImg : info->unSelectImg);
 }
 
 void MyButton::AddBtnEvent(const Action& handler, bool isAuto, bool isGuide) {
     isAutoClick = isAuto;
-    (!isAuto || isGuide ? onBtnClickEvent : onBtnDownEvent).Add(handler);
-    if (isGuide) (isAuto ? onBtnGuideDownEvent : onBtnGuideClickEvent).Add(handler);
+    if (!isAuto || isGuide) {
+        AddBtnClickEvent(handler);
+    } else {
+        AddBtnDownEvent(handler);
+    }
+    if (!isGuide) return;
+    if (isAuto) {
+        AddBtnGuideDownEvent(handler);
+    } else {
+        AddBtnGuideClickEvent(handler);
+    }
+}
+
+void MyButton::Add(Event<>& handlers, List<Action>& listed, const Action& handler) {
+    handlers.Add(handler);
+    if (!listed.Contains(handler)) listed.push_back(handler);
+}
+
+void MyButton::Remove(Event<>& handlers, const List<Action>& listed, const Action& handler) {
+    if (listed.Contains(handler)) handlers.Remove(handler);
 }
 
 void MyButton::RemoveBtnDownEvent(const Action& handler) {
-    onBtnDownEvent.Remove(handler);
-    onBtnGuideDownEvent.Remove(handler);
+    Remove(onBtnDownEvent, btnDownHandlers, handler);
+    Remove(onBtnGuideDownEvent, btnGuideDownHandlers, handler);
 }
 
 void MyButton::RemoveBtnClickEvent(const Action& handler) {
-    onBtnClickEvent.Remove(handler);
-    onBtnGuideClickEvent.Remove(handler);
+    Remove(onBtnClickEvent, btnClickHandlers, handler);
+    Remove(onBtnGuideClickEvent, btnGuideClickHandlers, handler);
 }
 
 void MyButton::RemoveAllClickEvent() {
     isAutoClick = false;
-    onBtnDownEvent.Clear();
-    onBtnClickEvent.Clear();
-    onBtnGuideDownEvent.Clear();
-    onBtnGuideClickEvent.Clear();
+    // A handler added twice is listed once, and must not stay behind.
+    for (auto [handlers, listed] : {std::pair{&onBtnDownEvent, &btnDownHandlers},
+                                    {&onBtnClickEvent, &btnClickHandlers},
+                                    {&onBtnGuideDownEvent, &btnGuideDownHandlers},
+                                    {&onBtnGuideClickEvent, &btnGuideClickHandlers}}) {
+        for (const Action& handler : *listed) {
+            while (handlers->Contains(handler)) handlers->Remove(handler);
+        }
+    }
 }
 
 void MyButton::OnBtnDown() {
@@ -113,6 +138,7 @@ void MyButton::OnCreate() {
     Button::OnCreate();
     orgScale = node->LocalScale();
     clickScale = orgScale * kPressedScale;
+    _buttonImg = node->Get<Image>();
 }
 
 void MyButton::OnUpdate() {
@@ -122,8 +148,8 @@ void MyButton::OnUpdate() {
 }
 
 void MyButton::Repeat() {
-    timer = count = std::max(count * pressLess, pressLvUpTime);
     OnBtnDown();
+    timer = count = std::max(count * pressLess, pressLvUpTime);
 
     const float duration = std::min(count * 0.5f, kPressSeconds);
     if (IsInteractable()) playClickAni(duration);

@@ -7,6 +7,7 @@
 namespace fm {
 
 class ButtonInfo;
+class Image;
 
 /// The game's button: it sounds, shrinks when pressed, and can repeat while held, faster and faster.
 ///
@@ -27,14 +28,18 @@ public:
     void SetClickAudioSwitch(bool isOn) { isClickAudioOn = isOn; }
     void SetIsAutoBtn(bool isAuto) { isAutoClick = isAuto; }
 
+    /// A hold-to-repeat handler goes with the presses, any other with the clicks. A tutorial handler also runs while
+    /// the button is not interactable.
     void AddBtnEvent(const Action& handler, bool isAuto = false, bool isGuide = false);
-    void AddBtnDownEvent(const Action& handler) { onBtnDownEvent.Add(handler); }
-    void AddBtnClickEvent(const Action& handler) { onBtnClickEvent.Add(handler); }
-    void AddBtnGuideDownEvent(const Action& handler) { onBtnGuideDownEvent.Add(handler); }
-    void AddBtnGuideClickEvent(const Action& handler) { onBtnGuideClickEvent.Add(handler); }
+    void AddBtnDownEvent(const Action& handler) { Add(onBtnDownEvent, btnDownHandlers, handler); }
+    void AddBtnClickEvent(const Action& handler) { Add(onBtnClickEvent, btnClickHandlers, handler); }
+    void AddBtnGuideDownEvent(const Action& handler) { Add(onBtnGuideDownEvent, btnGuideDownHandlers, handler); }
+    void AddBtnGuideClickEvent(const Action& handler) { Add(onBtnGuideClickEvent, btnGuideClickHandlers, handler); }
+    /// Also from the tutorial's presses.
     void RemoveBtnDownEvent(const Action& handler);
+    /// Also from the tutorial's clicks.
     void RemoveBtnClickEvent(const Action& handler);
-    /// Also turns hold-to-repeat off.
+    /// Removes every handler that was ever added, and turns hold-to-repeat off.
     void RemoveAllClickEvent();
 
     void OnBtnDown();
@@ -62,14 +67,22 @@ private:
     static constexpr float pressLess = 0.7f;
     static constexpr float pressLvUpTime = 0.01f;
 
+    static void Add(Event<>& handlers, List<Action>& listed, const Action& handler);
+    static void Remove(Event<>& handlers, const List<Action>& listed, const Action& handler);
     void Repeat();
 
     Event<> onBtnDownEvent;
     Event<> onBtnClickEvent;
     Event<> onBtnGuideDownEvent;
     Event<> onBtnGuideClickEvent;
+    // Every handler ever added to the event of the same name, once, so that all can be removed.
+    List<Action> btnDownHandlers;
+    List<Action> btnClickHandlers;
+    List<Action> btnGuideDownHandlers;
+    List<Action> btnGuideClickHandlers;
 
     Ref<ButtonInfo> _buttonInfo;
+    Ref<Image> _buttonImg;
     /// Its scale when it was created, to which it always returns.
     Vec3 orgScale{1};
     Vec3 clickScale{1};

@@ -9,8 +9,9 @@
 namespace fm {
 namespace {
 
+// Even without arguments the text goes through the formatter, so that a placeholder that nothing fills is logged.
 std::string Wording(const TextInfo& info) {
-    if (info.arg0.empty()) return ILocal::GetById(info.id);
+    if (info.arg0.empty()) return ILocal::GetById(info.id, {});
     if (info.arg1.empty()) return ILocal::GetById(info.id, {info.arg0});
     if (info.arg2.empty()) return ILocal::GetById(info.id, {info.arg0, info.arg1});
     return ILocal::GetById(info.id, {info.arg0, info.arg1, info.arg2});
@@ -52,10 +53,15 @@ void MyText::SetFont(Language current) {
 }
 
 void MyText::OnStart() {
-    GameManager::currentLanguage.Subscribe(this, [this](Language current) {
+    languageSubscription_ = GameManager::currentLanguage.Subscribe(this, [this](Language current) {
         SetFont(current);
         ShowText();
     });
+}
+
+void MyText::OnDestroy() {
+    languageSubscription_.Cancel();
+    Text::OnDestroy();
 }
 
 }  // namespace fm

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reactive/Subscription.h"
 #include "engine/text/Text.h"
 
 namespace fm {
@@ -24,9 +25,11 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Ref<TextInfo> _textInfo;
+    Subscription languageSubscription_;
 };
 
 }  // namespace fm
