@@ -114,6 +114,7 @@ TEST_F(AudioTest, PlacedSoundsUseIdleCopiesThenRestartTheFirstAndOutliveTheScene
     List<float> places;
     for (const auto& copy : CopiesOf("Crop_Come")) places.push_back(copy->node->Position().x);
     EXPECT_EQ(places, (List<float>{4, 2, 3}));
+    EXPECT_EQ(CopiesOf("Crop_Come").front()->node->WorldScale(), Vec3(1));
 
     manager->Pool({"Nothing"});
     manager->Play("Nothing");
