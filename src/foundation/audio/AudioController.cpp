@@ -55,8 +55,14 @@ void AudioController::SoundPlay(std::string_view name, float volume, bool isRand
     if (!clip) return;
 
     ++count;
-    Routine::After(this, clip.Length(), [this, key = std::string(name)] { --AudioDictionary[key]; });
+    Routine::After(this, clip.Length(), [this, key = std::string(name)] { ReleaseCount(key); });
     PlayClip(clip, volume, isRandomSpeed ? Random::Decoration().Range(kLowestRandomPitch, kHighestRandomPitch) : 1);
+}
+
+void AudioController::ReleaseCount(const std::string& name) {
+    const auto entry = AudioDictionary.find(name);
+    if (entry == AudioDictionary.end()) return;
+    if (--entry->second <= 0) AudioDictionary.erase(entry);
 }
 
 void AudioController::PlayClip(Sound clip, float volume, float pitch) {
@@ -65,7 +71,7 @@ void AudioController::PlayClip(Sound clip, float volume, float pitch) {
     Routine::After(this, clip.Length(), [this, source] {
         source->Stop();
         source->clip = {};
-        leisureAudioSourceLst.push_back(source);
+        if (!leisureAudioSourceLst.Contains(source)) leisureAudioSourceLst.push_back(source);
     });
     source->volume = Audible(volume);
     source->clip = clip;
@@ -112,6 +118,7 @@ void AudioController::PlayBGMAudioClip(Sound clip, float volume, bool isloop) {
     BGMAudioSource->clip = clip;
     BGMAudioSource->volume = Audible(volume);
     BGMAudioSource->loop = isloop;
+    BGMAudioSource->pitch = 1;
     BGMAudioSource->Play();
 }
 

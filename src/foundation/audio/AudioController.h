@@ -68,6 +68,7 @@ private:
     void PassSwitchOn(bool save) const;
     float Audible(float volume) const { return isAudioSwitchOn.Value() ? volume : 0; }
     Ref<SoundSource> TakeIdleSource();
+    void ReleaseCount(const std::string& name);
     /// Stops the music for another track and gives that track's clip; null if it is the current one already.
     Sound ChangeTrack(std::string_view name);
 

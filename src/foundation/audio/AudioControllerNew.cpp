@@ -22,7 +22,9 @@ void AudioControllerNew::Describe(Schema& schema) {
 void AudioControllerNew::Play(Action action) {
     const AudioMgr& manager = AudioMgr::Instance();
     SetMute(!(bgm ? manager.switchBgm : manager.switchAudio));
+    // A paused copy may be chosen; once it plays again, its end must be able to come.
     isPause_ = false;
+    if (IsPlaying()) Stop();
     audioSource->Play();
     if (action) WatchForEnd(action);
 }

@@ -29,6 +29,7 @@ void AudioMgr::MakeCopies(std::string_view audioName) {
     const Template source = path ? Template::Find(*path) : Template();
     const Ref<AudioControllerNew> settings = source ? source.Prototype().Get<AudioControllerNew>() : nullptr;
     if (!settings) return Log::Error("There is no sound template \"{}\" with an AudioControllerNew", audioName);
+    if (!settings->audioSource) return Log::Error("The sound template \"{}\" has no audio source", audioName);
     for (int i = 0; i < settings->poolNumber; ++i) {
         audios[std::string(audioName)].push_back(source.Instantiate(rootAudio)->Get<AudioControllerNew>());
     }

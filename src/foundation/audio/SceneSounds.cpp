@@ -32,11 +32,15 @@ void Static3DAudio::OnCreate() {
     if (!_audioClip) Log::Error("There is no sound \"{}\" for {}", clipName, node->Path());
     _audioSource = node->Add<SoundSource>();
     _audioSource->spatialBlend = 1;
+    _audioSource->minDistance = 0;
     _audioSource->maxDistance = maxDistance;
     _audioSource->loop = true;
     _audioSource->playOnActivation = true;
-    _audioSource->clip = _audioClip;
-    _audioSource->Play();
+    _audioSource->volume = volume;
+    if (_audioClip) {
+        _audioSource->clip = _audioClip;
+        _audioSource->Play();
+    }
     SoundSwitch().Subscribe(this, &Static3DAudio::OnAudioSwitchValueChange);
 }
 

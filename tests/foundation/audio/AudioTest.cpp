@@ -81,6 +81,23 @@ TEST_F(AudioTest, NothingThatStartsWhileTheSwitchIsOffIsHeard) {
     EXPECT_EQ(Preferences::GetInt("game_audio"), 1);
 }
 
+TEST_F(AudioTest, PlacedSoundsFollowTheSaveFileSwitchOnceTheControllerIsMade) {
+    Preferences::SetInt("game_audio", 0);
+    Preferences::SetInt("game_bgm", 0);
+    const Ref<AudioMgr> manager = MakeManager();
+    EXPECT_FALSE(manager->switchAudio || manager->switchBgm);
+    manager->Play("Pop");
+    RunFrames();
+    EXPECT_EQ(device.heard.Count(), 0);
+
+    Controller();
+    EXPECT_TRUE(manager->switchAudio && manager->switchBgm);
+    EXPECT_EQ(Preferences::GetInt("game_audio", 0) + Preferences::GetInt("game_bgm", 0), 2);
+    manager->Play("Pop");
+    RunFrames();
+    EXPECT_EQ(device.heard, List<std::string>{"Audio/Pop"});
+}
+
 TEST_F(AudioTest, ThePlaylistPlaysEachTrackThenGoesOnWithoutRepeatsUntilTheWorldCloses) {
     Controller().BGMPlay(AudioName::LoadingBGM, 0.7f);
     RunFrames();
@@ -101,6 +118,12 @@ TEST_F(AudioTest, ThePlaylistPlaysEachTrackThenGoesOnWithoutRepeatsUntilTheWorld
     GameEvent::startPlayBgm.Raise();
     RunSeconds(200);
     EXPECT_EQ(device.heard, heard);
+
+    // The next world starts a playlist of its own, once.
+    MusicCtrl::Instance().Init();
+    GameEvent::startPlayBgm.Raise();
+    RunFrames();
+    EXPECT_EQ(device.heard.Count(), heard.Count() + 1);
 }
 
 TEST_F(AudioTest, PlacedSoundsUseIdleCopiesThenRestartTheFirstAndOutliveTheScene) {
@@ -114,6 +137,7 @@ TEST_F(AudioTest, PlacedSoundsUseIdleCopiesThenRestartTheFirstAndOutliveTheScene
     List<float> places;
     for (const auto& copy : CopiesOf("Crop_Come")) places.push_back(copy->node->Position().x);
     EXPECT_EQ(places, (List<float>{4, 2, 3}));
+    EXPECT_EQ(CopiesOf("Crop_Come").front()->node->WorldScale(), Vec3(1));
 
     manager->Pool({"Nothing"});
     manager->Play("Nothing");
