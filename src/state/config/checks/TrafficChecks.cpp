@@ -14,6 +14,7 @@ constexpr int kTutorialPriceLevel = 11;
 constexpr int kTutorialParkingLevel = 2;
 /// The channel's condition that waits for a farm to be bought.
 constexpr int kNeedsFarm = 1;
+constexpr int kNoCondition = -1;
 
 void CheckParkingLots(ConfigChecker& check) {
     const AllConfigInfo& all = check.all;
@@ -65,7 +66,8 @@ void CheckGate(ConfigChecker& check) {
         const SourceLocation where = all.channelConfigs.Where(channel);
         check.Expect(channel.channelId == channel.id, where, "channelId must equal id");
         check.ExpectCoins(channel.costId, channel.costNum, where);
-        check.ExpectCondition(channel.conditionId, where);
+        check.Expect(channel.conditionId == kNeedsFarm || channel.conditionId == kNoCondition, where,
+                     "a channel waits for a farm (condition 1) or for nothing (-1)");
         const List<int> farm = check.ExpectNumbers(channel.conditionParam0, where);
         check.Expect(farm.Count() == 1, where, "conditionParam0 is one number");
         // The rule lets anyone through for a farm that does not exist.
