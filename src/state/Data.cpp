@@ -53,11 +53,6 @@ Ref<FarmInfo> Data::GetLastFarmInfo() {
     return last;
 }
 
-double Data::GetFarmPrice(int farmId) {
-    const auto& farms = GameDataManager::Instance().GetAllFarmBaseConfigs();
-    return farms.HasIndex(farmId) ? farms[farmId].buyCostNum : -1;
-}
-
 std::string Data::GetFarmName(int farmId) {
     const auto& farms = GameDataManager::Instance().GetAllFarmBaseConfigs();
     return farms.HasIndex(farmId) ? farms[farmId].nameId : std::string();
@@ -112,13 +107,7 @@ float Data::GetFarmTradeUpgradeAdd(int farmId) {
     return CardFraction(farmId + CardIndex::kFirstFarm);
 }
 
-// Prices.
-
-float Data::PriceFactor(float discount) {
-    // Discounts from several sources may add up past the whole price, which must never turn into a payment.
-    constexpr float kLeast = 0.01f;
-    return std::max(1 - discount, kLeast);
-}
+// Store prices.
 
 std::string Data::GetIAPPrice(std::string_view productId) {
     const Ptr<const GemGoodsConfig> goods = ShopMgr::Instance().GetGemGoodsConfigByProductId(productId);

@@ -17,17 +17,23 @@ protected:
     ~DataTest() override {
         Data::ClearOpen();
         IGame::worldIdCur = 1;
+        IGame::subscribe = false;
         IGame::upgradeLv.clear();
     }
 
+    static const FarmPriceLevelConfig& PriceLevel(int farmId, int level) {
+        return *GameDataManager::Instance().GetAllFarmPriceLevelConfig().Find(FarmLevelKey(farmId, level));
+    }
+
     /// A farm of this world, bought or not.
-    static Ref<FarmInfo> AddFarm(int farmId, bool open = true) {
+    static Ref<FarmInfo> AddFarm(int farmId, bool open = true, int priceLv = 1) {
         auto& farms = FarmGridMgr::Instance()._farmInfos;
         while (farms.Count() <= farmId) {
             farms.push_back(std::make_unique<FarmInfo>());
             farms.back()->farmId = farms.back()->gridId = farms.Count() - 1;
         }
         Ref<FarmInfo> info = farms[farmId].get();
+        info->priceLv = priceLv;
         if (open) Data::AddOpen(info);
         return info;
     }
@@ -81,6 +87,46 @@ TEST_F(DataTest, AFarmsCardsCountByItsOwnRows) {
     EXPECT_FLOAT_EQ(Data::GetFarmSpeedUpgradeAdd(40), 0);
     IGame::upgradeLv.clear();
     EXPECT_FLOAT_EQ(Data::GetFarmTradeUpgradeAdd(2), 0);
+}
+
+TEST_F(DataTest, AWorldCostsItsPriceLessTheSubscribersShare) {
+    const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
+    const double second = worlds.Find(2)->costNum;
+    EXPECT_DOUBLE_EQ(Data::GetWorldPrice(2), second);
+    EXPECT_DOUBLE_EQ(Data::NextWorldPrice(), second);
+    EXPECT_EQ(Data::GetWorldPrice(worlds.Count() + 1), 1) << "a world that does not exist";
+    IGame::subscribe = true;
+    EXPECT_DOUBLE_EQ(Data::GetWorldPrice(2), second * (1 - 0.1f));
+}
+
+TEST_F(DataTest, TheNextPriceLevelCostsItsRowUntilTheTop) {
+    const int top = GameDataManager::Instance().GetAllFarmPriceLevelConfig().MaxLevel(2);
+    struct Case {
+        int priceLv;
+        double cost;
+    };
+    for (const Case& c : {Case{1, PriceLevel(2, 2).costNum}, Case{top - 1, PriceLevel(2, top).costNum}, Case{top, 0}}) {
+        AddFarm(2, true, c.priceLv);
+        EXPECT_DOUBLE_EQ(Data::GetFarmUpgradePrice(2), c.cost) << c.priceLv;
+    }
+    EXPECT_EQ(Data::GetFarmUpgradePrice(9), 0) << "a farm without a record";
+}
+
+TEST_F(DataTest, ProductionTimeFallsWithTheFarmsSpeedCardAndNeverToNothing) {
+    // Farm 0's speed card is row 19, at 3 % a level.
+    AddFarm(0, true, 60);
+    const float base = PriceLevel(0, 60).productTime;
+    IGame::upgradeLv.assign(41, 0);
+    struct Case {
+        int cardLv;
+        float time;
+    };
+    for (const Case& c : {Case{0, base}, Case{10, base * (1 - 0.3f)}, Case{34, 0.1f}}) {
+        IGame::upgradeLv[19] = c.cardLv;
+        EXPECT_FLOAT_EQ(Data::GetFarmProductTime(0), c.time) << c.cardLv;
+    }
+    const float trade = GameDataManager::Instance().GetAllFarmTradeTimeLevelConfig().Find(1)->tradeTime;
+    EXPECT_FLOAT_EQ(Data::GetFarmTradeTime(0), trade);
 }
 
 TEST_F(DataTest, QueueFillCountsEveryLineAgainstTheFarmsRoom) {
