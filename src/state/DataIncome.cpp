@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "farm/grid/FarmGridMgr.h"
 #include "screens/main/menu/TopFixedPanel.h"
 #include "state/CardIndex.h"
@@ -26,6 +27,12 @@ double Data::GetFarmTrade(int farmId, int isVip) {
 
 double Data::GetSaleMinFarm(int farmId) {
     if (!openList.Contains(farmId)) return 0;
+    // Broken tables must not take the whole income with them: this farm alone earns nothing.
+    const Ref<FarmInfo> info = GetFarmInfo(farmId);
+    if (!info || !FarmGridMgr::Instance().GetPriceLvUpConfig(farmId, info->priceLv)) {
+        Log::Error("Farm {} has no record or no row for its price level, so it earns nothing", farmId);
+        return 0;
+    }
     const Ptr<const int> outputLv = IGame::outputLv.Find(farmId);
     const int out = UpgradeOutput::Output[IGame::OutputRow(farmId, outputLv ? *outputLv : 0)];
     const float perMinute =
