@@ -6,7 +6,8 @@ namespace fm {
 
 class CropGridBase : public Component {
 public:
-    void PowerHarvest() {}  // TODO(crops)
+    void PowerHarvest() {}                                                    // TODO(crops)
+    void SetProductTimeAndOuput(float /*productTime*/, double /*output*/) {}  // TODO(crops)
 };
 
 }  // namespace fm

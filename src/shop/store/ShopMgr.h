@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ptr.h"
 #include "foundation/Singleton.h"
 
@@ -9,13 +11,13 @@ struct GemGoodsConfig;
 
 class ShopMgr : public Singleton<ShopMgr> {
 public:
-    bool hasDoubleGiftBag() const { return false; }                                   // TODO(store)
-    void SetHasDoubleGiftBag(bool /*owned*/) {}                                       // TODO(store)
-    void UpdateOfflineAgentHasBuyData() {}                                            // TODO(store)
-    Ptr<const GemGoodsConfig> GetGemGoodsConfigById(int /*id*/) const { return {}; }  // TODO(store)
-    Ptr<const GemGoodsConfig> GetGemGoodsConfigByProductId(std::string_view /*productId*/) const {
-        return {};
-    }  // TODO(store)
+    bool hasDoubleGiftBag() const { return false; }  // TODO(store)
+    void SetHasDoubleGiftBag(bool /*owned*/) {}      // TODO(store)
+    void UpdateOfflineAgentHasBuyData() {}           // TODO(store)
+    /// The row at that position, or null.
+    Ptr<const GemGoodsConfig> GetGemGoodsConfigById(int id) const;
+    /// The last row with that product id, in any letter case; null, and logged, when there is none.
+    Ptr<const GemGoodsConfig> GetGemGoodsConfigByProductId(std::string_view productId) const;
 
 private:
     friend Singleton;

@@ -81,6 +81,9 @@ TEST_F(ConfigTest, ABrokenRuleIsReportedWithItsLine) {
         {"tables/farmPriceGrade.csv", "3,0,3,50,", "3,0,3,51,", "level must follow"},
         {"tables/parkingLot.csv", "1-9,2,1,", "1-9,2,1,9", "tutorial stalls"},
         {"tables/task.csv", "ParkLv,3,", "ParkLv,300,", "nothing in the game can complete"},
+        {"tables/channel.csv", "3,3,1,5e7,1,3", "3,3,1,5e7,1,11", "condition 1 needs the id of a farm"},
+        {"tables/channel.csv", "3,3,1,5e7,1,3", "3,3,1,5e7,7,3", "waits for a farm (condition 1)"},
+        {"tables/rebirth.csv", "1,mainScene1,", "1,scene1,", "chassisModel must be"},
     });
 }
 

@@ -12,6 +12,9 @@ constexpr int kLongestGateQueue = 7;
 /// The tutorial has the player buy ten price levels and one level of the car park.
 constexpr int kTutorialPriceLevel = 11;
 constexpr int kTutorialParkingLevel = 2;
+/// The channel's condition that waits for a farm to be bought.
+constexpr int kNeedsFarm = 1;
+constexpr int kNoCondition = -1;
 
 void CheckParkingLots(ConfigChecker& check) {
     const AllConfigInfo& all = check.all;
@@ -63,9 +66,13 @@ void CheckGate(ConfigChecker& check) {
         const SourceLocation where = all.channelConfigs.Where(channel);
         check.Expect(channel.channelId == channel.id, where, "channelId must equal id");
         check.ExpectCoins(channel.costId, channel.costNum, where);
-        check.ExpectCondition(channel.conditionId, where);
+        check.Expect(channel.conditionId == kNeedsFarm || channel.conditionId == kNoCondition, where,
+                     "a channel waits for a farm (condition 1) or for nothing (-1)");
         const List<int> farm = check.ExpectNumbers(channel.conditionParam0, where);
         check.Expect(farm.Count() == 1, where, "conditionParam0 is one number");
+        // The rule lets anyone through for a farm that does not exist.
+        check.Expect(channel.conditionId != kNeedsFarm || farm.Count() != 1 || all.farmConfigs.Find(farm[0]), where,
+                     "condition 1 needs the id of a farm in conditionParam0");
         check.Expect(channel.id != 1 || farm == List<int>{0}, where,
                      "the tutorial opens channel 1, so it may ask for farm 0 only");
         for (const int level : {1, 2}) check.ExpectLevel(all.channelLevelConfigs, channel.id, level, kChannelKeyStride);

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
 #include "state/config/builtin/FarmLittle.h"
 #include "state/config/checks/ConfigChecker.h"
 
@@ -14,12 +15,16 @@ constexpr int kConditions = 13;
 constexpr int kItems = 2;
 /// The zoom at which a window shows its building.
 constexpr float kWindowZoom = 1.8f;
+constexpr std::string_view kScenePrefix = "mainScene";
 
 void CheckWorld(ConfigChecker& check, const RebirthConfig& world, double multiplier) {
     const AllConfigInfo& all = check.all;
     const SourceLocation where = all.rebirthConfigs.Where(world);
     check.ExpectText(world.nameId, where);
     check.ExpectText(world.description, where);
+    check.Expect(world.chassisModel.starts_with(kScenePrefix) &&
+                     ParseInt(std::string_view(world.chassisModel).substr(kScenePrefix.size())).has_value(),
+                 where, fmt::format("chassisModel must be \"{}\" and a number", kScenePrefix));
     check.ExpectCoins(world.costId, world.costNum, where);
     check.Expect(world.incomeCoefficient > 0, where, "incomeCoefficient must be above 0");
     check.Expect(std::abs(world.incomeCoefficientShow - multiplier) < 1, where,
