@@ -54,6 +54,7 @@ bool Passes(const List<float>& values, float value) {
 
 TEST_F(UtilTest, ObjectsComeFromThePoolOrFromTheirPathUnderTheRightParent) {
     WriteAsset("Things/crate.xml", R"(<node pos="0.5 0 0.5"/>)");
+    WriteAsset("Things/broken.xml", "<node><NoSuchPart/></node>");
     WriteAsset("Prefabs/UI/ViewUI/FarmNameUI.xml", R"(<node pos="0 2 0"/>)");
     Build(R"(<node><Pool name="Game" folders="Things"/></node>)");
     const Ref<Node> shelf = Node::Create("Shelf");
@@ -81,7 +82,8 @@ TEST_F(UtilTest, ObjectsComeFromThePoolOrFromTheirPathUnderTheRightParent) {
     EXPECT_EQ(Log::ErrorCount(), 0);
     EXPECT_FALSE(GOUtil::CreateGO(PrefabPath::FarmNameUI, "", {1, 1, 1}, Quat{}, false));
     EXPECT_FALSE(GOUtil::CreateGO("barrel", shelf, true));
-    EXPECT_EQ(Log::ErrorCount(), 2);
+    EXPECT_FALSE(GOUtil::CreateGO("Things/broken", shelf, false));
+    EXPECT_EQ(Log::ErrorCount(), 3);
 }
 
 TEST_F(UtilTest, AChildIsFoundDepthFirstAndNeverTheParentItself) {
