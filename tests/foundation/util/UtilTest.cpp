@@ -181,6 +181,21 @@ TEST_F(UtilTest, NumbersAndColoursHaveShortTexts) {
     EXPECT_DOUBLE_EQ(EasyCode::GeTruncate(-2.567, 1), -2.5);
 }
 
+TEST_F(UtilTest, ADelayedCallRunsOnceUnlessItsComponentIsSwitchedOffFirst) {
+    const Ref<Node> kept = Node::Create("kept");
+    const Ref<Node> hidden = Node::Create("hidden");
+    std::string ran;
+    EasyCode::DelayInvoke([&] { ran += "kept "; }, 0.5f).StartOn(kept->Add<BoxCollider>().Get());
+    EasyCode::DelayInvoke([&] { ran += "hidden"; }, 0.5f).StartOn(hidden->Add<BoxCollider>().Get());
+    RunSeconds(0.4f);
+    EXPECT_EQ(ran, "");
+    hidden->SetActive(false);
+    RunSeconds(0.2f);
+    hidden->SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(ran, "kept ");
+}
+
 TEST_F(UtilTest, ATapOnTheSceneIsIgnoredWhileTheCameraGlides) {
     const Ref<CameraActionMgr> rig = Node::Create("rig")->Add<CameraActionMgr>();
     const Ref<Node> farm = Node::Create("farm");
