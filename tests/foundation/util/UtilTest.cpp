@@ -161,6 +161,8 @@ TEST_F(UtilTest, WeightedDrawsFollowTheirWeights) {
     std::ranges::sort(drawn);
     EXPECT_EQ(std::ranges::unique(drawn).begin(), drawn.end());
     EXPECT_EQ(drawn.Count(), 3);
+    EXPECT_FALSE(EasyCode::RandomCount({4, 4, 4, 5}, 3));
+    EXPECT_EQ(Log::ErrorCount(), 1);
 }
 
 TEST_F(UtilTest, NumbersAndColoursHaveShortTexts) {

@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -195,6 +196,10 @@ TEST_F(BehavioursTest, AGridListIsSizedForItsCellsAndScrollsToARowWithinItsLengt
     list->Child("content")->Get<GridLayout>()->cellSize = {280, 400};
     list->Get<EasyAutoGridNormal>()->Init();
     EXPECT_EQ(list->Child("content")->Get<RectTransform>()->Size(), Vec2(600, 1260));
+    list->Get<EasyAutoGridNormal>()->fixedCount = 0;
+    list->Get<EasyAutoGridNormal>()->Init();
+    EXPECT_EQ(list->Child("content")->Get<RectTransform>()->Size(), Vec2(600, 2100));
+    EXPECT_EQ(Log::ErrorCount(), 1);
 
     // Rows of 300 and gaps of 20 give a list 5 * 320 - 20 = 1580 long in a view 1000 high.
     const Ref<Node> rows = Build(R"(<rect size="600 1000">
