@@ -1,8 +1,13 @@
 #include "foundation/util/ConfigUtil.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "foundation/util/EasyCode.h"
+#include "state/config/GameDataManager.h"
+#include "traffic/vehicles/CarInfo.h"
 
 namespace fm {
 namespace {
@@ -10,6 +15,12 @@ namespace {
 bool IsEmptyAndLogged(std::string_view text) {
     if (text.empty()) Log::Error("字符串为空！！！");
     return text.empty();
+}
+
+int WholeNumber(std::string_view piece, std::string_view text) {
+    const std::optional<int> number = ParseInt(piece);
+    if (!number) throw Fault(fmt::format("\"{}\" in \"{}\" is not a whole number", piece, text));
+    return *number;
 }
 
 }  // namespace
@@ -21,13 +32,19 @@ Vec3 ConfigUtil::VecStrToVec3(std::string_view text) {
         Log::Error("农场格子配置中的位置格式应为 x,y,z");
         return {};
     }
-    return {ParseInt(pieces[0]).value(), ParseInt(pieces[1]).value(), ParseInt(pieces[2]).value()};
+    return {WholeNumber(pieces[0], text), WholeNumber(pieces[1], text), WholeNumber(pieces[2], text)};
 }
 
 List<int> ConfigUtil::IntStrToIntArray(std::string_view text) {
     return IsEmptyAndLogged(text) ? List<int>{} : EasyCode::GetInts(text, ',');
 }
 
-// TODO(vehicles): GetAllCarInfoConfigs
+OrderedMap<int, CarInfo> ConfigUtil::GetAllCarInfoConfigs() {
+    OrderedMap<int, CarInfo> cars;
+    for (const CarConfig& car : GameDataManager::Instance().GetAllCarConfigs()) {
+        cars[car.id] = CarInfo{.carId = car.id, .modelName = car.modelName};
+    }
+    return cars;
+}
 
 }  // namespace fm

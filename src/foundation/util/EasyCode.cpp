@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -94,6 +95,11 @@ std::optional<List<int>> EasyCode::RandomCount(const List<int>& list, int n) {
     List<int> left = list;
     List<int> drawn;
     while (drawn.Count() < n) {
+        if (left.empty()) {
+            Log::Error("{} different values cannot be drawn from a list that holds only {}", n, drawn.Count());
+            return std::nullopt;
+        }
+        // Taking out every copy of what was drawn keeps each draw as likely as drawing again until a new value comes.
         drawn.push_back(left[Random::Game().Range(0, left.Count())]);
         std::erase(left, drawn.back());
     }

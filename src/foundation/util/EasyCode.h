@@ -33,7 +33,8 @@ public:
     static int GetWeight(const List<int>& weight);
     /// `needNumber` different indexes, in the order of drawing unless they are to be sorted.
     static List<int> GetWeight(const List<int>& weight, int needNumber, bool sort);
-    /// `n` different values of the list; nothing unless the list is longer than that.
+    /// `n` different values of the list; nothing unless the list is longer than that. A list with fewer different
+    /// values is logged and gives nothing.
     static std::optional<List<int>> RandomCount(const List<int>& list, int n);
 
     /// To be started on a component: `EasyCode::DelayInvoke(action, 1).StartOn(this)`.

@@ -1,5 +1,6 @@
 #include "foundation/util/GOUtil.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Pool.h"
@@ -22,10 +23,19 @@ Ref<Node> Spawn(std::string_view name, Ref<Node> parent) {
     return go;
 }
 
-Template Load(std::string_view path) {
-    Template found = Template::Find(path);
-    if (!found) Log::Error("there is no template \"{}\"", path);
-    return found;
+Ref<Node> Load(std::string_view path, Ref<Node> parent) {
+    const Template found = Template::Find(path);
+    if (!found) {
+        Log::Error("there is no template \"{}\"", path);
+        return nullptr;
+    }
+    // Broken assets are refused at start, so this guards only against a file that changed since.
+    try {
+        return found.Instantiate(parent);
+    } catch (const AssetError& error) {
+        Log::Error("cannot make \"{}\": {}", path, error.what());
+        return nullptr;
+    }
 }
 
 Ref<Node> WithoutCloneMark(Ref<Node> go) {
@@ -47,9 +57,7 @@ Ref<Node> GOUtil::CreateGO(std::string_view path, bool isNeedPool) {
 
 Ref<Node> GOUtil::CreateGO(std::string_view path, Ref<Node> parent, bool isNeedPool) {
     if (path.empty()) return nullptr;
-    if (isNeedPool) return Spawn(path, parent);
-    const Template source = Load(path);
-    return source ? source.Instantiate(parent) : nullptr;
+    return isNeedPool ? Spawn(path, parent) : Load(path, parent);
 }
 
 Ref<Node> GOUtil::CreateGO(std::string_view path, std::string_view parentName, bool isNeedPool) {

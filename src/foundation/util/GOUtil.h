@@ -7,7 +7,8 @@
 namespace fm {
 
 /// Makes scene objects. With `isNeedPool`, `path` is the bare name of a template in the pool "Game"; without, it is a
-/// template's whole path. An empty path gives null; a missing pool or template is logged and gives null.
+/// template's whole path. An empty path gives null; a missing pool, or a missing or broken template, is logged and
+/// gives null.
 class GOUtil {
 public:
     // A pooled object is put at its parent's origin, and a loaded one keeps its template's pose. A parent that is

@@ -23,7 +23,7 @@ Tween Chain(Owner owner, std::initializer_list<Step> steps, MakeTween make) {
     return chain;
 }
 
-Tween ScaleThrough(Ref<Node> target, std::initializer_list<Step> steps, Ease ease = Ease::OutQuad) {
+Tween ScaleThrough(Ref<Node> target, std::initializer_list<Step> steps, Ease ease = kDefaultEase) {
     return Chain(target, steps,
                  [&](Step step) { return Tween::Scale(target, step.value, step.seconds).SetEase(ease); });
 }

@@ -13,13 +13,15 @@ public:
     /// A sibling that marks the edge: the panel rests half its width to the right of it, or to the left when out.
     Ref<Node> anchor;
 
+    // Each slide starts wherever the panel is, and the main screen hears when it ends.
+    /// Does nothing while the panel is active.
     void Come();
-    /// Runs `action` when the panel is out.
+    /// Does nothing while the panel is inactive. Runs `action` once the panel is out.
     void Back(Tween::Callback action = {});
     bool IsTweenning() const { return tween.IsPlaying(); }
 
 private:
-    Tween SlideTo(float side);
+    void SlideTo(float side, Tween::Callback then);
 
     Tween tween;
 };

@@ -6,6 +6,7 @@
 namespace fm {
 
 void Animation_RotateZ::Describe(Schema& schema) {
+    schema.Field("left", &Animation_RotateZ::left);
     schema.Field("zMax", &Animation_RotateZ::zMax);
     schema.Field("speed", &Animation_RotateZ::speed);
     schema.Field("idleMax", &Animation_RotateZ::idleMax);

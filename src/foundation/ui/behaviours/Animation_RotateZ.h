@@ -10,6 +10,8 @@ class Animation_RotateZ : public Component {
 public:
     static void Describe(Schema& schema);
 
+    /// Whether it swings towards positive angles first.
+    bool left = false;
     /// How far it swings to each side, and how fast, in degrees.
     float zMax = 10;
     float speed = 80;
@@ -27,7 +29,6 @@ private:
     void Rest();
     void Swing();
 
-    bool left = false;
     Vec3 add;
     float idle = 0;
     bool isIdle = false;

@@ -14,6 +14,7 @@ void Animation_Tween_Color::Describe(Schema& schema) {
 }
 
 void Animation_Tween_Color::OnStart() {
+    ima = node->Get<Image>();
     if (start) Play();
 }
 
@@ -27,17 +28,22 @@ void Animation_Tween_Color::Set(bool active) {
 
 void Animation_Tween_Color::Play() {
     if (tween) return;
-    ima = node->Get<Image>();
+    if (!ima) ima = node->Get<Image>();
+    if (ima) Pulse();
+}
+
+// Each pulse is a tween of its own, so that the next one starts from where the last ended rather than jumping back.
+void Animation_Tween_Color::Pulse() {
     tween = Sequence::Create(this)
                 .Append(Tween::Tint(ima, toColor, time).SetEase(Ease::Linear))
                 .Append(Tween::Tint(ima, onColor, time).SetEase(Ease::Linear))
-                .SetLoops(Tween::kForever);
+                .OnComplete([this] { Pulse(); });
 }
 
 void Animation_Tween_Color::Kill() {
     if (!tween) return;
     tween.Kill();
-    ima->color = onColor;
+    if (ima) ima->color = onColor;
 }
 
 }  // namespace fm

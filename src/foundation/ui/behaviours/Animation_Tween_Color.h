@@ -26,6 +26,8 @@ protected:
     void OnStart() override;
 
 private:
+    void Pulse();
+
     Ref<Image> ima;
     Tween tween;
 };

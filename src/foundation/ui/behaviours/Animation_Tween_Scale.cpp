@@ -19,10 +19,14 @@ void Animation_Tween_Scale::OnStart() {
 }
 
 void Animation_Tween_Scale::Play() {
-    if (tween) return;
+    if (!tween) Bounce();
+}
+
+// Each bounce is a tween of its own, so that the next one starts from where the last ended rather than jumping back.
+void Animation_Tween_Scale::Bounce() {
     const Sequence bounce = Sequence::Create(this).AppendInterval(delayTween);
     for (const float scale : {max, min, max, min, 1.0f}) bounce.Append(Tween::Scale(node, scale, time));
-    tween = bounce.SetLoops(Tween::kForever);
+    tween = bounce.OnComplete([this] { Bounce(); });
 }
 
 void Animation_Tween_Scale::Kill() {

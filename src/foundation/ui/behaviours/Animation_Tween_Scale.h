@@ -26,6 +26,8 @@ protected:
     void OnStart() override;
 
 private:
+    void Bounce();
+
     Vec3 localScale{1};
     Tween tween;
 };

@@ -1,5 +1,6 @@
 #include "foundation/ui/behaviours/EasyAutoGridNormal.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,10 @@ constexpr float kScrollSeconds = 0.5f;
 }  // namespace
 
 void EasyAutoGridNormal::Init() {
+    if (fixedCount < 1) {
+        Log::Error("{}: a grid needs at least one cell across, not {}", node->Path(), fixedCount);
+        fixedCount = 1;
+    }
     rect = node->Get<ScrollView>();
     rect->elastic = true;
     rect->vertical = IsVertical();

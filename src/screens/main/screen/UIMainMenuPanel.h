@@ -23,6 +23,7 @@ public:
     void UpdateNoAdsActive() {}             // TODO(store)
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
+    void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
     void onRecommendActivityEnd() {}        // TODO(offers)
     void showSantaClaus() {}                // TODO(offers)
