@@ -16,21 +16,34 @@
 #include "foundation/save/SaveKey.h"
 #include "foundation/text/ITime.h"
 #include "foundation/ui/TipUIPanel.h"
+#include "foundation/ui/UICtrl.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/VoUIRoot.h"
 #include "scene/airport/TimeReward.h"
 #include "scene/airport/UIAirPlane.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
+#include "screens/farm/managers/UIWatchManager.h"
 #include "screens/farm/upgrade/FarmUIPanel.h"
+#include "screens/farm/upgrade/FarmUpgradePanel.h"
+#include "screens/main/offline/OfflineMgr.h"
+#include "screens/main/offline/OfflineUIEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskUIMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
+#include "shop/boosts/VipChannelPanel.h"
+#include "shop/boosts/VipTradePanel.h"
+#include "shop/boosts/VipTrainPanel.h"
 #include "shop/boxes/UIShop.h"
+#include "shop/offers/ChristmasLogic.h"
+#include "shop/store/ShopCtrl.h"
+#include "shop/store/ShopEvent.h"
+#include "shop/store/ShopMgr.h"
 #include "shop/store/UIAds.h"
 #include "state/Data.h"
 #include "state/config/builtin/Upgrade.h"
+#include "state/config/builtin/ValueClass.h"
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
 
@@ -80,6 +93,15 @@ Ref<Node> ChildAt(const Ref<Node>& parent, int index) {
 Ptr<UIMainMenuPanel> MainScreen() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     return main ? &*main : nullptr;
+}
+
+/// The farm page's upgrade tab, while it is shown.
+void RefreshFarmPrices() {
+    const auto farmPage = VoUIPage::GetPage<FarmUIPanel>();
+    if (!farmPage || !farmPage->isActive()) return;
+    for (const auto& [tab, panel] : farmPage->subPanels) {
+        if (auto* upgrade = dynamic_cast<FarmUpgradePanel*>(panel.get())) upgrade->RefreshPriceInfoUI();
+    }
 }
 
 // TODO(farms): the newest open farm's id and price level, from `Data::GetLastFarmInfo`.
@@ -236,9 +258,7 @@ void IGame::OnUpdate() {
     saveCount += delta;
     if (saveCount > 1) {
         saveCount = 0;
-        if (const auto farmPage = VoUIPage::GetPage<FarmUIPanel>(); farmPage && farmPage->isActive()) {
-            farmPage->Refresh();
-        }
+        RefreshFarmPrices();
         if (!logEvent && !Data::openList.IsEmpty()) {
             const auto [farmId, priceLv] = NewestFarm();
             KelAnalystic::Analystic("kd_init_info",
@@ -443,8 +463,13 @@ void IGame::SetNoAds() {
     const auto main = MainScreen();
     if (!main) return;
     main->UpdateNoAdsActive();
-    if (main->uiAds && main->uiAds->node->IsActive()) main->CloseUI(main->uiAds->node);
-    // TODO(boosts): the VIP channel, trade and train pages and the watch-manager window show that it is bought.
+    if (main->uiAds && main->uiAds->node->IsActiveInHierarchy()) main->CloseUI(main->uiAds->node);
+    if (const auto page = VoUIPage::GetPage<VipChannelPanel>()) page->UpdateBuyAlready();
+    if (const auto page = VoUIPage::GetPage<VipTradePanel>()) page->UpdateBuyAlready();
+    if (const auto page = VoUIPage::GetPage<VipTrainPanel>()) page->UpdateBuyAlready();
+    if (main->uiWatchManager && main->uiWatchManager->node->IsActiveInHierarchy()) {
+        main->uiWatchManager->UpdateBuyAlready();
+    }
     main->onTriggerRecommend();
     main->onRecommendActivityEnd();
 }
@@ -469,8 +494,12 @@ void IGame::SetChristgift() {
     activeChristmas = true;
     Preferences::SetInt("Zq_Buy1224", 1);
     SaveChristgift();
-    // TODO(offers): while the seasonal switch is on, the main screen shows Santa, hides the seasonal entry and
-    // forgets "Zq_1224ActivityTime".
+    const auto main = MainScreen();
+    if (main && ValueClass::christgift[0] == 1) {
+        main->showSantaClaus();
+        if (main->christmasLogic) main->christmasLogic->SetEnterActive(false);
+        if (Preferences::Has("Zq_1224ActivityTime")) Preferences::Delete("Zq_1224ActivityTime");
+    }
     Data::UpdateSaleMin();
 }
 
@@ -546,13 +575,22 @@ void IGame::Resume() {
     const std::string christgift = read("christgift", "Resume_christgift");
 
     if (christgift == "1" && !activeChristmas) SetChristgift();
+    const auto& shopCtrl = UICtrl::Instance().shopCtrl;
     if ((recommend3 == "1" || recommend2 == "1") && !isRecommend) {
-        // TODO(store): ShopCtrl's SetRecommend(true), through `UICtrl`.
+        if (shopCtrl) shopCtrl->SetRecommend(true);
         SetRecommend();
     }
-    // TODO(store): the double gift pack and the offline agent.
-    (void)gift;
-    (void)agent;
+    if (gift == "1" && !ShopMgr::Instance().hasDoubleGiftBag()) {
+        ShopMgr::Instance().SetHasDoubleGiftBag(true);
+        ShopEvent::onHasDoubleGiftBagStateChange.Raise(true);
+        Data::UpdateFarmInfo();
+        if (shopCtrl) shopCtrl->CreateLiberty();
+    }
+    if (agent == "1" && !OfflineMgr::Instance().GetHasOfflineAgent()) {
+        OfflineUIEvent::onBuyOfflineAgentSuccess.Raise();
+        ShopMgr::Instance().UpdateOfflineAgentHasBuyData();
+        if (const auto main = MainScreen()) main->UpdateBtnAgentActive();
+    }
     if (ads == "1" && !noAds) SetNoAds();
     if (const auto gemNumber = ParseDouble(gems); gemNumber && *gemNumber > 0) {
         PlayerMgr::Instance().ResumeItemGem(*gemNumber);

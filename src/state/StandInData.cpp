@@ -11,5 +11,6 @@ int Data::GetParkLevel() {
     return 1;
 }
 void Data::UpdateSaleMin() {}
+void Data::UpdateFarmInfo() {}
 
 }  // namespace fm

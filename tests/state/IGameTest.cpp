@@ -102,5 +102,34 @@ TEST_F(IGameTest, TheWorldLevelIsStored) {
     EXPECT_EQ(Preferences::GetInt("Game_HasGetToday"), 1);
 }
 
+TEST_F(IGameTest, TheRecommendedOfferAlsoRemovesAds) {
+    RunFrames();
+    IGame::SetRecommend();
+    EXPECT_TRUE(IGame::isRecommend);
+    EXPECT_TRUE(IGame::noAds);
+    EXPECT_EQ(Preferences::GetInt("Game_NoAds"), 1);
+}
+
+TEST_F(IGameTest, TheRatingIsAskedForOnceADayAfterTenMinutesFromTheSecondDay) {
+    Do(kSameDay);
+    Do("put pref Game_DaysLogin 1\nput pref Game_GameTime 700");
+    RunFrames();
+    IGame::Instance().ShowGoodGame();
+    RunSeconds(2.1);
+    EXPECT_EQ(Preferences::GetInt("Game_StarShowTime"), 0);
+
+    IGame::daysLogin = 2;
+    IGame::Instance().ShowGoodGame();
+    RunSeconds(1.9);
+    EXPECT_EQ(Preferences::GetInt("Game_StarShowTime"), 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(Preferences::GetInt("Game_StarShowTime"), 1);
+    EXPECT_EQ(Preferences::GetInt("Game_StarShowToday"), 1);
+
+    IGame::Instance().ShowGoodGame();
+    RunSeconds(2.1);
+    EXPECT_EQ(Preferences::GetInt("Game_StarShowTime"), 1);
+}
+
 }  // namespace
 }  // namespace fm
