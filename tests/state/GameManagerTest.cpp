@@ -74,6 +74,12 @@ TEST_F(GameManagerTest, AnotherStoredWorldLoadsItsOwnScene) {
     EXPECT_EQ(Scenes::CurrentName(), "mainScene3");
 }
 
+TEST_F(GameManagerTest, TheLoadingPageShowsTheEveningOnTheWayIntoAnotherWorld) {
+    Do("put save worldLevelKey 2\nput pref Game_WorldLevel 2\nwait 2");
+    EXPECT_EQ(Preferences::GetInt("Game_Loaing"), 2);
+    Do("expect visible bg2\nexpect text 400%");
+}
+
 TEST_F(GameManagerTest, AStoredWorldThatDoesNotExistGivesWayToTheNearest) {
     Do("put save worldLevelKey 40\nready");
     EXPECT_EQ(Scenes::CurrentName(), "mainScene9");
