@@ -34,7 +34,9 @@
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "shop/ads/BtnLoading.h"
+#include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
+#include "state/IGame.h"
 
 namespace fm {
 
@@ -74,7 +76,9 @@ void RegisterGameComponents() {
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();
+    ComponentType::Register<GameManager>();
     ComponentType::Register<GlobalDataManager>();
+    ComponentType::Register<IGame>();
     ComponentType::Register<SaveNotices>();
     ComponentType::Register<AudioScenePosition>();
     ComponentType::Register<AudioInterval>();

@@ -28,9 +28,15 @@ public:
     static constexpr Array kLanguageChoices{Language::Chinese, Language::English, Language::ChineseTraditional,
                                             Language::Japanese, Language::Korean};
 
+    /// The shown language: the stored choice, a place in `kLanguageChoices`, or else the system's where it has texts.
+    static Language ChooseLanguage(std::string_view locale, int storedChoice);
+
     static std::string GetCurrentLanguageText(std::string_view id) {
         return GameDataManager::Instance().GetShownText(id, currentLanguage.Value());
     }
+
+    /// Null before the boot; unlike `Instance`, it makes none.
+    static Ref<GameManager> Current() { return current_; }
 
     /// The world stands still unless this is `Play`.
     GameState gameState() const { return _gameState; }
@@ -65,6 +71,7 @@ private:
     void OnStart() override;
     void OnFocus(bool focused) override;
     void OnQuit() override;
+    void OnDestroy() override;
 
     void _LoadScenes(const std::string& sceneName);
     void CallBack(const std::string& sceneName);
@@ -79,6 +86,7 @@ private:
     int _appInterCount = 0;
     List<std::int64_t> _signDateTimeTicks;
     bool worldRunning_ = false;
+    static inline Ref<GameManager> current_;
 };
 
 }  // namespace fm

@@ -1,19 +1,36 @@
 #include "drive/Probe.h"
 
 #include "drive/Arguments.h"
-#include "engine/scene/Scenes.h"
+#include "state/GameManager.h"
+#include "state/IGame.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
+namespace {
+
+/// Null until the game has booted, and again once it has gone.
+Ptr<GameManager> Booted() {
+    const Ref<GameManager> manager = GameManager::Current();
+    return manager ? &*manager : nullptr;
+}
+
+}  // namespace
 
 bool Probe::IsWorldReady() {
-    // TODO(worlds): true only once a world has started.
-    return !Scenes::IsLoading();
+    const auto manager = Booted();
+    return manager && manager->IsWorldRunning() && !manager->isLoadingScene() && !manager->isFirstLoad;
 }
 
 GameReport Probe::ReadState() {
     GameReport state;
-    state.loading = !IsWorldReady();
-    // TODO(economy): world, coins, gems and incomePerMin.
+    const auto manager = Booted();
+    state.loading = !manager || manager->isLoadingScene();
+    state.world = IGame::Current() ? IGame::worldIdCur : 0;
+    if (IsWorldReady()) {
+        state.coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
+        state.gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
+    }
+    // TODO(economy): incomePerMin.
 
     // TODO(farms): farms, customers and sales.
 
@@ -23,9 +40,9 @@ GameReport Probe::ReadState() {
     return state;
 }
 
-void Probe::Grant(Balance /*balance*/, double /*amount*/) {
-    // TODO(economy)
-    throw CommandError("the game has no balances yet");
+void Probe::Grant(Balance balance, double amount) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    PlayerMgr::Instance().AddItem(balance == Balance::Coins ? Item::Coin : Item::Gem, amount, ItemGetType::Award);
 }
 
 void Probe::PlayOneMove(Driver& /*driver*/) {

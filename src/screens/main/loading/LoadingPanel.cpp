@@ -1,0 +1,101 @@
+#include "screens/main/loading/LoadingPanel.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/names/GamePath.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "screens/main/rebirth/RebirthMgr.h"
+#include "shop/analytics/KelAnalystic.h"
+#include "state/GameManager.h"
+#include "state/IGame.h"
+
+namespace fm {
+namespace {
+
+constexpr const char* kLastWorldKey = "Game_Loaing";
+constexpr const char* kFirstStartSentKey = "Game_EventQidong";
+constexpr float kMusicVolume = 0.7f;
+
+}  // namespace
+
+LoadingPanel::LoadingPanel() : VoUIPage(UIType::PopUp, UIMode::HideOther, UICollider::WithBg) {
+    uiPath = GamePath::LoadingPanel;
+    needShowAnim = false;
+    needHideAnim = false;
+}
+
+void LoadingPanel::Awake(Ref<Node>) {
+    bg2 = Find("bg2");
+    sldFillImg = Find<Image>("sldFillImg");
+    worldName = Find<MyText>("worldName");
+    worldMul = Find<MyText>("worldMul");
+    white = Find<Image>("white");
+    bg2->SetActive(false);
+    sldFillImg->fillAmount = 0;
+    AudioController::Instance().BGMPlay(AudioName::LoadingBGM, kMusicVolume);
+}
+
+void LoadingPanel::Active() {
+    VoUIPage::Active();
+    const int world = IGame::worldIdCur;
+    const bool anotherWorld = world != Preferences::GetInt(kLastWorldKey, 1);
+    if (anotherWorld) Preferences::SetInt(kLastWorldKey, world);
+    bg2->SetActive(anotherWorld);
+    white->color = Color{1, 1, 1, 0};
+    if (const auto config = RebirthMgr::Instance().GetRebirthConfigByLv(world)) {
+        worldName->SetText(config->nameId);
+        worldMul->SetContent(std::to_string(config->incomeCoefficientShow * 100) + "%");
+    }
+    disposable.Cancel();
+    disposable = Timer::EachFrame(this, [this] { Step(); });
+}
+
+float LoadingPanel::Fill() const {
+    return sldFillImg ? sldFillImg->fillAmount : 0;
+}
+
+void LoadingPanel::Step() {
+    float& fill = sldFillImg->fillAmount;
+    fill = Lerp(fill, 1, Time::Delta());
+    const Ref<SceneLoad>& load = GameManager::Instance().asyncOperation;
+    if (!load) return;
+    if (fill > kVeilFill) white->color.a += kVeilStep;
+    if (load->allowActivation || fill < kReleaseFill) return;
+    if (const Ref<SceneLoad>& unload = GameManager::Instance().asyncOperation2) {
+        if (unload->Progress() < SceneLoad::kReady) return;
+        LetSceneIn();
+    } else {
+        LetSceneIn();
+        if (Preferences::GetInt(kFirstStartSentKey, 0) == 0) {
+            Preferences::SetInt(kFirstStartSentKey, 1);
+            KelAnalystic::Analystic("guide_new", {{"btn_guide", "qidong"}});
+        }
+    }
+    disposable.Cancel();
+}
+
+void LoadingPanel::LetSceneIn() {
+    sldFillImg->fillAmount = 1;
+    GameManager::Instance().asyncOperation->allowActivation = true;
+}
+
+void LoadingPanel::Hide() {
+    disposable.Cancel();
+    if (sldFillImg) sldFillImg->fillAmount = 0;
+    VoUIPage::Hide();
+}
+
+void LoadingPanel::UIOnDestroy() {
+    disposable.Cancel();
+    VoUIPage::UIOnDestroy();
+}
+
+}  // namespace fm
