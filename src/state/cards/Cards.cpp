@@ -125,6 +125,10 @@ void IGame::SetVIPLv(int type, int farmId) {
     Preferences::SetInt(VipKey(type, farmId), vipLv[type][farmId]);
 }
 
+void IGame::ShakeSmile() {
+    // TODO(farmers): one worker of each farm, drawn at random, shows its bubble.
+}
+
 int IGame::GetVIPProductAdd(int type, int farmId) {
     constexpr int kVipWorkers = 1;
     if (type != kVipWorkers) return 0;
