@@ -5,7 +5,6 @@
 #include "scene/hub/ObjMgr.h"
 #include "state/Data.h"
 #include "state/IGame.h"
-#include "state/cards/CardStore.h"
 #include "state/config/builtin/FarmLittle.h"
 #include "state/config/builtin/UpgradeOutput.h"
 #include "state/config/builtin/UpgradeTroops.h"
@@ -41,21 +40,6 @@ int FirstRow(const OrderedMap<int, int>& rowCounts, int farmId) {
     return offset;
 }
 
-void LoadLevels(OrderedMap<int, int>& levels, const OrderedMap<int, int>& rowCounts, std::string (*keyOf)(int farmId)) {
-    levels.Clear();
-    for (const auto& [farm, count] : rowCounts) {
-        const std::string key = keyOf(farm);
-        int level = Preferences::GetInt(key);
-        if (level < 0 || level >= count) {
-            const int fixed = level < 0 ? 0 : count - 1;
-            Log::Error("the stored value of {} is out of its range [0, {}] and is set to {}: {}", key, count - 1, fixed,
-                       level);
-            level = fixed;
-        }
-        levels[farm] = level;
-    }
-}
-
 /// One level up, unless it is the farm's last.
 void RaiseLevel(OrderedMap<int, int>& levels, const OrderedMap<int, int>& rowCounts, int farmId,
                 const std::string& key) {
@@ -75,15 +59,6 @@ void IGame::InitOutputTroops() {
     troopsMax.Clear();
     for (const int farm : UpgradeOutput::FarmId) outputMax[farm] += 1;
     for (const int farm : UpgradeTroops::FarmId) troopsMax[farm] += 1;
-}
-
-void CardStore::LoadOutputTroops() {
-    LoadLevels(IGame::outputLv, IGame::outputMax, OutputKey);
-    LoadLevels(IGame::troopsLv, IGame::troopsMax, TroopsKey);
-}
-
-void IGame::LoadOutputTroops() {
-    CardStore::LoadOutputTroops();
 }
 
 void IGame::SetOutputLv(int farmId) {
@@ -159,19 +134,6 @@ void IGame::AddBuildNeed(int index, int num) {
 void IGame::SaveBuildNeed() {
     for (int i = 0; i < buildNeed.Count(); ++i) Preferences::SetInt(BuildNeedKey(i), buildNeed[i]);
     Data::UpdateCommonEnough();
-}
-
-void CardStore::LoadBuildNeed() {
-    for (int i = 0; i < IGame::buildNeed.Count(); ++i) {
-        const std::string key = BuildNeedKey(i);
-        const int amount = Preferences::GetInt(key);
-        if (amount < 0) Log::Error("the stored value of {} is below 0 and is set to 0: {}", key, amount);
-        IGame::buildNeed[i] = amount < 0 ? 0 : amount;
-    }
-}
-
-void IGame::LoadBuildNeed() {
-    CardStore::LoadBuildNeed();
 }
 
 }  // namespace fm

@@ -1,11 +1,12 @@
 #include "state/conditions/ConditionRules.h"
 
 #include "farm/customers/CustomerMgr.h"
-#include "farm/farms/FarmGridMgr.h"
+#include "farm/grid/FarmGridMgr.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/farm/upgrade/FarmUIMgr.h"
 #include "state/Data.h"
 #include "state/config/GameDataManager.h"
+#include "state/config/records/FarmLevelConfigs.h"
 #include "state/items/PlayerMgr.h"
 #include "traffic/vehicles/CarMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "farm/farms/FarmInfo.h"
+#include "farm/grid/FarmInfo.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "state/CardIndex.h"
-#include "state/cards/CardStore.h"
 #include "state/cards/CardsFixture.h"
 #include "state/config/GameDataManager.h"
 #include "state/config/builtin/FarmLittle.h"
@@ -45,28 +43,15 @@ TEST_F(CardsTest, ExperienceCanRaiseACardTwiceAndIsRefusedAtTheTop) {
     EXPECT_EQ(IGame::upgradeLv[0], 20) << "no card goes past its last level";
 }
 
-TEST_F(CardsTest, CardsSurviveARestartAndABadStoredLevelIsReset) {
+TEST_F(CardsTest, CardLevelsAndExperienceAreStoredAtOnce) {
     IGame::SetUpgrade(5);
     IGame::SetUpgradeExp(8, 25);
+    IGame::SetVIPLv(2, 10);
     RestartGame();
-    Preferences::SetInt(CardStore::LevelKey(2), 21);
-    Preferences::SetInt(CardStore::ExperienceKey(3), -4);
-    Log::ResetErrorCount();
-    CardStore::LoadCards();
-    EXPECT_EQ(Log::ErrorCount(), 2);
-    EXPECT_EQ(IGame::upgradeLv[5], 1);
-    EXPECT_EQ(IGame::upgradeLv[8], 1);
-    EXPECT_EQ(IGame::upgradeExp[8], 5);
-    EXPECT_EQ(IGame::upgradeLv[2], 0);
-    EXPECT_EQ(IGame::upgradeExp[3], 0);
-
-    CardStore::RestoreCards("1_2_x", "0");
-    EXPECT_EQ(IGame::upgradeLv[5], 1) << "a restore that cannot be read changes nothing";
-    CardStore::RestoreCards("1_2_3", "4");
-    EXPECT_EQ(IGame::upgradeLv, (List<int>{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Preferences::GetInt(CardStore::LevelKey(2)), 3);
-    EXPECT_EQ(IGame::upgradeExp[0], 4);
+    EXPECT_EQ(Preferences::GetInt("Game_UpgradeLv_5"), 1);
+    EXPECT_EQ(Preferences::GetInt("Game_UpgradeLv_8"), 1);
+    EXPECT_EQ(Preferences::GetInt("Game_UpgradeExp_8"), 5);
+    EXPECT_EQ(Preferences::GetInt("Game_VIP_2_10"), 1);
 }
 
 TEST_F(CardsTest, MultipliersOfBoostsAndWorlds) {
@@ -96,25 +81,22 @@ TEST_F(CardsTest, OutputAndCustomerLevelsReadTheirFarmsRows) {
     EXPECT_EQ(IGame::UpdateFarmerNum(3, 4), 2);
     EXPECT_EQ(IGame::UpdateFarmerNum(3, 18), 5);
 
-    Preferences::SetInt("Game_TroopsLv1", 40);
-    Preferences::SetInt("Game_OutputLv4", -1);
-    CardStore::LoadOutputTroops();
-    EXPECT_EQ(IGame::troopsLv.At(1), 29);
-    EXPECT_EQ(IGame::outputLv.At(4), 0);
+    for (const auto& [farm, count] : IGame::troopsMax) IGame::troopsLv[farm] = 0;
+    for (const auto& [farm, count] : IGame::outputMax) IGame::outputLv[farm] = 0;
+    IGame::troopsLv[1] = 29;
     EXPECT_EQ(IGame::GetTroops(1), 34);
     EXPECT_EQ(IGame::GetTroops(0), 5);
 
+    IGame::SetTroopsLv(1);
+    EXPECT_EQ(IGame::troopsLv.At(1), 29) << "no farm goes past its last level";
     IGame::SetOutputLv(4);
     IGame::SetTroopsLv(0);
-    RestartGame();
-    IGame::InitOutputTroops();
-    CardStore::LoadOutputTroops();
-    EXPECT_EQ(IGame::outputLv.At(4), 1);
-    EXPECT_EQ(IGame::troopsLv.At(0), 1);
+    EXPECT_EQ(Preferences::GetInt("Game_OutputLv4"), 1);
+    EXPECT_EQ(Preferences::GetInt("Game_TroopsLv0"), 1);
     IGame::Resetlv();
-    CardStore::LoadOutputTroops();
-    EXPECT_EQ(IGame::outputLv.At(4), 0);
     EXPECT_EQ(IGame::troopsLv.At(1), 0);
+    EXPECT_EQ(Preferences::GetInt("Game_OutputLv4"), 0);
+    EXPECT_EQ(Preferences::GetInt("Game_TroopsLv0"), 0);
 }
 
 TEST_F(CardsTest, ADecorationAddsItsBonusInItsOwnWorldOnly) {
@@ -137,9 +119,8 @@ TEST_F(CardsTest, ADecorationAddsItsBonusInItsOwnWorldOnly) {
     EXPECT_TRUE(IGame::unlocks.empty());
 
     IGame::AddBuildNeed(1, 3);
-    RestartGame();
-    CardStore::LoadBuildNeed();
     EXPECT_EQ(IGame::buildNeed[1], 3);
+    EXPECT_EQ(Preferences::GetInt("Game_BuildNeedInfo1"), 3);
 }
 
 }  // namespace

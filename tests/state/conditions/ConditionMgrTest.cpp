@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "farm/farms/FarmGridMgr.h"
+#include "farm/grid/FarmGridMgr.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "state/IGame.h"
 #include "state/conditions/ConditionMgr.h"
@@ -22,8 +22,8 @@ protected:
             farm->farmId = id;
             farm->buyCostId = static_cast<int>(Item::Coin);
             farm->buyCostNum = 100;
+            farm->worldIds = {id < 3 ? 1 : 2};
             FarmGridMgr::Instance()._farmInfos.push_back(std::move(farm));
-            FarmGridMgr::Instance()._worldIdFarmIdsMap[id < 3 ? 1 : 2].push_back(id);
         }
     }
 

@@ -9,18 +9,16 @@
 
 namespace fm {
 
-/// A farm as the game runs it: what its row says, its levels, and what those levels give it now.
+/// One farm while its world runs: its row of the farm table, its saved levels, and what those levels give.
 struct FarmInfo : Object {
     int farmId = 0;
     int gridId = 0;
-    /// The worlds that have it.
     List<int> worldIds;
     std::string iconName;
-    /// A text id.
     std::string farmNameId;
     CropType cropType = CropType::Plant;
     Vec3 position{};
-    /// Of its current grade.
+    /// Of the present grade.
     std::string modelName;
     int buyCostId = 0;
     double buyCostNum = 0;
@@ -28,8 +26,7 @@ struct FarmInfo : Object {
     int conditionId = 0;
     int maxQueueLenght = 0;
 
-    // Its levels, which are saved.
-
+    // Saved.
     int priceLv = 1;
     int tradeLv = 1;
     int waiterLv = 1;
@@ -38,20 +35,18 @@ struct FarmInfo : Object {
     int vipCustomerLv = 0;
     int vipFarmerLv = 0;
     int cropStrengthenLv = 0;
-    /// Bought in this world.
     bool isBuy = false;
 
-    // What the current levels give.
-
+    // From the rows of the present levels.
     int priceGrade = 0;
     int sellItemId = 0;
     double price = 0;
     double priceMutiple = 0;
-    /// Seconds a sale takes; -1 without a row.
+    /// -1 when the level has no row.
     float tradeTime = 0;
-    /// One for each receptionist.
     List<int> waiterIds;
     float productTime = 0;
+    /// Crops per harvest.
     double output = 0;
     int outputCropId = 0;
     float vipCustomerProportion = 0;
