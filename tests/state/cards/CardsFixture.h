@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "farm/grid/FarmInfo.h"
+#include "farm/grid/FarmGridMgr.h"
 #include "state/Data.h"
 #include "state/IGame.h"
+#include "state/config/GameDataManager.h"
 #include "support/EngineTest.h"
 
 namespace fm {
@@ -14,6 +15,7 @@ class CardsFixture : public EngineTest {
 protected:
     CardsFixture() {
         Restart(OnDisk());
+        GameDataManager::Instance().Init();
         ResetState();
     }
     ~CardsFixture() override { ResetState(); }
@@ -27,14 +29,20 @@ protected:
     /// The next run on the same save.
     void RestartGame() {
         Restart(OnDisk());
+        GameDataManager::Instance().Init();
         ResetState();
     }
 
-    /// Opens a farm of this world.
-    void Open(int farmId) {
-        auto& farm = farms.emplace_back(std::make_unique<FarmInfo>());
-        farm->farmId = farmId;
-        Data::openList[farmId] = farm.get();
+    /// Opens a farm of this world, at its first levels.
+    static void Open(int farmId) {
+        List<std::unique_ptr<FarmInfo>>& farms = FarmGridMgr::Instance()._farmInfos;
+        while (farms.Count() <= farmId) {
+            farms.push_back(std::make_unique<FarmInfo>());
+            farms.back()->farmId = farms.back()->gridId = farms.Count() - 1;
+            farms.back()->worldIds = {1};
+        }
+        farms[farmId]->isBuy = true;
+        Data::openList[farmId] = farms[farmId].get();
     }
 
     static void ResetState() {
@@ -55,10 +63,9 @@ protected:
         IGame::activeChristmas = false;
         IGame::subscribe = false;
         Data::ClearOpen();
+        FarmGridMgr::Instance()._farmInfos.clear();
         Data::UpdateUpgradeAdd();
     }
-
-    List<std::unique_ptr<FarmInfo>> farms;
 };
 
 }  // namespace fm
