@@ -138,9 +138,12 @@ TEST_F(GameManagerTest, LeavingBeforeTheFirstWorldStoresNothing) {
 
 TEST_F(GameManagerTest, GrantAddsToTheBalances) {
     EXPECT_NE(ErrorOf("grant coins 5"), "");
-    Do("ready\ngrant coins 500\ngrant gems 7\ngrant coins -120");
-    EXPECT_EQ(State("coins"), 380);
-    EXPECT_EQ(State("gems"), 7);
+    Do("ready");
+    const double coins = State("coins");
+    const double gems = State("gems");
+    Do("grant coins 500\ngrant gems 7\ngrant coins -120");
+    EXPECT_EQ(State("coins"), coins + 380);
+    EXPECT_EQ(State("gems"), gems + 7);
 }
 
 }  // namespace

@@ -24,6 +24,34 @@ Ptr<const FarmTradeLevelConfig> FarmGridMgr::GetTradeLevelConfig(int farmId, int
     return config;
 }
 
+Ptr<const FarmFarmerLevelConfig> FarmGridMgr::GetFarmerLevelConfig(int farmId, int Lv) const {
+    return GameDataManager::Instance().GetAllFarmFarmerLevelConfig().Find(FarmLevelKey(farmId, Lv));
+}
+
+Ptr<const VipFarmerConfig> FarmGridMgr::GetVipFarmerConfig(int farmId, int Lv) const {
+    return GameDataManager::Instance().GetAllVipFarmerConfig().Find(FarmLevelKey(farmId, Lv));
+}
+
+Ref<FarmInfo> FarmGridMgr::GetFarmInfoByFarmId(int farmId) const {
+    if (farmId < 0) return nullptr;
+    if (_farmInfos.empty()) {
+        Log::Error("没有找到农场格子数据为空！");
+        return nullptr;
+    }
+    if (!_farmInfos.HasIndex(farmId)) {
+        Log::Error("农场Id超出所有农场数据索引，farmId为： {}", farmId);
+        return nullptr;
+    }
+    return _farmInfos[farmId].get();
+}
+
+List<Ref<FarmInfo>> FarmGridMgr::GetFarmInfos() const {
+    if (_farmInfos.empty()) Log::Message("农场数据为空！");
+    List<Ref<FarmInfo>> infos;
+    for (const auto& info : _farmInfos) infos.push_back(info.get());
+    return infos;
+}
+
 Ref<FarmInfo> FarmGridMgr::GetFarmInfoByGridId(int gridId) const {
     if (!_farmInfos.HasIndex(gridId)) return nullptr;
     return _farmInfos[gridId].get();

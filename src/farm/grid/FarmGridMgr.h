@@ -11,9 +11,11 @@
 
 namespace fm {
 
+struct FarmFarmerLevelConfig;
 struct FarmPriceLevelConfig;
 struct FarmPriceGradeConfig;
 struct FarmTradeLevelConfig;
+struct VipFarmerConfig;
 
 /// The data side of the farms: a record for each farm, and their level tables. A farm's id is also its grid's.
 class FarmGridMgr : public Singleton<FarmGridMgr> {
@@ -27,8 +29,17 @@ public:
     /// Null, and logged, beyond the highest level.
     Ptr<const FarmTradeLevelConfig> GetTradeLevelConfig(int farmId, int Lv) const;
 
+    /// Null beyond the highest level.
+    Ptr<const FarmFarmerLevelConfig> GetFarmerLevelConfig(int farmId, int Lv) const;
+    /// Null beyond the highest level.
+    Ptr<const VipFarmerConfig> GetVipFarmerConfig(int farmId, int Lv) const;
+
     /// Null for a grid that has no farm.
     Ref<FarmInfo> GetFarmInfoByGridId(int gridId) const;
+    /// Null for a negative id, and logged past the last farm.
+    Ref<FarmInfo> GetFarmInfoByFarmId(int farmId) const;
+    /// By farm id.
+    List<Ref<FarmInfo>> GetFarmInfos() const;
     /// Whether the farm exists in the present world.
     bool CheckIsCurWorldFarm(int farmId) const;
 

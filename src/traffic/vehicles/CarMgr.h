@@ -44,7 +44,7 @@ public:
 
 private:
     friend Singleton;
-    CarMgr();
+    CarMgr() = default;  // TODO(vehicles)
 
     List<CarInfo> carInfos;
     List<CarInfo> bikeInfos;
