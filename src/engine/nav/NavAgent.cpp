@@ -99,7 +99,8 @@ void NavAgent::Plan(NavSystem& system) {
     // A rebuild elsewhere leaves the way as good as it was; finding all ways anew after each would cost a frame.
     const std::span<const Vec2> ahead = std::span(path_.corners).subspan(std::min(nextCorner_, path_.corners.size()));
     const bool keepsWay = plannedOn_ && path_.reachesGoal;
-    if (keepsWay && system.IsUntouchedSince(*plannedOn_, OnGround(position_), ahead)) {
+    const Vec2 place = OnGround(position_);
+    if (keepsWay && (system.IsUntouchedSince(*plannedOn_, place, ahead) || system.IsClear(place, ahead))) {
         plannedOn_ = system.Version();
         return;
     }

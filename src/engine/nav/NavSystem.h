@@ -39,6 +39,11 @@ public:
     /// Whether the way from `from` through `corners`, found on mesh `version`, crosses no tile that has changed since.
     /// A way that does is still walkable on the present mesh, so it need not be found again.
     bool IsUntouchedSince(int version, Vec2 from, std::span<const Vec2> corners);
+    /// Whether that way can still be walked straight from corner to corner on the present mesh.
+    bool IsClear(Vec2 from, std::span<const Vec2> corners) {
+        CatchUp();
+        return finder_->IsClear(from, corners);
+    }
     /// The point at the height of the floor, or as it is where there is none.
     Vec3 OnFloor(Vec3 point);
 

@@ -108,10 +108,10 @@ TEST_F(NavTest, KeepsItsTargetThroughTeleportsSwitchesAndNewObstacles) {
     EXPECT_EQ(agent->node->Position(), target);
 }
 
-TEST_F(NavTest, ARebuildChangesOnlyTheWaysThatItsTilesCross) {
+TEST_F(NavTest, ARebuildChangesOnlyTheWaysThatItBlocks) {
     const Vec3 start(-4, 0, -4);
     const Vec3 goal(4, 0, 4);
-    // Walls across the diagonal in its middle, far from both ends, and near the goal; then ones beside it.
+    // Walls across the diagonal in its middle, far from both ends, and near the goal; then ones away from it.
     const struct {
         Vec3 wall;
         bool crossesWay;
