@@ -63,6 +63,7 @@ std::vector<Vec3> OpenPoints(std::size_t count) {
 
 std::vector<Ref<NavAgent>> BuildCrowd() {
     std::vector<Element> figures;
+    figures.reserve(kModels);
     for (int model = 0; model < kModels; ++model) {
         figures.push_back(Markup::Parse(ReplaceAll(std::string(kFigure), "${model}", std::to_string(model))));
     }
