@@ -3,6 +3,7 @@
 #include "app/Session.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Markup.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
@@ -18,14 +19,13 @@ namespace {
 constexpr Vec3 kGround{13, 0, 18};
 constexpr int kCrowd = 400;
 
+/// The game's own people, each of the eight in turn, as the customers walk.
 constexpr std::string_view kFigure = R"(<node name="figure">
-    <ModelView><box size="0.04"/><part name="legs"><box size="0.02"/></part></ModelView>
-    <Animator>
-        <clip name="walk" length="0.6" when="walk"><keys part="legs" rot="30 0 0, -30 0 0"/></clip>
-        <clip name="idle" length="2"/>
-    </Animator>
-    <NavAgent/>
+    <ModelView src="Models/villager${model}"/>
+    <Animator src="Models/personAnimator"/>
+    <NavAgent speed="0.16" turnRate="400"/>
 </node>)";
+constexpr int kModels = 8;
 
 Vec3 AnyPoint(Vec3 area) {
     const float x = Random::Game().Range(-0.5f, 0.5f);
@@ -62,12 +62,16 @@ std::vector<Vec3> OpenPoints(std::size_t count) {
 }
 
 std::vector<Ref<NavAgent>> BuildCrowd() {
-    const Element figure = Markup::Parse(kFigure);
+    std::vector<Element> figures;
+    figures.reserve(kModels);
+    for (int model = 0; model < kModels; ++model) {
+        figures.push_back(Markup::Parse(ReplaceAll(std::string(kFigure), "${model}", std::to_string(model))));
+    }
     const Ref<Node> parent = Node::Create("crowd");
     const std::vector<Vec3> points = OpenPoints(kCrowd + 1);
     std::vector<Ref<NavAgent>> crowd;
     for (int i = 0; i < kCrowd; ++i) {
-        const Ref<Node> node = Template::Build(figure, parent);
+        const Ref<Node> node = Template::Build(figures[i % kModels], parent);
         node->SetPosition(points[i]);
         node->Get<Animator>()->SetBool("walk", true);
         crowd.push_back(node->Get<NavAgent>());
@@ -76,7 +80,8 @@ std::vector<Ref<NavAgent>> BuildCrowd() {
     return crowd;
 }
 
-/// Includes the search for a new way across the world whenever a figure arrives.
+/// Everything but drawing that 400 walking people cost, with the search for a new way across the world whenever one
+/// arrives.
 void NavFrameOf400Walkers(benchmark::State& state) {
     constexpr std::size_t kAskedEachFrame = 20;
     Session session;

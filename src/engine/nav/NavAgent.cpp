@@ -1,5 +1,7 @@
 #include "engine/nav/NavAgent.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -94,6 +96,14 @@ void NavAgent::TakePlaceFromNode(NavSystem& system) {
 
 void NavAgent::Plan(NavSystem& system) {
     if (!destination_ || plannedOn_ == system.Version()) return;
+    // A rebuild elsewhere leaves the way as good as it was; finding all ways anew after each would cost a frame.
+    const std::span<const Vec2> ahead = std::span(path_.corners).subspan(std::min(nextCorner_, path_.corners.size()));
+    const bool keepsWay = plannedOn_ && path_.reachesGoal;
+    const Vec2 place = OnGround(position_);
+    if (keepsWay && (system.IsUntouchedSince(*plannedOn_, place, ahead) || system.IsClear(place, ahead))) {
+        plannedOn_ = system.Version();
+        return;
+    }
     plannedOn_ = system.Version();
     path_ = system.FindPath(OnGround(position_), OnGround(*destination_));
     nextCorner_ = 0;

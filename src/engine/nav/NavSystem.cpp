@@ -1,5 +1,6 @@
 #include "engine/nav/NavSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -10,6 +11,32 @@
 
 namespace fm {
 namespace {
+
+/// How many rebuilds are remembered. An agent that has not looked at its way for longer finds it anew.
+constexpr std::size_t kRememberedChanges = 64;
+
+/// Whether the segment comes nearer to the rectangle than `margin`.
+bool Crosses(Vec2 from, Vec2 to, const Rect& area, float margin) {
+    const Vec2 min = area.min - margin;
+    const Vec2 max = area.max + margin;
+    // Clips the segment to each pair of sides in turn; what is left of it lies inside.
+    float enter = 0;
+    float leave = 1;
+    const Vec2 along = to - from;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (along[axis] == 0) {
+            if (from[axis] < min[axis] || from[axis] > max[axis]) return false;
+            continue;
+        }
+        float near = (min[axis] - from[axis]) / along[axis];
+        float far = (max[axis] - from[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
 
 /// Fine enough for a gate that one person fits through, and coarse enough to bake a world in milliseconds.
 constexpr float kFinestCell = 0.02f;
@@ -60,12 +87,44 @@ void NavSystem::RequestRebuild(const NavSettings& settings) {
 void NavSystem::Rebuild() {
     if (!request_) RequestRebuild({});
     Request request = *std::exchange(request_, std::nullopt);
-    if (!mesh_ || mesh_->Limits() != request.limits || mesh_->CellSize() != request.cellSize) {
+    const bool isNew = !mesh_ || mesh_->Limits() != request.limits || mesh_->CellSize() != request.cellSize;
+    if (isNew) {
         mesh_ = std::make_unique<TiledMesh>(request.limits, request.cellSize);
         finder_ = std::make_unique<PathFinder>(*mesh_);
         ++version_;
     }
-    version_ += mesh_->Update(std::move(request.shapes));
+    std::vector<Rect> areas = mesh_->Update(std::move(request.shapes));
+    if (areas.empty() && !isNew) return;
+    version_ += static_cast<int>(areas.size());
+    if (isNew) {
+        changes_.clear();
+        knownFrom_ = version_;
+        return;
+    }
+    if (changes_.size() == kRememberedChanges) {
+        knownFrom_ = changes_.front().version;
+        changes_.erase(changes_.begin());
+    }
+    changes_.push_back({version_, std::move(areas)});
+}
+
+bool NavSystem::IsUntouchedSince(int version, Vec2 from, std::span<const Vec2> corners) {
+    CatchUp();
+    if (version < knownFrom_ || version > version_) return false;
+    // A tile's edge is shared with its neighbour, so a way along it is treated as crossing both.
+    const float margin = mesh_->CellSize();
+    const auto crosses = [&](const Rect& area) {
+        // One that has arrived still stands somewhere.
+        if (Crosses(from, corners.empty() ? from : corners.front(), area, margin)) return true;
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            if (Crosses(corners[i - 1], corners[i], area, margin)) return true;
+        }
+        return false;
+    };
+    for (const Change& change : changes_) {
+        if (change.version > version && std::any_of(change.areas.begin(), change.areas.end(), crosses)) return false;
+    }
+    return true;
 }
 
 NavPath NavSystem::FindPath(Vec2 from, Vec2 to) {

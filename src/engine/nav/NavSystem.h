@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -35,10 +36,24 @@ public:
         return version_;
     }
     NavPath FindPath(Vec2 from, Vec2 to);
+    /// Whether the way from `from` through `corners`, found on mesh `version`, crosses no tile that has changed since.
+    /// A way that does is still walkable on the present mesh, so it need not be found again.
+    bool IsUntouchedSince(int version, Vec2 from, std::span<const Vec2> corners);
+    /// Whether that way can still be walked straight from corner to corner on the present mesh.
+    bool IsClear(Vec2 from, std::span<const Vec2> corners) {
+        CatchUp();
+        return finder_->IsClear(from, corners);
+    }
     /// The point at the height of the floor, or as it is where there is none.
     Vec3 OnFloor(Vec3 point);
 
 private:
+    /// The tiles that one rebuild changed, and the version that it made.
+    struct Change {
+        int version;
+        std::vector<Rect> areas;
+    };
+
     struct Request {
         Rect limits;
         float cellSize;
@@ -56,6 +71,9 @@ private:
     std::unique_ptr<TiledMesh> mesh_;
     std::unique_ptr<PathFinder> finder_;
     int version_ = 0;
+    /// The changes since `knownFrom_`, the oldest first. Ways found on an earlier version are found anew.
+    std::vector<Change> changes_;
+    int knownFrom_ = 0;
 };
 
 }  // namespace fm

@@ -51,6 +51,17 @@ NavPath PathFinder::Find(Vec2 from, Vec2 to) const {
     return path;
 }
 
+bool PathFinder::IsClear(Vec2 from, std::span<const Vec2> corners) const {
+    const float cell = mesh_.CellSize();
+    Vec3 start = Vec3(from.x, 0, from.y) / cell;
+    for (const Vec2& corner : corners) {
+        const Vec3 end = Vec3(corner.x, 0, corner.y) / cell;
+        if (Distance(start, end) > kHair && !IsClear(start, end)) return false;
+        start = end;
+    }
+    return true;
+}
+
 PathFinder::Spot PathFinder::Nearest(Vec3 point) const {
     for (const float range : kSearchRanges) {
         if (const Spot spot = NearestWithin(point, range); spot.polygon) return spot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/nav/NavPath.h"
@@ -22,6 +23,8 @@ public:
 
     /// From a start off the mesh, the way first leads straight onto it.
     NavPath Find(Vec2 from, Vec2 to) const;
+    /// Whether a walker can still go straight from `from` to the first corner and from each corner to the next.
+    bool IsClear(Vec2 from, std::span<const Vec2> corners) const;
 
 private:
     /// A point of the mesh, in cells, and its polygon: 0 if there is none.

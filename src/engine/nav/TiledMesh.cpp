@@ -25,26 +25,29 @@ TiledMesh::TiledMesh(const Rect& limits, float cellSize)
 
 TiledMesh::~TiledMesh() = default;
 
-int TiledMesh::Update(std::vector<NavShape> shapes) {
+std::vector<Rect> TiledMesh::Update(std::vector<NavShape> shapes) {
     const Tiles before = std::exchange(tiles_, SortIntoTiles(std::move(shapes)));
     const auto isIn = [](const Tiles& tiles, const Tiles::value_type& tile) {
         const auto found = tiles.find(tile.first);
         return found != tiles.end() && found->second == tile.second;
     };
 
-    int dropped = 0;
+    std::vector<Rect> areas;
     for (const auto& tile : before) {
         if (isIn(tiles_, tile)) continue;
         polygons_->removeTile(polygons_->getTileRefAt(tile.first.x, tile.first.z, 0), nullptr, nullptr);
-        if (!tiles_.contains(tile.first)) ++dropped;
+        if (!tiles_.contains(tile.first)) areas.push_back(AreaOf(tile.first));
     }
     std::vector<TileIndex> changed;
     for (const auto& tile : tiles_) {
         if (!isIn(before, tile)) changed.push_back(tile.first);
     }
     std::vector<BakedTile> baked = Bake(changed);
-    for (std::size_t i = 0; i < changed.size(); ++i) Insert(changed[i], std::move(baked[i]));
-    return dropped + static_cast<int>(changed.size());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        Insert(changed[i], std::move(baked[i]));
+        areas.push_back(AreaOf(changed[i]));
+    }
+    return areas;
 }
 
 std::optional<float> TiledMesh::HeightAt(Vec2 point) const {
@@ -60,6 +63,12 @@ std::optional<float> TiledMesh::HeightAt(Vec2 point) const {
 TileIndex TiledMesh::IndexAt(Vec2 point) const {
     const Vec2 tiles = glm::floor(glm::clamp(point, limits_.min, limits_.max) / (cellSize_ * kTileCells));
     return {ToInt(tiles.x), ToInt(tiles.y)};
+}
+
+Rect TiledMesh::AreaOf(TileIndex index) const {
+    const float side = cellSize_ * kTileCells;
+    const Vec2 min = Vec2(static_cast<float>(index.x), static_cast<float>(index.z)) * side;
+    return {min, min + side};
 }
 
 TiledMesh::Tiles TiledMesh::SortIntoTiles(std::vector<NavShape> shapes) const {

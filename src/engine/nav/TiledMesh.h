@@ -20,8 +20,8 @@ public:
     TiledMesh(const Rect& limits, float cellSize);
     ~TiledMesh();
 
-    /// Bakes the tiles whose shapes differ from last time, and gives the number of tiles that changed.
-    int Update(std::vector<NavShape> shapes);
+    /// Bakes the tiles whose shapes differ from last time, and gives the ground that each changed tile covers.
+    std::vector<Rect> Update(std::vector<NavShape> shapes);
 
     /// The top of the highest floor under the point.
     std::optional<float> HeightAt(Vec2 point) const;
@@ -34,6 +34,7 @@ private:
     using Tiles = std::map<TileIndex, std::vector<NavShape>>;
 
     TileIndex IndexAt(Vec2 point) const;
+    Rect AreaOf(TileIndex index) const;
     Tiles SortIntoTiles(std::vector<NavShape> shapes) const;
     std::vector<BakedTile> Bake(const std::vector<TileIndex>& indices) const;
     void Insert(TileIndex index, BakedTile tile);

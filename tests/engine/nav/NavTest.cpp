@@ -108,6 +108,35 @@ TEST_F(NavTest, KeepsItsTargetThroughTeleportsSwitchesAndNewObstacles) {
     EXPECT_EQ(agent->node->Position(), target);
 }
 
+TEST_F(NavTest, ARebuildChangesOnlyTheWaysThatItBlocks) {
+    const Vec3 start(-4, 0, -4);
+    const Vec3 goal(4, 0, 4);
+    // Walls across the diagonal in its middle, far from both ends, and near the goal; then ones away from it.
+    const struct {
+        Vec3 wall;
+        bool crossesWay;
+    } cases[] = {{{0, 0, 0}, true}, {{3, 0, 3}, true}, {{-3, 0, 3}, false}, {{3.5f, 0, -3.5f}, false}};
+    for (const auto& [place, crossesWay] : cases) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.z);
+        const Ref<NavAgent> agent = Agent(start);
+        agent->SetDestination(goal);
+        RunFrames(10);
+        const float before = agent->RemainingDistance();
+        const Ref<Node> wall = Box(place, {3, 0.1f, 0.1f}, true, 45);
+        NavMesh::Rebuild();
+        EXPECT_EQ(agent->RemainingDistance() > before + 0.05f, crossesWay);
+        for (int frame = 0; frame < 450 && !agent->HasArrived(); ++frame) {
+            RunFrames();
+            const Vec3 local = wall->ToLocal(agent->node->Position());
+            ASSERT_FALSE(std::abs(local.x) < 1.5f && std::abs(local.z) < 0.05f) << frame;
+        }
+        EXPECT_EQ(agent->node->Position(), goal);
+        wall->DestroyNow();
+        agent->node->DestroyNow();
+        NavMesh::Rebuild();
+    }
+}
+
 TEST_F(NavTest, HoldsItsPlaceUnderAParentThatIsScaledToNothingAndBack) {
     const Ref<Node> pen = Node::Create("pen");
     pen->SetPosition({1, 0, 1});

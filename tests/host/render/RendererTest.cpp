@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <glm/gtc/packing.hpp>
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -73,6 +76,33 @@ TEST_P(RendererTest, MeshesAndShadowsFollowTheSceneWhetherMergedOrLoose) {
     post->DestroyNow();
     Shoot();
     expectPost({6, 0, 0}, false);
+}
+
+TEST_P(RendererTest, ShadowsThatFollowAPanningCameraAreThoseOfAFreshView) {
+    const Ref<Node> camera = Build(R"(<node>
+      <node name="camera" pos="0 5 -5" rot="45 0 0"><Camera size="1"/></node>
+      <node><ModelView><plane size="30" cells="10" color="#808080"/></ModelView></node>
+      <repeat count="400">
+        <node pos="${i % 20 * 0.4 - 4} 0 ${i / 20 * 0.4 - 4}" rot="0 ${i * 37} 0">
+          <ModelView><box size="0.1 ${0.1 + i % 7 * 0.05} 0.2" color="#FFFFFF"/></ModelView>
+        </node>
+      </repeat>
+    </node>)")
+                                 ->Child("camera");
+    // Each step leaves the margin of the map, in one direction and then in another.
+    for (const Vec3& step : {Vec3(0.8f, 0, 0), Vec3(0.8f, 0, 0.6f), Vec3(0, 0, -1), Vec3(-1.2f, 0, -0.4f)}) {
+        camera->SetPosition(camera->Position() + step);
+        Shoot();
+        Renderer fresh{GetParam()};
+        const Bitmap expected = fresh.Capture(BuildDrawList());
+        // The odd pixel may differ by as little as rounding makes.
+        float most = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            const Vec4 difference = glm::unpackUnorm4x8(picture.pixels[i]) - glm::unpackUnorm4x8(expected.pixels[i]);
+            most = std::max(most, glm::compMax(glm::abs(difference)));
+        }
+        EXPECT_LT(most, 1.5f / 255) << camera->Position().x << " " << camera->Position().z;
+    }
 }
 
 TEST_P(RendererTest, TheUiIsSlicedClippedGreyedAndKeepsItsOrderRoundModels) {

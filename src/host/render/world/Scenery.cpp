@@ -23,7 +23,7 @@ std::uint64_t KeyOf(const MeshInstance& instance) {
     mix(instance.mesh->Id() * 2 + instance.castsShadow);
     mix(instance.tint.Pack());
     std::uint64_t words[sizeof(Mat4) / sizeof(std::uint64_t)];
-    std::memcpy(words, &instance.matrix, sizeof words);
+    std::memcpy(words, &instance.matrix[0][0], sizeof words);
     for (const std::uint64_t word : words) mix(word);
     return key;
 }
@@ -77,6 +77,22 @@ void Scenery::Draw(Gpu& gpu, MeshLayer layer, const Rect& area) {
         cell.lastDrawn = frame_;
         cell.merged->Draw(gpu, layer, area);
     }
+}
+
+void Scenery::MergeAhead(const Rect& area, float reach) {
+    Cell* nearest = nullptr;
+    float nearestGap = reach;
+    for (auto& [key, cell] : cells_) {
+        const Vec2 gaps = glm::max(glm::max(area.min - cell.inShadow.max, cell.inShadow.min - area.max), Vec2(0));
+        const float gap = std::max(gaps.x, gaps.y);
+        if (gap > reach) continue;
+        cell.lastDrawn = frame_;
+        if (!cell.merged && gap <= nearestGap) {
+            nearest = &cell;
+            nearestGap = gap;
+        }
+    }
+    if (nearest) Merge(*nearest);
 }
 
 void Scenery::Adopt(std::uint64_t key, Sighting& sighting) {

@@ -25,6 +25,9 @@ public:
 
     /// `area` is in shadow space for the casters and in view space for the other layers.
     void Draw(Gpu& gpu, MeshLayer layer, const Rect& area);
+    /// Keeps the cells within `reach` of `area`, in shadow space, merged, and merges the nearest one that is not yet.
+    /// So a view that moves on finds them ready, rather than merging a whole row of them in one frame.
+    void MergeAhead(const Rect& area, float reach);
 
 private:
     struct Cell {

@@ -1,5 +1,7 @@
 #include "host/render/world/ShadowMap.h"
 
+#include <utility>
+
 #include "host/render/world/MeshShaders.h"
 
 namespace fm {
@@ -8,6 +10,8 @@ namespace {
 /// About so many texels lie along the screen's height. Being coarser than the pixels is what softens the shadows.
 constexpr float kTexelsUpTheScreen = 480;
 constexpr int kMarginTexels = 96;
+/// How far beyond the map, as a share of its size, the scenery is kept merged for the shadows that come next.
+constexpr float kMergedAhead = 0.25f;
 constexpr int kLargestSide = 2048;
 constexpr float kLowest = -2;
 constexpr float kHighest = 8;
@@ -40,12 +44,17 @@ ShadowMap::ShadowMap(Gpu& gpu)
 
 void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const MeshInstance* const> loose,
                        Instancer& instancer) {
-    const Rect stale = Follow(view) ? area_ : scenery.ChangedShadows().Intersect(area_);
+    glDisable(GL_SCISSOR_TEST);
+    std::vector<Rect> stale = Follow(view);
+    stale.push_back(scenery.ChangedShadows().Intersect(area_));
     glViewport(0, 0, size_.x, size_.y);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    if (!stale.IsEmpty()) DrawScenery(scenery, {stale.min - 2 * texel_, stale.max + 2 * texel_});
+    for (const Rect& area : stale) {
+        if (!area.IsEmpty()) DrawScenery(scenery, {area.min - 2 * texel_, area.max + 2 * texel_});
+    }
+    scenery.MergeAhead(area_, std::max(area_.Size().x, area_.Size().y) * kMergedAhead);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, current_->framebuffer);
@@ -60,18 +69,19 @@ void ShadowMap::Apply(const GlProgram& program) const {
     program.Set("shadowOffset", 2.2f * texel_);
 }
 
-bool ShadowMap::Follow(const WorldView& view) {
+std::vector<Rect> ShadowMap::Follow(const WorldView& view) {
     // Texels come in steps of size and lie on a fixed grid, so that shadows do not shimmer as the camera moves.
     const Vec2 needed = view.shaded.Size();
     const float finest = std::max(view.seen.Size().y / kTexelsUpTheScreen,
                                   std::max(needed.x, needed.y) / (kLargestSide - 3 * kMarginTexels));
     const float texel = std::exp2(std::ceil(std::log2(finest) * 3) / 3);
     if (texel == texel_ && view.axes == axes_ && area_.Contains(view.shaded.min) && area_.Contains(view.shaded.max)) {
-        return false;
+        return {};
     }
 
     constexpr int kSizeStep = 64;
     const glm::ivec2 size = (glm::ivec2(needed / texel) + 2 * kMarginTexels) / kSizeStep * kSizeStep + kSizeStep;
+    const bool keepsScale = size == size_ && texel == texel_ && view.axes == axes_;
     if (size != size_) {
         still_.emplace(size);
         current_.emplace(size);
@@ -79,10 +89,40 @@ bool ShadowMap::Follow(const WorldView& view) {
     size_ = size;
     texel_ = texel;
     axes_ = view.axes;
-    const Vec2 corner = glm::floor(view.shaded.Center() / texel) - Vec2(size / 2);
-    area_ = {corner * texel, (corner + Vec2(size)) * texel};
+    const glm::ivec2 oldCorner = corner_;
+    corner_ = glm::ivec2(glm::floor(view.shaded.Center() / texel)) - size / 2;
+    area_ = {Vec2(corner_) * texel, Vec2(corner_ + size) * texel};
     shadowToClip_ = AreaToClip(area_);
-    return true;
+    if (keepsScale) return Scroll(oldCorner);
+    return {area_};
+}
+
+std::vector<Rect> ShadowMap::Scroll(glm::ivec2 oldCorner) {
+    // Texels of the two maps that are inside both, the ring of clear texels round each left out.
+    const glm::ivec2 shift = corner_ - oldCorner;
+    const glm::ivec2 from = glm::max(glm::ivec2(1), 1 - shift);
+    const glm::ivec2 to = glm::min(size_ - 1, size_ - 1 - shift);
+    if (glm::any(glm::lessThanEqual(to, from))) return {area_};
+
+    glBindFramebuffer(GL_FRAMEBUFFER, current_->framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, current_->framebuffer);
+    glBlitFramebuffer(from.x + shift.x, from.y + shift.y, to.x + shift.x, to.y + shift.y, from.x, from.y, to.x, to.y,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    std::swap(still_, current_);
+
+    // What lies beside the kept part: strips the height of the map, then strips the width of the kept part. Where the
+    // kept part reaches the clear ring there is nothing to draw.
+    std::vector<Rect> stale;
+    const auto add = [&](glm::ivec2 min, glm::ivec2 max, bool needed) {
+        if (needed) stale.push_back({area_.min + Vec2(min) * texel_, area_.min + Vec2(max) * texel_});
+    };
+    add({0, 0}, {from.x, size_.y}, from.x > 1);
+    add({to.x, 0}, size_, to.x < size_.x - 1);
+    add({from.x, 0}, {to.x, from.y}, from.y > 1);
+    add({from.x, to.y}, {to.x, size_.y}, to.y < size_.y - 1);
+    return stale;
 }
 
 void ShadowMap::DrawScenery(Scenery& scenery, const Rect& area) {

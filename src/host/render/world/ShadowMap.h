@@ -11,8 +11,9 @@ namespace fm {
 
 /// The height of the highest thing that shades each spot of the ground, for the view and a margin round it.
 ///
-/// The scenery's shadows are drawn once and kept until the camera leaves the margin or zooms, or the scenery changes.
-/// Each frame, those of the loose meshes are added to a copy.
+/// The scenery's shadows are drawn once and kept while the scenery stays. When the camera leaves the margin the map
+/// moves with it, and only the strips that come into it are drawn; a zoom or a turn draws it all again. Each frame, the
+/// shadows of the loose meshes are added to a copy.
 class ShadowMap {
 public:
     explicit ShadowMap(Gpu& gpu);
@@ -32,8 +33,10 @@ private:
         GlFramebuffer framebuffer;
     };
 
-    /// Moves the map over the view if it has to, and tells whether it did.
-    bool Follow(const WorldView& view);
+    /// Moves the map over the view if it has to, and gives the parts of it that have to be drawn anew.
+    std::vector<Rect> Follow(const WorldView& view);
+    /// Keeps what the map at `oldCorner` has in common with the present one, and gives the rest.
+    std::vector<Rect> Scroll(glm::ivec2 oldCorner);
     void DrawScenery(Scenery& scenery, const Rect& area);
     void DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer);
     void AddOutline(const MeshInstance& instance, const Mat4& toShadow);
@@ -49,8 +52,9 @@ private:
     GlBuffer outlineBuffer_;
 
     ViewAxes axes_{};
-    /// In shadow space.
+    /// In shadow space, and in texels from its origin.
     Rect area_;
+    glm::ivec2 corner_{0};
     float texel_ = 0;
     glm::ivec2 size_{0};
     Mat4 shadowToClip_;
