@@ -1,12 +1,11 @@
 #include "farm/farms/FarmGridMgr.h"
-#include "scene/effects/EffectMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/IGame.h"
 #include "state/items/AttributeMgr.h"
 #include "traffic/paths/NavPathMgr.h"
 
-// Neutral bodies for what the farms and the bubbles call of the game's state, the main screen, the paths and the
-// effects, until those are built.
+// Neutral bodies for what the farms and the bubbles call of the game's state, the main screen and the paths, until
+// those are built.
 
 namespace fm {
 
@@ -42,10 +41,6 @@ Ref<Node> IGame::GetRootBubble() {
 
 Ptr<const OrderedMap<int, Ref<Node>>> NavPathMgr::farmGridEnterPoints() const {
     return &farmGridEnterPoints_;  // TODO(paths)
-}
-
-Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale*/) {
-    return {};  // TODO(effects)
 }
 
 }  // namespace fm

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "state/config/builtin/GameConst.h"
 #include "state/items/AttributeMgr.h"
 #include "support/EngineTest.h"
+#include "support/RecordingDevice.h"
 
 namespace fm {
 namespace {
@@ -217,6 +219,25 @@ TEST_F(FarmGridMgrTest, ALevelUpRaisesOneLevelAndStopsAtTheLast) {
     farms.DoLvUpWaiter(0);
     EXPECT_EQ(farm.waiterLv, 1);
     EXPECT_EQ(farm.waiterIds, waiters);
+}
+
+TEST_F(FarmGridMgrTest, TheTradeLevelChimesOnlyAtTheTopAndTheSpeedLevelAtEveryStep) {
+    const RecordingDevice& device = RecordingDevice::Install();
+    const auto chimes = [&device] {
+        return std::ranges::count_if(device.heard,
+                                     [](const std::string& path) { return path.ends_with("ProgressFill"); });
+    };
+    auto& farms = OpenWorld();
+    while (Farm(0).tradeLv < GameConst::farmTradeMaxLv - 1) farms.DoLvUpFarmTradeTime(0);
+    RunFrames();
+    EXPECT_EQ(chimes(), 0);
+    farms.DoLvUpFarmTradeTime(0);
+    farms.DoLvUpFarmTradeTime(0);
+    RunFrames();
+    EXPECT_EQ(chimes(), 1) << "once, at the top and not past it";
+    farms.DoLvUpProductSpeed(0);
+    RunFrames();
+    EXPECT_EQ(chimes(), 2);
 }
 
 TEST_F(FarmGridMgrTest, MoreReceptionistsOpenMoreLinesWhereTheFarmHasLines) {

@@ -57,6 +57,11 @@ void MendLevel(const Table& table, const FarmInfo& info, int& level, const char*
     level = nearest;
 }
 
+/// A puff of the world's effects.
+void PlayEffect(int /*slot*/, Vec3 /*position*/, float /*scale*/) {
+    // TODO(effects): EffectMgr::Instance().Play(slot, position, scale), once the effects are built.
+}
+
 }  // namespace
 
 FarmGridMgr::FarmGridMgr() {
@@ -391,8 +396,7 @@ void FarmGridMgr::PlayEffectEnterPoint(int farmId) const {
     const auto point = points ? points->Find(farmId) : nullptr;
     // The puff is only seen, so a farm without its trade point simply goes without.
     if (!point || !*point) return;
-    if (const auto effects = EffectMgr::Current())
-        effects->Play(EffectMgr::kLot, (*point)->Position(), kEnterPointEffectScale);
+    PlayEffect(EffectMgr::kLot, (*point)->Position(), kEnterPointEffectScale);
 }
 
 }  // namespace fm
