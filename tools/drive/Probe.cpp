@@ -2,6 +2,7 @@
 
 #include "drive/Arguments.h"
 #include "engine/scene/Scenes.h"
+#include "farm/farms/FarmGridMgr.h"
 
 namespace fm {
 
@@ -15,7 +16,12 @@ GameReport Probe::ReadState() {
     state.loading = !IsWorldReady();
     // TODO(economy): world, coins, gems and incomePerMin.
 
-    // TODO(farms): farms, customers and sales.
+    const auto& farms = FarmGridMgr::Instance();
+    for (const auto& farm : farms._farmInfos) {
+        if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
+            state.farms.push_back({farm->farmId, farm->priceLv});
+    }
+    // TODO(customers): customers and sales.
 
     // TODO(tasks): task.
 
