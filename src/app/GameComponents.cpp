@@ -1,6 +1,10 @@
 #include "app/GameComponents.h"
 
 #include "engine/scene/ComponentType.h"
+#include "farm/bubbles/BubbleMgr.h"
+#include "farm/bubbles/CustomerBubbleUI.h"
+#include "farm/bubbles/MoneyBubbleUI.h"
+#include "farm/bubbles/TimerUIView.h"
 #include "foundation/SchedulerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioControllerNew.h"
@@ -70,6 +74,11 @@ void RegisterGameComponents() {
     ComponentType::Register<FullUIHeight>();
     ComponentType::Register<IScrollRect>();
     ComponentType::Register<NotchScreenObj>();
+
+    ComponentType::Register<BubbleMgr>();
+    ComponentType::Register<CustomerBubbleUI>();
+    ComponentType::Register<MoneyBubbleUI>();
+    ComponentType::Register<TimerUIView>();
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();

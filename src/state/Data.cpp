@@ -6,7 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Store.h"
 #include "engine/storage/Preferences.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "shop/store/ShopMgr.h"
 #include "state/CardIndex.h"

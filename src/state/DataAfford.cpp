@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "scene/building/SceneObjMgr.h"
 #include "state/CardIndex.h"
 #include "state/Data.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "screens/main/menu/TopFixedPanel.h"
 #include "state/CardIndex.h"
 #include "state/Data.h"

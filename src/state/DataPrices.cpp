@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "state/CardIndex.h"
 #include "state/Data.h"
 #include "state/IGame.h"

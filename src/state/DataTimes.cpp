@@ -1,6 +1,6 @@
 #include "farm/crops/CropGridBase.h"
 #include "farm/crops/CropMgr.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/CardIndex.h"
 #include "state/Data.h"

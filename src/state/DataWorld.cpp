@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "farm/grid/FarmInfo.h"
+#include "farm/farms/FarmInfo.h"
 #include "foundation/ui/UICtrl.h"
 #include "foundation/util/ConfigUtil.h"
 #include "screens/main/menu/MainMenuUICtrl.h"

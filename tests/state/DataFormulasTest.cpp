@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"

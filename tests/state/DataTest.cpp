@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/platform/Store.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"

@@ -1,6 +1,8 @@
 #include "drive/Probe.h"
 
 #include "drive/Arguments.h"
+#include "engine/scene/Scenes.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/items/PlayerMgr.h"
@@ -32,7 +34,12 @@ GameReport Probe::ReadState() {
     }
     // TODO(economy): incomePerMin.
 
-    // TODO(farms): farms, customers and sales.
+    const auto& farms = FarmGridMgr::Instance();
+    for (const auto& farm : farms._farmInfos) {
+        if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
+            state.farms.push_back({farm->farmId, farm->priceLv});
+    }
+    // TODO(customers): customers and sales.
 
     // TODO(tasks): task.
 

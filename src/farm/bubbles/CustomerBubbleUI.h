@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/Ease.h"
 #include "farm/bubbles/BubbleType.h"
 
 namespace fm {
@@ -15,7 +16,8 @@ class MyText;
 
 /// A mood or a few words over somebody's head. It ends by itself when the one it follows is gone or hidden.
 ///
-/// Bubbles are pooled. Whoever keeps one to end it later first asks whether it still `Follows` the same node.
+/// Bubbles are pooled. Whoever keeps one to end it later first asks whether it still `Follows` the same node, or
+/// compares `Showing` with the number it had when it was handed the bubble.
 class CustomerBubbleUI : public Component {
 public:
     static void Describe(Schema& schema);
@@ -30,7 +32,7 @@ public:
     /// Ends a speech text with a little pop, and does nothing to another kind.
     void ShowSayTextHidden();
 
-    bool Follows(Ref<Node> followed) const { return isShow && person == followed; }
+    bool Follows(Ref<Node> followed) const { return isShow && following_ && person == followed; }
     /// A number that changes each time the bubble is shown.
     int Showing() const { return showing_; }
 
@@ -39,18 +41,27 @@ private:
     void OnLateUpdate() override;
 
     void HideParts();
+    void Place();
     void PlayFrown();
     void PlayNoParking();
     void PlayCheer(Ref<Image> picture);
     void PlayDots();
     void PlaySpeech(const std::string& text);
 
-    // Pieces of the chain. Each takes the second at which it begins, and gives the one at which the next may.
+    // Pieces of the chains, each at a second counted from the showing. Those that take time give the second at which
+    // they are done.
     float Open();
+    /// The dots come one by one, `gap` apart, and go once the third is there.
     float Ponder(float at, float gap);
+    /// A picture pops up and wobbles.
     float Reveal(float at, Ref<Image> picture, float wobble);
-    float Resize(float at, Ref<Node> part, float scale, float seconds, Ease ease = Ease::OutQuad);
+    void Grow(float at, Ref<Node> part, float from, float to, float seconds, Ease ease = Ease::OutQuad);
+    void Resize(float at, Ref<Node> part, float to, float seconds, Ease ease = Ease::OutQuad);
     void Close(float at);
+    /// Runs `step` then, unless the bubble has been ended or shown anew by then.
+    void At(float at, std::function<void()> step);
+    void Stop();
+    void Free();
 
     Ref<Image> bg;
     Ref<Image> badFaceImg;
@@ -62,8 +73,8 @@ private:
     List<Ref<Image>> ellipsisImgs;
 
     Ref<Node> person;
-    Vec3 add;
-    Sequence chain_;
+    Vec3 add{};
+    bool following_ = false;
     int showing_ = 0;
 };
 

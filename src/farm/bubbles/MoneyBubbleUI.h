@@ -9,10 +9,11 @@ class AlphaGroup;
 class Image;
 class MyText;
 
-/// An amount of coins that rises and fades over the place where it was earned.
+/// An amount of coins that rises and fades over the place where it was earned. Its parts are found by their paths:
+/// "moneyContent", which fades them all, and below it "doubleImg", the mark of a doubled sale, and "moneyTxt".
 class MoneyBubbleUI : public Component {
 public:
-    static void Describe(Schema& schema);
+    static void Describe(Schema& /*schema*/) {}
 
     /// In use.
     bool isShow = false;
@@ -28,7 +29,7 @@ private:
     Ref<Image> doubleImg;
     Ref<MyText> moneyTxt;
     Ref<AlphaGroup> moneyContent;
-    Vec3 personVec;
+    Vec3 personVec{};
 };
 
 }  // namespace fm

@@ -8,6 +8,8 @@ namespace fm {
 class Image;
 
 /// A ring that fills over a customer at the gate or over a growing crop.
+///
+/// Timers are pooled. Whoever ends one later first asks whether it still `Follows` the same node.
 class TimerUIView : public Component {
 public:
     static void Describe(Schema& schema);
@@ -23,11 +25,14 @@ public:
     /// Hides it and hands it back.
     void ResetBubble();
 
+    bool Follows(Ref<Node> followed) const { return isShow && following_ && person == followed; }
+
 private:
     void OnLateUpdate() override;
 
     Ref<Node> person;
-    Vec3 add;
+    Vec3 add{};
+    bool following_ = false;
 };
 
 }  // namespace fm

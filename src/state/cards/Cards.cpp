@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "farm/customers/CustomerMgr.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "state/CardIndex.h"
 #include "state/Data.h"
 #include "state/IGame.h"

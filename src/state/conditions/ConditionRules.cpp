@@ -1,7 +1,7 @@
 #include "state/conditions/ConditionRules.h"
 
 #include "farm/customers/CustomerMgr.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/farm/upgrade/FarmUIMgr.h"
 #include "state/Data.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "farm/grid/FarmGridMgr.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "state/IGame.h"
 #include "state/conditions/ConditionMgr.h"
@@ -16,14 +16,11 @@ protected:
         GameDataManager::Instance().Init();
         PlayerMgr::Instance().Init();
         IGame::worldIdCur = 1;
-        // Farms 0 to 2 are in world 1, and farm 3 in world 2.
+        // As the tables have it, farms 0 to 2 are in world 1 and farm 3 in world 2.
+        FarmGridMgr::Instance().InitFarmInfos();
         for (int id = 0; id < 4; ++id) {
-            auto farm = std::make_unique<FarmInfo>();
-            farm->farmId = id;
-            farm->buyCostId = static_cast<int>(Item::Coin);
-            farm->buyCostNum = 100;
-            farm->worldIds = {id < 3 ? 1 : 2};
-            FarmGridMgr::Instance()._farmInfos.push_back(std::move(farm));
+            Farm(id).buyCostId = static_cast<int>(Item::Coin);
+            Farm(id).buyCostNum = 100;
         }
     }
 
@@ -40,8 +37,8 @@ TEST_F(ConditionMgrTest, AFarmIsForSaleOnceTheOneBeforeIsBought) {
     SetCoins(100);
     // (rule, farm, answer): 0 for sale, 7 for sale and affordable, 11 the next one is affordable, 1 bought.
     const std::tuple<int, int, bool> cases[] = {
-        {0, 0, false},  {0, 1, true},   {0, 2, false}, {0, -1, true}, {0, 9, true},
-        {7, 0, false},  {7, 1, true},   {7, 2, false}, {7, 9, true},  {11, 1, true},
+        {0, 0, false},  {0, 1, true},   {0, 2, false}, {0, -1, true}, {0, 40, true},
+        {7, 0, false},  {7, 1, true},   {7, 2, false}, {7, 40, true}, {11, 1, true},
         {11, 2, false}, {11, 0, false}, {1, 0, true},  {1, 1, false}, {1, -1, true},
     };
     Log::ResetErrorCount();
@@ -69,7 +66,7 @@ TEST_F(ConditionMgrTest, LevelRulesReadTheOtherLevelAndOnlyTheirOwnForm) {
     EXPECT_FALSE(conditions.MatchRuleByConditionId(9, 0, 4));
     EXPECT_TRUE(conditions.MatchRuleByConditionId(10, 0, 2));
     EXPECT_FALSE(conditions.MatchRuleByConditionId(10, 0, 3));
-    EXPECT_FALSE(conditions.MatchRuleByConditionId(10, 7, 0)) << "a farm that does not exist";
+    EXPECT_FALSE(conditions.MatchRuleByConditionId(10, 40, 0)) << "a farm that does not exist";
     EXPECT_TRUE(conditions.MatchRuleByConditionId(9, 0)) << "the one-argument form is not rule 9's";
     EXPECT_TRUE(conditions.MatchRuleByConditionId(0, 0, 0));
     for (const int id : {13, -1}) {

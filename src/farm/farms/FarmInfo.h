@@ -5,6 +5,7 @@
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "state/config/records/ConfigEnums.h"
 
 namespace fm {
@@ -54,6 +55,15 @@ struct FarmInfo : Object {
     float addPriceProportion = 0;
     float farmerPriceCoef = 0;
     float productSpeedPriceCoef = 0;
+};
+
+/// A place in the world where a farm can stand.
+struct FarmGridInfo {
+    int gridId = 0;
+    /// The scene node at which the farm is placed.
+    std::string nodeName;
+    /// The first listed farm that names this grid; null until then.
+    Ref<FarmInfo> farmInfo;
 };
 
 }  // namespace fm

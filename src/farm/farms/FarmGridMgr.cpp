@@ -1,0 +1,402 @@
+#include "farm/farms/FarmGridMgr.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/SaveFile.h"
+#include "farm/farms/FarmGrid.h"
+#include "foundation/save/SaveKey.h"
+#include "foundation/util/ConfigUtil.h"
+#include "scene/effects/EffectMgr.h"
+#include "state/IGame.h"
+#include "state/config/GameDataManager.h"
+#include "state/config/builtin/GameConst.h"
+#include "state/items/AttributeMgr.h"
+#include "traffic/paths/NavPathMgr.h"
+
+namespace fm {
+namespace {
+
+constexpr float kEnterPointEffectScale = 2;
+
+/// The level nearest to `level` for which the farm has a row, the lower of two as near; -1 if it has none.
+template <class Row>
+int NearestLevel(const Table<Row>& table, int farmId, int level) {
+    const int first = FarmLevelKey(farmId, 0);
+    const int last = FarmLevelKey(farmId, kFarmKeyStride - 1);
+    const int key = std::clamp(FarmLevelKey(farmId, level), first, last);
+    const auto above = std::ranges::lower_bound(table, key, {}, &Row::id);
+    int nearest = -1;
+    int distance = std::numeric_limits<int>::max();
+    if (above != table.begin() && std::prev(above)->id >= first) {
+        nearest = std::prev(above)->id;
+        distance = key - nearest;
+    }
+    if (above != table.end() && above->id <= last && above->id - key < distance) nearest = above->id;
+    return nearest < 0 ? -1 : nearest - first;
+}
+
+int NearestLevel(const PriceLevelTable& table, int farmId, int level) {
+    const int highest = table.MaxLevel(farmId);
+    return highest < 1 ? -1 : std::clamp(level, 1, highest);
+}
+
+template <class Table>
+void MendLevel(const Table& table, const FarmInfo& info, int& level, const char* kind) {
+    if (table.Find(FarmLevelKey(info.farmId, level))) return;
+    const int nearest = NearestLevel(table, info.farmId, level);
+    if (nearest < 0) {
+        // "Farm {} has no rows of {} levels at all"
+        Log::Error("农场{}没有任何{}等级配置", info.farmId, kind);
+        return;
+    }
+    // "The saved {} level {} of farm {} has no row; it becomes the nearest level that has one, {}"
+    Log::Error("农场{}存档的{}等级{}没有配置，改为最近的有配置的等级{}", info.farmId, kind, level, nearest);
+    level = nearest;
+}
+
+/// A puff of the world's effects.
+void PlayEffect(int /*slot*/, Vec3 /*position*/, float /*scale*/) {
+    // TODO(effects): EffectMgr::Instance().Play(slot, position, scale), once the effects are built.
+}
+
+}  // namespace
+
+FarmGridMgr::FarmGridMgr() {
+    InitAllConfigs();
+}
+
+void FarmGridMgr::InitAllConfigs() {
+    const auto& data = GameDataManager::Instance();
+    _farmPriceLevelConfigs = &data.GetAllFarmPriceLevelConfig();
+    _farmPriceGradeConfigs = &data.GetAllFarmPriceGradeConfig();
+    _farmTradeLevelConfigs = &data.GetAllFarmTradeTimeLevelConfig();
+    _waiterLvUpConfigs = &data.GetAllWaiterLvUpConfig();
+    _farmFarmerLevelConfigs = &data.GetAllFarmFarmerLevelConfig();
+    _farmProductSpeedLevelConfigs = &data.GetAllFarmProductSpeedLevelConfig();
+    _vipCustomerConfigs = &data.GetAllVipCustomerConfig();
+    _vipFarmerConfigs = &data.GetAllVipFarmerConfig();
+    _cropStrengthenConfigs = &data.GetAllCropStrengthenConfig();
+}
+
+// A world's life.
+
+void FarmGridMgr::LoadSaveData() {
+    if (!SaveFile::Exists(SaveKey::farmInfoSaveDataKey)) {
+        // "New save data"
+        Log::Message("新建SaveData");
+        _farmInfoSaveDatas.clear();
+        return;
+    }
+    auto saved = SaveFile::Load<List<FarmInfoSaveData>>(SaveKey::farmInfoSaveDataKey);
+    if (!saved) {
+        // "The save data is empty: something went wrong"
+        Log::Message("SaveData空的出错了");
+        _farmInfoSaveDatas.clear();
+        return;
+    }
+    _farmInfoSaveDatas = std::move(*saved);
+}
+
+void FarmGridMgr::InitFarmGridInfos() {
+    const auto& rows = GameDataManager::Instance().GetAllFarmGridConfigs();
+    for (int i = 0; i < rows.Count(); ++i) {
+        const FarmGridConfig& row = rows[i];
+        // "The grid ids of the farm grid table do not run on"
+        if (row.id != i) Log::Error("农场格子配置唯一Id不连续！ gridId为：  {}", row.id);
+        _farmGridInfos.push_back({.gridId = row.id, .nodeName = row.nodeName});
+    }
+}
+
+void FarmGridMgr::InitFarmInfos() {
+    const auto& rows = GameDataManager::Instance().GetAllFarmBaseConfigs();
+    for (int i = 0; i < rows.Count(); ++i) {
+        const FarmBaseConfig& row = rows[i];
+        auto info = std::make_unique<FarmInfo>();
+        info->farmId = row.id;
+        info->farmNameId = row.nameId;
+        info->iconName = row.iconName;
+        info->gridId = row.gridId;
+        info->position = ConfigUtil::VecStrToVec3(row.position);
+        info->cropType = row.farmType;
+        info->conditionId = row.conditionId;
+        info->buyCostId = row.buyCostId;
+        info->buyCostNum = row.buyCostNum;
+        info->des = row.des;
+        info->maxQueueLenght = row.maxQueueLenght;
+        info->worldIds = ConfigUtil::IntStrToIntArray(row.worldIds);
+
+        for (const int world : info->worldIds) {
+            auto& farms = _worldIdFarmIdsMap[world];
+            if (std::ranges::find(farms, info->farmId) == farms.end()) farms.push_back(info->farmId);
+        }
+
+        if (!_farmInfoSaveDatas.HasIndex(i)) _farmInfoSaveDatas.push_back({});
+        const FarmInfoSaveData& saved = _farmInfoSaveDatas[i];
+        info->priceLv = saved.priceLv;
+        info->tradeLv = saved.tradeLv;
+        info->waiterLv = saved.waiterLv;
+        info->farmerLv = saved.farmerLv;
+        info->productSpeedLv = saved.productSpeedLv;
+        info->vipCustomerLv = saved.vipCustomerLv;
+        info->vipFarmerLv = saved.vipFarmerLv;
+        info->cropStrengthenLv = saved.cropStrengthenLv;
+        info->isBuy = saved.isBuy;
+        MendLevels(*info);
+
+        SetAttribute(*info, AttributeType::IsBuy, info->isBuy ? 1 : 0);
+        SetAttribute(*info, AttributeType::PriceLv, info->priceLv);
+        SetAttribute(*info, AttributeType::TradeLv, info->tradeLv);
+        SetAttribute(*info, AttributeType::FarmerLv, info->farmerLv);
+        SetAttribute(*info, AttributeType::ProductSpeed, info->productSpeedLv);
+        SetAttribute(*info, AttributeType::WaiterLv, info->waiterLv);
+        SetAttribute(*info, AttributeType::VipCustomerLv, info->vipCustomerLv);
+        SetAttribute(*info, AttributeType::VipFarmerLv, info->vipFarmerLv);
+        SetAttribute(*info, AttributeType::CropStrengthenLv, info->cropStrengthenLv);
+
+        if (info->gridId > _farmInfos.Count()) {
+            // "A grid id is repeated in the farm table"
+            Log::Error("农场表中 gridId重复，gridId为：{}", info->gridId);
+            continue;
+        }
+        FarmInfo& listed = *_farmInfos.emplace_back(std::move(info));
+        const auto grid = GetGridInfoById(listed.gridId);
+        if (!grid || grid->farmInfo) continue;
+        grid->farmInfo = &listed;
+        DeriveValues(listed);
+    }
+}
+
+void FarmGridMgr::MendLevels(FarmInfo& info) const {
+    MendLevel(*_farmPriceLevelConfigs, info, info.priceLv, "单价");
+    MendLevel(*_farmTradeLevelConfigs, info, info.tradeLv, "接待时间");
+    MendLevel(*_waiterLvUpConfigs, info, info.waiterLv, "接待员");
+    MendLevel(*_farmFarmerLevelConfigs, info, info.farmerLv, "农夫");
+    MendLevel(*_farmProductSpeedLevelConfigs, info, info.productSpeedLv, "生产速度");
+    MendLevel(*_vipCustomerConfigs, info, info.vipCustomerLv, "VIP顾客");
+    MendLevel(*_vipFarmerConfigs, info, info.vipFarmerLv, "VIP农夫");
+    MendLevel(*_cropStrengthenConfigs, info, info.cropStrengthenLv, "作物强化");
+}
+
+bool FarmGridMgr::DeriveValues(FarmInfo& info) {
+    const auto missing = [&info](const char* kind, int level) {
+        // "Farm {} has no {} row for level {}"
+        Log::Error("农场{}没有{}等级{}的配置", info.farmId, kind, level);
+        return false;
+    };
+    const auto price = GetPriceLvUpConfig(info.farmId, info.priceLv);
+    if (!price) return missing("单价", info.priceLv);
+    if (const auto grade = GetPriceGradeConfig(info.farmId, price->grade)) {
+        info.priceMutiple = grade->mutiple;
+        info.modelName = grade->modelName;
+    }
+    info.priceGrade = price->grade;
+    info.sellItemId = price->sellItemId;
+    info.outputCropId = price->outputCropId;
+
+    const auto waiter = GetWaiterLevelConfig(info.farmId, info.waiterLv);
+    if (!waiter) return missing("接待员", info.waiterLv);
+    info.waiterIds = ConfigUtil::IntStrToIntArray(waiter->waiterIds);
+
+    const auto farmer = GetFarmerLevelConfig(info.farmId, info.farmerLv);
+    if (!farmer) return missing("农夫", info.farmerLv);
+    info.output = farmer->output;
+    info.farmerPriceCoef = farmer->priceCoef;
+
+    const auto speed = GetProductSpeedLevelConfig(info.farmId, info.productSpeedLv);
+    if (!speed) return missing("生产速度", info.productSpeedLv);
+    info.productTime = speed->productTime;
+    info.productSpeedPriceCoef = speed->priceCoefTime;
+
+    const auto vipCustomer = GetVipCustomerConfig(info.farmId, info.vipCustomerLv);
+    if (!vipCustomer) return missing("VIP顾客", info.vipCustomerLv);
+    info.vipCustomerProportion = vipCustomer->addPurchasePower;
+
+    const auto vipFarmer = GetVipFarmerConfig(info.farmId, info.vipFarmerLv);
+    if (!vipFarmer) return missing("VIP农夫", info.vipFarmerLv);
+    info.vipFarmerAddTradeSpeed = vipFarmer->addTradeSpeed;
+
+    info.tradeTime = GetTradeTimeByLv(info, info.tradeLv);
+
+    const auto crop = GetCropStrengthenConfig(info.farmId, info.cropStrengthenLv);
+    if (!crop) return missing("作物强化", info.cropStrengthenLv);
+    info.addPriceProportion = crop->addCropPrice;
+    return true;
+}
+
+void FarmGridMgr::SaveData() {
+    if (_farmInfos.empty()) return;
+    // By farm id rather than by place in the list, which a refused row would shift.
+    for (const auto& info : _farmInfos) {
+        if (!_farmInfoSaveDatas.HasIndex(info->farmId)) continue;
+        FarmInfoSaveData& saved = _farmInfoSaveDatas[info->farmId];
+        saved.waiterLv = info->waiterLv;
+        saved.priceLv = info->priceLv;
+        saved.tradeLv = info->tradeLv;
+        saved.farmerLv = info->farmerLv;
+        saved.productSpeedLv = info->productSpeedLv;
+        saved.vipCustomerLv = info->vipCustomerLv;
+        saved.vipFarmerLv = info->vipFarmerLv;
+        saved.cropStrengthenLv = info->cropStrengthenLv;
+        saved.isBuy = info->isBuy;
+    }
+    SaveFile::Save(SaveKey::farmInfoSaveDataKey, _farmInfoSaveDatas);
+}
+
+void FarmGridMgr::OnCloseGame() {
+    for (const auto& [gridId, farmGrid] : _farmGridsDic) {
+        if (farmGrid) farmGrid->OnCloseGame();
+    }
+    SaveData();
+    _waiterDic.Clear();
+    _farmGridsDic.Clear();
+    _farmGridInfos.clear();
+    _farmInfos.clear();
+    _worldIdFarmIdsMap.Clear();
+    _farmGridQueueDic.Clear();
+}
+
+void FarmGridMgr::OnRebirth() {
+    for (const auto& info : _farmInfos) {
+        info->waiterLv = 1;
+        info->priceLv = 1;
+        info->tradeLv = 1;
+        info->farmerLv = 1;
+        info->productSpeedLv = 1;
+        info->isBuy = false;
+    }
+}
+
+void FarmGridMgr::SetAttribute(const FarmInfo& info, AttributeType kind, int value) {
+    AttributeMgr::Instance().ChangeAttributeValue(BuildType::Farm, info.farmId, kind, value);
+}
+
+// Lookups.
+
+Ref<FarmInfo> FarmGridMgr::GetFarmInfoByFarmId(int farmId) const {
+    if (farmId < 0) return nullptr;
+    if (_farmInfos.empty()) {
+        // "The farm data is empty"
+        Log::Error("没有找到农场格子数据为空！");
+        return nullptr;
+    }
+    if (!_farmInfos.HasIndex(farmId)) {
+        // "The farm id lies past all farm data"
+        Log::Error("农场Id超出所有农场数据索引，farmId为： {}", farmId);
+        return nullptr;
+    }
+    return _farmInfos[farmId].get();
+}
+
+Ref<FarmInfo> FarmGridMgr::GetFarmInfoByGridId(int gridId) const {
+    if (_farmInfos.empty()) {
+        Log::Error("没有找到农场格子数据为空！");
+        return nullptr;
+    }
+    for (auto info = _farmInfos.rbegin(); info != _farmInfos.rend(); ++info) {
+        if ((*info)->gridId == gridId) return info->get();
+    }
+    return nullptr;
+}
+
+List<Ref<FarmInfo>> FarmGridMgr::GetFarmInfos() const {
+    // "The farm data is empty"
+    if (_farmInfos.empty()) Log::Message("农场数据为空！");
+    List<Ref<FarmInfo>> infos;
+    for (const auto& info : _farmInfos) infos.push_back(info.get());
+    return infos;
+}
+
+const List<FarmGridInfo>& FarmGridMgr::GetAllFarmGridInfos() const {
+    // "The farm grids have not been set up"
+    if (_farmGridInfos.empty()) Log::Error("农场格子数据没有初始化！");
+    return _farmGridInfos;
+}
+
+Ptr<FarmGridInfo> FarmGridMgr::GetGridInfoById(int gridId) {
+    if (!_farmGridInfos.HasIndex(gridId)) {
+        // "No farm grid of that id"
+        Log::Error("没有找到农场格子数据，Id为：{}", gridId);
+        return nullptr;
+    }
+    return &_farmGridInfos[gridId];
+}
+
+Ref<FarmGrid> FarmGridMgr::GetFarmGridById(int gridId) const {
+    const auto found = _farmGridsDic.Find(gridId);
+    return found ? *found : nullptr;
+}
+
+bool FarmGridMgr::isFristGame() const {
+    const auto first =
+        _farmInfos.HasIndex(GameConst::defaultGridId) ? _farmInfos[GameConst::defaultGridId].get() : nullptr;
+    return !first || !first->isBuy;
+}
+
+List<int> FarmGridMgr::GetWorldFarms() const {
+    return GetTargetWorldFarms(IGame::worldIdCur);
+}
+
+List<int> FarmGridMgr::GetTargetWorldFarms(int worldLv) const {
+    const auto farms = _worldIdFarmIdsMap.Find(worldLv);
+    return farms ? *farms : List<int>{};
+}
+
+bool FarmGridMgr::CheckIsCurWorldFarm(int farmId) const {
+    const auto farms = _worldIdFarmIdsMap.Find(IGame::worldIdCur);
+    return farms && std::ranges::find(*farms, farmId) != farms->end();
+}
+
+Ptr<FarmQueueInfo> FarmGridMgr::GetFarmQueueInfoByGridId(int gridId) {
+    if (_farmGridQueueDic.IsEmpty()) return nullptr;
+    const auto queue = _farmGridQueueDic.Find(gridId);
+    // "No queue record for the farm"
+    if (!queue) Log::Message("没有找到对应的农场排队队伍信息，gridId为：{}", gridId);
+    return queue;
+}
+
+// What stands in the scene.
+
+void FarmGridMgr::AddToFarmGridDic(int gridId, Ref<FarmGrid> farmGrid) {
+    if (farmGrid) _farmGridsDic[gridId] = farmGrid;
+}
+
+void FarmGridMgr::AddToWaiterGoDic(int gridId, Ref<Node> waiterGo) {
+    if (!waiterGo) {
+        // "The receptionist object is missing"
+        Log::Error("接待员游戏物体为空！");
+        return;
+    }
+    auto& waiters = _waiterDic[gridId];
+    if (std::ranges::find(waiters, waiterGo) != waiters.end()) {
+        // "The receptionist object is added twice"
+        Log::Error("接待员游戏物体重复添加！");
+        return;
+    }
+    waiters.push_back(waiterGo);
+}
+
+Ptr<List<Ref<Node>>> FarmGridMgr::GetWaiterLstByGridId(int gridId) {
+    if (_waiterDic.IsEmpty()) {
+        // "The receptionist registry is empty"
+        Log::Error("接待员字典为空！");
+        return nullptr;
+    }
+    const auto waiters = _waiterDic.Find(gridId);
+    // "No receptionists for the grid"
+    if (!waiters) Log::Error("没有找到接待员列表，girdId为：{}", gridId);
+    return waiters;
+}
+
+void FarmGridMgr::PlayEffectEnterPoint(int farmId) const {
+    if (!GetFarmGridById(farmId)) return;
+    const auto points = NavPathMgr::Instance().farmGridEnterPoints();
+    const auto point = points ? points->Find(farmId) : nullptr;
+    // The puff is only seen, so a farm without its trade point simply goes without.
+    if (!point || !*point) return;
+    PlayEffect(EffectMgr::kLot, (*point)->Position(), kEnterPointEffectScale);
+}
+
+}  // namespace fm
