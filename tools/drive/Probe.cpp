@@ -1,6 +1,10 @@
 #include "drive/Probe.h"
 
+#include <algorithm>
+
 #include "drive/Arguments.h"
+#include "farm/grid/FarmInfo.h"
+#include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/items/PlayerMgr.h"
@@ -29,10 +33,13 @@ GameReport Probe::ReadState() {
     if (IsWorldReady()) {
         state.coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
         state.gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
+        state.incomePerMin = Data::saleMin;
+        for (const auto& [farmId, info] : Data::openList) {
+            if (info) state.farms.push_back({.id = farmId, .priceLv = info->priceLv});
+        }
     }
-    // TODO(economy): incomePerMin.
 
-    // TODO(farms): farms, customers and sales.
+    // TODO(farms): customers and sales.
 
     // TODO(tasks): task.
 
@@ -42,7 +49,10 @@ GameReport Probe::ReadState() {
 
 void Probe::Grant(Balance balance, double amount) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
-    PlayerMgr::Instance().AddItem(balance == Balance::Coins ? Item::Coin : Item::Gem, amount, ItemGetType::Award);
+    const Item item = balance == Balance::Coins ? Item::Coin : Item::Gem;
+    // Spending goes down to nothing and no further: a balance below 0 is refused when it is read back.
+    const double held = PlayerMgr::Instance().GetItemNum(item);
+    PlayerMgr::Instance().AddItem(item, std::max(amount, -held), ItemGetType::Award);
 }
 
 void Probe::PlayOneMove(Driver& /*driver*/) {
