@@ -83,8 +83,8 @@ int ReadWorld() {
     constexpr const char* kKey = "Game_WorldLevel";
     const int stored = Preferences::GetInt(kKey, 1);
     const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
-    if (worlds.IsEmpty() || worlds.Find(stored)) return std::max(stored, 1);
-    const int nearest = std::clamp(stored, worlds[0].id, worlds[worlds.Count() - 1].id);
+    if (worlds.IsEmpty() ? stored >= 1 : static_cast<bool>(worlds.Find(stored))) return stored;
+    const int nearest = worlds.IsEmpty() ? 1 : std::clamp(stored, worlds[0].id, worlds[worlds.Count() - 1].id);
     // "The stored world does not exist; going to world ..."
     Log::Error("存档 {} 的世界{}不存在，改为世界{}", kKey, stored, nearest);
     return nearest;
