@@ -36,6 +36,13 @@ float CardFraction(int index) {
 void Data::AddOpen(Ref<FarmInfo> info) {
     if (!info || openList.Contains(info->farmId)) return;
     openList[info->farmId] = info;
+    // A manager counts only at an open farm, and managers keep their farms from world to world.
+    if (IGame::managerWorking.Contains(info->farmId)) UpdateUpgradeAdd();
+}
+
+void Data::ClearOpen() {
+    openList.Clear();
+    UpdateUpgradeAdd();
 }
 
 Ref<FarmInfo> Data::GetFarmInfo(int farmId) {

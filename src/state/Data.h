@@ -21,8 +21,9 @@ public:
     /// Those that have been bought, by id.
     static inline OrderedMap<int, Ref<FarmInfo>> openList;
 
+    /// Counts in the bonus of a manager who works there.
     static void AddOpen(Ref<FarmInfo> info);
-    static void ClearOpen() { openList.Clear(); }
+    static void ClearOpen();
     static Ref<FarmInfo> GetFarmInfo(int farmId);
     /// The newest open farm, or null.
     static Ref<FarmInfo> GetLastFarmInfo();

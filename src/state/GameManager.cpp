@@ -163,7 +163,9 @@ void GameManager::RecordLoginDay() {
 
 void GameManager::OnFocus(bool focused) {
     if (focused) {
-        if (const auto& offline = UICtrl::Instance().offlineUICtrl) offline->FristShowOfflinePanel();
+        // The controllers of a world that has closed stay until the next one starts; they must not show anything.
+        const auto& offline = UICtrl::Instance().offlineUICtrl;
+        if (offline && worldRunning_) offline->FristShowOfflinePanel();
         return;
     }
     if (isFirstLoad) return;

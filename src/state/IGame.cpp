@@ -42,6 +42,7 @@
 #include "shop/store/ShopMgr.h"
 #include "shop/store/UIAds.h"
 #include "state/Data.h"
+#include "state/config/GameDataManager.h"
 #include "state/config/builtin/Upgrade.h"
 #include "state/config/builtin/ValueClass.h"
 #include "state/items/Item.h"
@@ -75,6 +76,18 @@ int ReadCount(const std::string& key, int fallback, int lowest = 0, int highest 
     // "The stored value is out of range; using the default"
     Log::Error("存档 {} 的值 {} 超出范围，改用 {}", key, value, fallback);
     return fallback;
+}
+
+/// The stored world, or the nearest one that exists.
+int ReadWorld() {
+    constexpr const char* kKey = "Game_WorldLevel";
+    const int stored = Preferences::GetInt(kKey, 1);
+    const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
+    if (worlds.IsEmpty() ? stored >= 1 : static_cast<bool>(worlds.Find(stored))) return stored;
+    const int nearest = worlds.IsEmpty() ? 1 : std::clamp(stored, worlds[0].id, worlds[worlds.Count() - 1].id);
+    // "The stored world does not exist; going to world ..."
+    Log::Error("存档 {} 的世界{}不存在，改为世界{}", kKey, stored, nearest);
+    return nearest;
 }
 
 int ReadBit(const std::string& key) {
@@ -135,7 +148,7 @@ void IGame::OnCreate() {
             vipLv[type][farm] = ReadCount("Game_VIP_" + std::to_string(type) + "_" + std::to_string(farm), 0);
         }
     }
-    worldIdCur = ReadCount("Game_WorldLevel", 1, 1);
+    worldIdCur = ReadWorld();
     LoadStocks();
     LoadDay();
     LoadPurchases();
@@ -461,12 +474,14 @@ void IGame::SetNoAds() {
     noAds = true;
     Preferences::SetInt("Game_NoAds", 1);
     const auto main = MainScreen();
-    if (!main) return;
-    main->UpdateNoAdsActive();
-    if (main->uiAds && main->uiAds->node->IsActiveInHierarchy()) main->CloseUI(main->uiAds->node);
+    if (main) {
+        main->UpdateNoAdsActive();
+        if (main->uiAds && main->uiAds->node->IsActiveInHierarchy()) main->CloseUI(main->uiAds->node);
+    }
     if (const auto page = VoUIPage::GetPage<VipChannelPanel>()) page->UpdateBuyAlready();
     if (const auto page = VoUIPage::GetPage<VipTradePanel>()) page->UpdateBuyAlready();
     if (const auto page = VoUIPage::GetPage<VipTrainPanel>()) page->UpdateBuyAlready();
+    if (!main) return;
     if (main->uiWatchManager && main->uiWatchManager->node->IsActiveInHierarchy()) {
         main->uiWatchManager->UpdateBuyAlready();
     }

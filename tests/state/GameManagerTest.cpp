@@ -81,8 +81,9 @@ TEST_F(GameManagerTest, TheLoadingPageShowsTheEveningOnTheWayIntoAnotherWorld) {
 }
 
 TEST_F(GameManagerTest, AStoredWorldThatDoesNotExistGivesWayToTheNearest) {
-    Do("put save worldLevelKey 40\nready");
+    Do("put save worldLevelKey 40\nput pref Game_WorldLevel 40\nready");
     EXPECT_EQ(Scenes::CurrentName(), "mainScene9");
+    EXPECT_EQ(State("world"), 9) << "the second copy of the world, which the economy reads, agrees";
     EXPECT_GT(State("errors"), 0);
 }
 
@@ -144,6 +145,8 @@ TEST_F(GameManagerTest, GrantAddsToTheBalances) {
     Do("grant coins 500\ngrant gems 7\ngrant coins -120");
     EXPECT_EQ(State("coins"), coins + 380);
     EXPECT_EQ(State("gems"), gems + 7);
+    Do("grant coins -1e12");
+    EXPECT_EQ(State("coins"), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "drive/Probe.h"
 
+#include <algorithm>
+
 #include "drive/Arguments.h"
-#include "engine/scene/Scenes.h"
 #include "farm/farms/FarmGridMgr.h"
+#include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/items/PlayerMgr.h"
@@ -31,13 +33,13 @@ GameReport Probe::ReadState() {
     if (IsWorldReady()) {
         state.coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
         state.gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
+        state.incomePerMin = Data::saleMin;
     }
-    // TODO(economy): incomePerMin.
 
     const auto& farms = FarmGridMgr::Instance();
     for (const auto& farm : farms._farmInfos) {
         if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
-            state.farms.push_back({farm->farmId, farm->priceLv});
+            state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
     }
     // TODO(customers): customers and sales.
 
@@ -49,7 +51,10 @@ GameReport Probe::ReadState() {
 
 void Probe::Grant(Balance balance, double amount) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
-    PlayerMgr::Instance().AddItem(balance == Balance::Coins ? Item::Coin : Item::Gem, amount, ItemGetType::Award);
+    const Item item = balance == Balance::Coins ? Item::Coin : Item::Gem;
+    // Spending goes down to nothing and no further: a balance below 0 is refused when it is read back.
+    const double held = PlayerMgr::Instance().GetItemNum(item);
+    PlayerMgr::Instance().AddItem(item, std::max(amount, -held), ItemGetType::Award);
 }
 
 void Probe::PlayOneMove(Driver& /*driver*/) {

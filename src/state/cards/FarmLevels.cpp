@@ -117,6 +117,7 @@ void IGame::ResetUnlockLittle() {
         if (FarmLittle::WorldIn[i] + 1 == worldIdCur) Preferences::SetInt(DecorationKey(FarmLittle::Name[i]), 0);
     }
     unlocks.clear();
+    Data::UpdateUpgradeAdd();
 }
 
 void IGame::ChangeLand() {

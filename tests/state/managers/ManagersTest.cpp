@@ -56,6 +56,21 @@ TEST_F(ManagersTest, TrainingMultipliesTheWholeBonusAndTakesEffectAtOnce) {
     EXPECT_EQ(IGame::managerTrainExp[0], 8);
 }
 
+TEST_F(ManagersTest, AManagerWhoKeptHisFarmCountsOnceItOpensAgain) {
+    IGame::GetManager(kNearFarms);
+    IGame::managerLv[0] = 1;
+    IGame::SetManagerWorking(3, 0);
+    Open(3);
+    const Ref<FarmInfo> farm = FarmGridMgr::Instance()._farmInfos[3].get();
+    Data::UpdateUpgradeAdd();
+    EXPECT_GT(Data::GetOtherUpgradeAdd(CardIndex::kVending), 0);
+    // A new world: the farms close, and the manager stays at farm 3.
+    Data::ClearOpen();
+    EXPECT_FLOAT_EQ(Data::GetOtherUpgradeAdd(CardIndex::kVending), 0) << "farm 3 is not open yet";
+    Data::AddOpen(farm);
+    EXPECT_GT(Data::GetOtherUpgradeAdd(CardIndex::kVending), 0) << "counted without waiting for another change";
+}
+
 TEST_F(ManagersTest, ALevelAddsAStarUpToTheHighestLevel) {
     IGame::GetManagerLv(3, 0);
     IGame::GetManager(kEveryFarm);
