@@ -32,6 +32,10 @@
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
 #include "scene/camera/CameraActionMgr.h"
+#include "scene/effects/EffectController.h"
+#include "scene/effects/EffectCtrl.h"
+#include "scene/effects/EffectMgr.h"
+#include "scene/effects/ScaleParticles.h"
 #include "scene/hub/ObjMgr.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
@@ -73,6 +77,10 @@ void RegisterGameComponents() {
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();
+    ComponentType::Register<EffectController>();
+    ComponentType::Register<EffectCtrl>();
+    ComponentType::Register<EffectMgr>();
+    ComponentType::Register<ScaleParticles>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

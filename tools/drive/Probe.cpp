@@ -1,6 +1,9 @@
 #include "drive/Probe.h"
 
 #include "drive/Arguments.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "scene/effects/EffectCtrl.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/items/PlayerMgr.h"
@@ -43,6 +46,17 @@ GameReport Probe::ReadState() {
 void Probe::Grant(Balance balance, double amount) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
     PlayerMgr::Instance().AddItem(balance == Balance::Coins ? Item::Coin : Item::Gem, amount, ItemGetType::Award);
+}
+
+void Probe::Fly(Balance balance, double amount, std::optional<Vec2> from) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Vec3 start = from ? Canvas::ScreenToUi({from->x, Screen::Height() - from->y}) : Vec3{};
+    EffectCtrl& flights = EffectCtrl::Instance();
+    if (balance == Balance::Coins) {
+        flights.ShowFlyCoinAnim(start, amount, ItemGetType::Award);
+    } else {
+        flights.ShowFlyGemAnim(start, amount, ItemGetType::Award);
+    }
 }
 
 void Probe::PlayOneMove(Driver& /*driver*/) {
