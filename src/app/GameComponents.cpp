@@ -36,7 +36,10 @@
 #include "scene/effects/EffectCtrl.h"
 #include "scene/effects/EffectMgr.h"
 #include "scene/effects/ScaleParticles.h"
+#include "scene/hub/ItemPower.h"
+#include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
+#include "scene/hub/UnlockObj.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
@@ -77,6 +80,9 @@ void RegisterGameComponents() {
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();
+    ComponentType::Register<UnlockObj>();
+    ComponentType::Register<ManagerWay>();
+    ComponentType::Register<ItemPower>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

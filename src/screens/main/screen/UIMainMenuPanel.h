@@ -44,6 +44,8 @@ public:
     void CloseGuideDoor() {}                // TODO(tutorial)
     void CloseGuidePark() {}                // TODO(tutorial)
     void CloseGuideUpgrade() {}             // TODO(tutorial)
+    void BtnHidden() {}                     // TODO(screen)
+    void BtnShow() {}                       // TODO(screen)
 };
 
 }  // namespace fm
