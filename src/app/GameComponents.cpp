@@ -40,6 +40,7 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents() {
     ComponentType::Register<UnlockObj>();
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
+    ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();
