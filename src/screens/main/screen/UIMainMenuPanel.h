@@ -17,6 +17,9 @@ class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
 public:
     static void Describe(Schema& schema);
 
+    /// What the bubbles over the world are shown under, behind the pages.
+    Ref<Node> rootBubble;
+
     bool isOpen() const { return false; }   // TODO(screen)
     void CloseUI(Ref<Node> /*window*/) {}   // TODO(screen)
     void UpdateUIState() {}                 // TODO(screen)
@@ -34,8 +37,6 @@ public:
     static inline float matchCount = 0;     // TODO(race)
     static inline float duringCount = 0;    // TODO(race)
     static inline float matchingCount = 0;  // TODO(race)
-    /// What the bubbles over the world are shown under, behind the pages.
-    Ref<Node> rootBubble;
     Ref<UIAirPlane> uiAirPlane;             // TODO(airport)
     Ref<UIAds> uiAds;                       // TODO(store)
     Ref<UIBuildingInfo> uiBuildingInfo;     // TODO(management)
