@@ -17,6 +17,7 @@
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
+#include "scene/effects/EffectController.h"
 #include "scene/effects/EffectMgr.h"
 #include "scene/effects/EffectStage.h"
 #include "scene/hub/ItemPower.h"
@@ -77,6 +78,7 @@ void PlayCopy(Ref<Node> sound, Vec3 at) {
     if (!sound) return;
     const Ref<Node> copy = sound->Clone(sound->Parent());
     copy->SetPosition(at);
+    copy->GetOrAdd<EffectController>()->poolNumber = 0;
     copy->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "farm/grid/FarmGridMgr.h"
 #include "farm/grid/FarmInfo.h"
+#include "foundation/save/ISave.h"
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/effects/EffectController.h"
@@ -22,7 +23,11 @@ constexpr int kFarms = 11;
 
 class ObjMgrTest : public GameTest {
 protected:
-    ObjMgrTest() { Do("ready"); }
+    ObjMgrTest() {
+        // The gate manager's figure; the real ones come with the managers.
+        WriteAsset("Prefabs/Manager/manager100.xml", "<asset><node><ManagerWay/></node></asset>");
+        Do("ready");
+    }
 
     ~ObjMgrTest() override {
         Data::ClearOpen();
@@ -143,6 +148,21 @@ TEST_F(ObjMgrTest, EffectsAtTheCarParkAndGateAreSpaced) {
     RunSeconds(0.3);
     Hub().PlayEffectLot();
     EXPECT_EQ(PlayingLotEffects(), 3);
+}
+
+TEST_F(ObjMgrTest, TheGateManagerWalksOnceThePackIsBoughtAndOnlyOnce) {
+    const int before = Node::FindComponents<ManagerWay>().Count();
+    Hub().UpdateManagerOut();
+    EXPECT_FALSE(Hub().managerOutObj) << "neither bought nor stored";
+
+    Do("put save hasNewPlayerGiftKey true");
+    Hub().UpdateManagerOut();
+    ASSERT_TRUE(Hub().managerOutObj);
+    EXPECT_EQ(ISave::GetInt("ManagerOut"), 1);
+    EXPECT_EQ(Hub().managerOutObj->LocalScale(), Vec3(1.7f));
+    EXPECT_EQ(Hub().managerOutObj->Position(), Hub().managerPath->Child(11)->Child(0)->Position());
+    Hub().UpdateManagerOut();
+    EXPECT_EQ(Node::FindComponents<ManagerWay>().Count(), before + 1);
 }
 
 }  // namespace
