@@ -36,7 +36,15 @@
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
 #include "scene/camera/CameraActionMgr.h"
+#include "scene/effects/EffectController.h"
+#include "scene/effects/EffectCtrl.h"
+#include "scene/effects/EffectMgr.h"
+#include "scene/effects/ScaleParticles.h"
+#include "scene/hub/ItemPower.h"
+#include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
+#include "scene/hub/UnlockObj.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
@@ -82,6 +90,14 @@ void RegisterGameComponents() {
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();
+    ComponentType::Register<UnlockObj>();
+    ComponentType::Register<ManagerWay>();
+    ComponentType::Register<ItemPower>();
+    ComponentType::Register<UIMainMenuPanel>();
+    ComponentType::Register<EffectController>();
+    ComponentType::Register<EffectCtrl>();
+    ComponentType::Register<EffectMgr>();
+    ComponentType::Register<ScaleParticles>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

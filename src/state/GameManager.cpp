@@ -14,6 +14,7 @@
 #include "foundation/save/SaveKey.h"
 #include "foundation/ui/UICtrl.h"
 #include "foundation/ui/VoUIPage.h"
+#include "scene/effects/EffectCtrl.h"
 #include "screens/main/loading/LoadingPanel.h"
 #include "screens/main/offline/OfflineMgr.h"
 #include "screens/main/offline/OfflineUICtrl.h"
@@ -181,6 +182,8 @@ void GameManager::OnFocus(bool focused) {
 void GameManager::OnQuit() {
     // Before the first world the balances and attributes have not been read, so there is nothing of theirs to close.
     if (!isFirstLoad) {
+        // Rewards still in the air belong in the last save.
+        EffectCtrl::CreditRewardsInFlight();
         PlayerMgr::Instance().OnCloseGame();
         AttributeMgr::Instance().OnCloseGame();
     }

@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "drive/Condition.h"
@@ -144,6 +146,22 @@ void Grant(Call& call) {
     Probe::Grant(balance, amount);
 }
 
+void Fly(Call& call) {
+    const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
+    const double amount = call.arguments.Number("an amount");
+    std::optional<Vec2> from;
+    if (!call.arguments.IsEmpty()) {
+        const std::string point = call.Last(call.arguments.Word("a point X,Y"));
+        const auto comma = point.find(',');
+        if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Y", point));
+        from = Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1)));
+    } else {
+        call.arguments.End();
+    }
+    call.driver.Settle();
+    Probe::Fly(balance, amount, from);
+}
+
 void Ads(Call& call) {
     call.driver.GetPlatform().SetAdAnswer(
         static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none card"))));
@@ -277,7 +295,7 @@ constexpr Command kCommands[] = {
     {"ads", Ads},           {"store", SetStore},  {"events", Events}, {"expect", Expect}, {"until", Until},
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},     {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},   {"sheets", Sheets},
-    {"camera", MoveCamera}, {"scene", Scene},
+    {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},
 };
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "drive/Arguments.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "farm/farms/FarmGridMgr.h"
+#include "scene/effects/EffectCtrl.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
@@ -55,6 +58,17 @@ void Probe::Grant(Balance balance, double amount) {
     // Spending goes down to nothing and no further: a balance below 0 is refused when it is read back.
     const double held = PlayerMgr::Instance().GetItemNum(item);
     PlayerMgr::Instance().AddItem(item, std::max(amount, -held), ItemGetType::Award);
+}
+
+void Probe::Fly(Balance balance, double amount, std::optional<Vec2> from) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Vec3 start = from ? Canvas::ScreenToUi({from->x, Screen::Height() - from->y}) : Vec3{};
+    EffectCtrl& flights = EffectCtrl::Instance();
+    if (balance == Balance::Coins) {
+        flights.ShowFlyCoinAnim(start, amount, ItemGetType::Award);
+    } else {
+        flights.ShowFlyGemAnim(start, amount, ItemGetType::Award);
+    }
 }
 
 void Probe::PlayOneMove(Driver& /*driver*/) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/List.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 
@@ -41,6 +44,9 @@ public:
     static GameReport ReadState();
     /// A negative amount spends.
     static void Grant(Balance balance, double amount);
+    /// Sends an award to the top bar as a reward flight, from pixels counted from the top left or else the middle of
+    /// the screen. It counts when it lands.
+    static void Fly(Balance balance, double amount, std::optional<Vec2> from);
     /// Does the next thing that a player would, by touches alone. It runs at least one frame.
     static void PlayOneMove(Driver& driver);
 };

@@ -14,6 +14,9 @@ class CropMgr : public Singleton<CropMgr> {
 public:
     /// From a farm to its plots.
     const OrderedMap<int, List<Ref<CropGridBase>>>& GetGridDic() const { return _gridDic; }  // TODO(crops)
+    /// The power boost starts and ends on the farm's plots.
+    void Power(int /*farmId*/) {}      // TODO(crops)
+    void PowerOver(int /*farmId*/) {}  // TODO(crops)
 
 private:
     friend Singleton;

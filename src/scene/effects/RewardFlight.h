@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/tween/Sequence.h"
 
 namespace fm {
 
@@ -38,8 +39,7 @@ private:
     void Credit();
     void FindObjects();
     void Fly();
-    void Land(Vec3 at);
-    void ScaleParticlesTo(float size, float seconds);
+    void Land();
 
     const Kind kind_;
     double amount_ = 0;
@@ -51,6 +51,7 @@ private:
     Ref<Node> burst_;
     float originalSize_ = 1;
     Subscription nextStep_;
+    Sequence sequence_;
 };
 
 }  // namespace fm

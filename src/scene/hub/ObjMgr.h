@@ -24,30 +24,42 @@ public:
     Ref<Node> GetArrowChild(int index) const;
 
     // For-sale signs.
-    void UpdateUnlockObj() {}       // TODO(hub)
-    void UpdateUnlockObjArrow() {}  // TODO(hub)
+    /// One sign over each plot of this world that is not bought yet, the next one to buy first.
+    void UpdateUnlockObj();
+    /// Shows the first sign's arrow while the player can pay for that farm.
+    void UpdateUnlockObjArrow();
     /// Forgets the signs without destroying them.
     void Clear() { unlockObjList.clear(); }
 
     // Walking managers.
-    void InitManagerFarm() {}                                                // TODO(hub)
-    void AddManagerFarm(int /*farmId*/, int /*managerIndex*/) {}             // TODO(hub)
-    void RemoveManagerFarm(int /*farmId*/) {}                                // TODO(hub)
-    void UpdateManagerOut() {}                                               // TODO(hub)
-    Ref<ManagerWay> GetManagerByFarmID(int /*farmId*/) const { return {}; }  // TODO(hub)
+    /// A walker for each open farm that has a manager at work, and the gate's.
+    void InitManagerFarm();
+    /// Nothing if the farm has one already.
+    void AddManagerFarm(int farmId, int managerIndex);
+    void RemoveManagerFarm(int farmId);
+    /// The gate's manager walks once the new-player pack has been bought. Once a scene.
+    void UpdateManagerOut();
+    /// Null if the farm has none.
+    Ref<ManagerWay> GetManagerByFarmID(int farmId) const;
 
     // The power boost.
-    void Power() {}                       // TODO(hub)
-    void PowerOver() {}                   // TODO(hub)
-    void PlayMoney(Vec2 /*inputPos*/) {}  // TODO(hub)
+    /// Ten seconds of harvesting the first farm by swiping over it.
+    void Power();
+    /// Nothing unless the boost runs.
+    void PowerOver();
+    /// A coin flies from the pointer, in pixels, to the top bar; at most one each `effectTimeMax` of real time.
+    void PlayMoney(Vec2 inputPos);
 
     // Effects and sounds at the anchors.
-    void PlayEffectLot() {}                 // TODO(hub)
-    void PlayEffectGate(int /*gateId*/) {}  // TODO(hub)
-    void PlayFarmUp(int /*farmId*/) {}      // TODO(hub)
-    void UpdateParkEffectObj() {}           // TODO(hub)
-    void PlayAudioEnter() {}                // TODO(hub)
-    void PlayAudioLeave(int /*farmId*/) {}  // TODO(hub)
+    // The car park's and the gate's at most once each `effectTimeMax` of real time.
+    void PlayEffectLot();
+    void PlayEffectGate(int gateId);
+    void PlayFarmUp(int farmId);
+    /// Takes away the decorations that a larger car park covers.
+    void UpdateParkEffectObj();
+    void PlayAudioEnter();
+    /// Only the farms reached by teleport have a leave sound.
+    void PlayAudioLeave(int farmId);
     /// The crop-speed boost calls these two; it has no weather.
     void PlayRain() {}
     void StopRain() {}
@@ -135,6 +147,11 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    void PlaceSign(int index, int farmId);
+    Ref<ManagerWay> SpawnWalker(std::string_view modelName, int pathIndex);
+    /// Whether a spaced effect may play now, in which case the time is taken.
+    bool TakeTurn(float& lastTime) const;
 };
 
 }  // namespace fm

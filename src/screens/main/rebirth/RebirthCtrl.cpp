@@ -1,5 +1,6 @@
 #include "screens/main/rebirth/RebirthCtrl.h"
 
+#include "scene/effects/EffectCtrl.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/rebirth/RebirthUIEvent.h"
 #include "state/GameManager.h"
@@ -23,6 +24,8 @@ void RebirthCtrl::CreateCurWorld() {
 }
 
 void RebirthCtrl::OnRebirth(int /*worldId*/) {
+    // Rewards still in the air were won in this world, so they count before its balances are reset.
+    EffectCtrl::CreditRewardsInFlight();
     // TODO(rebirth): charge the world's price, reset the farms, gate, car park and coins, and load its scene.
 }
 

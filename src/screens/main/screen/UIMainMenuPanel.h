@@ -15,6 +15,11 @@ class UIWatchManager;
 
 class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
 public:
+    static void Describe(Schema& schema);
+
+    /// What the bubbles over the world are shown under, behind the pages.
+    Ref<Node> rootBubble;
+
     bool isOpen() const { return false; }   // TODO(screen)
     void CloseUI(Ref<Node> /*window*/) {}   // TODO(screen)
     void UpdateUIState() {}                 // TODO(screen)
@@ -32,7 +37,6 @@ public:
     static inline float matchCount = 0;     // TODO(race)
     static inline float duringCount = 0;    // TODO(race)
     static inline float matchingCount = 0;  // TODO(race)
-    Ref<Node> rootBubble;                   // TODO(screen)
     Ref<UIAirPlane> uiAirPlane;             // TODO(airport)
     Ref<UIAds> uiAds;                       // TODO(store)
     Ref<UIBuildingInfo> uiBuildingInfo;     // TODO(management)
@@ -44,6 +48,8 @@ public:
     void CloseGuideDoor() {}                // TODO(tutorial)
     void CloseGuidePark() {}                // TODO(tutorial)
     void CloseGuideUpgrade() {}             // TODO(tutorial)
+    void BtnHidden() {}                     // TODO(screen)
+    void BtnShow() {}                       // TODO(screen)
 };
 
 }  // namespace fm
