@@ -37,6 +37,8 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
+#include "traffic/paths/IdlePoint.h"
+#include "traffic/paths/LeavePoint.h"
 
 namespace fm {
 
@@ -73,6 +75,9 @@ void RegisterGameComponents() {
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();
+
+    ComponentType::Register<IdlePoint>();
+    ComponentType::Register<LeavePoint>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();
