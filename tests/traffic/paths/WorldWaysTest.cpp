@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,13 @@ Vec3 GroundOf(int farm) {
     if (farm < kFirstIsland) return Node::Find("BalanceGetOffNode")->Position();
     return Node::Find(kIslandPads[farm - kFirstIsland])->Position();
 }
+
+/// Where people appear or are sent on foot: from the underground car park, off the train and home, the visitor from
+/// the pier, the gate manager's round and Santa's.
+constexpr Vec3 kMainlandPoints[] = {
+    {1.75f, 0, -0.1f}, {1.9f, 0, -1.12f}, {2.3f, 0, -1.1f},  {-2.9f, 0, -2.32f}, {-0.45f, 0, -2.15f}, {1, 0, -0.8f},
+    {0.75f, 0, -1.3f}, {-0.75f, 0, -1},   {0.21f, 0, -2.9f}, {0.21f, 0, -4.3f},  {-0.3f, 0, -2.1f},
+};
 
 TEST_F(WorldWaysTest, EveryWorldsCustomersCanWalkToAllTheirPoints) {
     constexpr int kFarmCounts[] = {3, 5, 6, 7, 8, 8, 9, 10, 11};
@@ -43,6 +51,17 @@ TEST_F(WorldWaysTest, EveryWorldsCustomersCanWalkToAllTheirPoints) {
             const Vec3 queue = paths.GetGateEnterPointByIdx(channel, 0);
             EXPECT_TRUE(NavMesh::CanWalk(plaza, queue)) << where << ", channel " << channel;
         }
+        for (const Vec3& point : kMainlandPoints) {
+            EXPECT_TRUE(NavMesh::CanWalk(plaza, point)) << where << ", " << point.x << " " << point.z;
+        }
+        int stations = 0;
+        Node::SceneRoot().FindFirst(false, [&](Node& node) {
+            if (node.Name() != "BalanceStationNode") return false;
+            ++stations;
+            EXPECT_TRUE(NavMesh::CanWalk(plaza, node.Position())) << where << ", " << node.Path();
+            return false;
+        });
+        EXPECT_EQ(stations, std::min(kFarmCounts[world - 1], 8) - 2) << where;
         for (const auto& [farm, points] : IdlePoint::idlePoint) {
             ASSERT_GE(points.Count(), 27) << where << ", farm " << farm;
             const Vec3 ground = GroundOf(farm);
