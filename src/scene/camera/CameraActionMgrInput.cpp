@@ -111,6 +111,7 @@ void CameraActionMgr::ReadTwoFingers() {
 
 void CameraActionMgr::ReadMouse() {
     if (Input::Wheel() != 0) ZoomBy(-Input::Wheel() * kSizePerNotch * scaleFactor);
+    if (Input::PointerDown()) lastSingleTouchPosition = Input::PointerPosition();
     if (Input::PointerHeld()) MoveCamera(Input::PointerPosition());
 }
 
