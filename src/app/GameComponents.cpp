@@ -49,6 +49,8 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
+#include "traffic/paths/IdlePoint.h"
+#include "traffic/paths/LeavePoint.h"
 
 namespace fm {
 
@@ -98,6 +100,9 @@ void RegisterGameComponents() {
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();
     ComponentType::Register<ScaleParticles>();
+
+    ComponentType::Register<IdlePoint>();
+    ComponentType::Register<LeavePoint>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

@@ -1,6 +1,7 @@
 #include "state/GameCtrl.h"
 
 #include "shop/vip/VipCtrl.h"
+#include "traffic/paths/NavPathCtrl.h"
 
 namespace fm {
 namespace {
@@ -31,10 +32,12 @@ void CloseGate() {}
 void StartCustomers() {}
 // TODO(customers): CustomerCtrl::Instance().OnCloseGame()
 void CloseCustomers() {}
-// TODO(paths): NavPathCtrl::Instance().Init()
-void StartPaths() {}
-// TODO(paths): NavPathCtrl::Instance().OnCloseGame()
-void ClosePaths() {}
+void StartPaths() {
+    NavPathCtrl::Instance().Init();
+}
+void ClosePaths() {
+    NavPathCtrl::Instance().OnCloseGame();
+}
 // TODO(vehicles): CarCtrl::Instance().Init()
 void StartCars() {}
 // TODO(vehicles): CarCtrl::Instance().OnCloseGame()

@@ -55,7 +55,8 @@ void CameraActionMgr::FocusCameraOnTarget(Vec3 focusPos, float delay, bool isHal
     if (isHalfScreen) {
         // Counted from its rest, or a focus that is never undone would carry the listener further each time.
         if (audioTrigger) audioTrigger->SetPosition(node->ToWorld(audioTriggerLocalPos) + kHalfScreenShift);
-        preSize = size;
+        // A page that opens over another's focus must not make the first page's zoom the one to go back to.
+        if (!preSize) preSize = size;
         size = kHalfScreenSize;
     }
     Timer::After(this, delay, [this, focusPos] { m_CameraOffset = PositionToSee(focusPos); });
@@ -74,8 +75,8 @@ void CameraActionMgr::FocusNow(Ref<Node> focusGo) {
 }
 
 void CameraActionMgr::ResetAudioTriggerLocalPos() {
-    if (!audioTrigger) return;
-    audioTrigger->SetLocalPosition(audioTriggerLocalPos);
+    if (audioTrigger) audioTrigger->SetLocalPosition(audioTriggerLocalPos);
+    // Only a zoom that a focus remembered is given back, so a page closed without one leaves the player's zoom.
     size = preSize.value_or(size);
     preSize.reset();
 }
@@ -119,6 +120,7 @@ void CameraActionMgr::OnLateUpdate() {
     const bool arrived = SqrLength(node->Position() - targetPos) <= kArrivalSqrDistance;
     isMove = !arrived || m_Camera->size != size;
     if (arrived) isFocus = false;
+    if (!isMove) scaleActionDelay = std::max(0.0f, scaleActionDelay - Time::Delta());
     node->SetPosition(arrived ? targetPos : Lerp(node->Position(), targetPos, share));
 }
 

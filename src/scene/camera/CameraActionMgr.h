@@ -83,6 +83,8 @@ public:
     Ref<Node> targetGo;
     /// A focus request is under way.
     bool isFocus = false;
+    /// Set to 0.3 by each pinch step, and counted down while the camera rests.
+    float scaleActionDelay = 0;
     /// The zoom before the half-screen focus that has not been undone yet.
     std::optional<float> preSize;
     /// Lets drags leave the bounds.

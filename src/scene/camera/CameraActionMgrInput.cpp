@@ -17,6 +17,7 @@ constexpr float kReferenceWidth = 1080;
 constexpr float kUnitsPerPixel = 0.003f;
 constexpr float kHintClosingPixels = 30;
 constexpr float kSizePerNotch = 0.1f;
+constexpr float kPinchRest = 0.3f;
 constexpr float kSweepInterval = 0.01f;
 constexpr float kSweepRange = 1000;
 constexpr int kCropLayer = 11;
@@ -110,6 +111,7 @@ void CameraActionMgr::ReadTwoFingers() {
 
 void CameraActionMgr::ReadMouse() {
     if (Input::Wheel() != 0) ZoomBy(-Input::Wheel() * kSizePerNotch * scaleFactor);
+    if (Input::PointerDown()) lastSingleTouchPosition = Input::PointerPosition();
     if (Input::PointerHeld()) MoveCamera(Input::PointerPosition());
 }
 
@@ -129,6 +131,7 @@ void CameraActionMgr::ScaleCamera() {
     ZoomBy(-spread * scaleFactor * Time::Delta());
     oldPosition1 = first;
     oldPosition2 = second;
+    scaleActionDelay = kPinchRest;
 }
 
 void CameraActionMgr::ZoomBy(float change) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
@@ -10,6 +12,7 @@
 namespace fm {
 
 class Node;
+struct NavSettings;
 struct Space;
 
 /// The points that a vehicle drives through, in order. Empty when the scene has no such road.
@@ -21,6 +24,12 @@ class NavPathMgr : public Singleton<NavPathMgr> {
 public:
     using WayPoints = List<Ref<Node>>;
 
+    /// Every point of a road lies at this height.
+    static constexpr float kRoadHeight = 0.01f;
+    /// What the game asks of the navigation mesh: the whole area about the origin, and the finest detail. The engine
+    /// builds only where there is floor, in a cell of its own choosing.
+    static NavSettings MeshSettings();
+
     /// From the entrance to the place's node, and on to where the vehicle stands.
     Road GetEnterParkNavWPLst(const Space& space);
     /// From where the vehicle stands, back to the place's node, and out of the world.
@@ -30,11 +39,11 @@ public:
     /// Its way from there out of the world.
     Road GetLeaveNavWPLst(CarType type);
 
-    /// A place in a channel's queue.
+    /// A place in a channel's queue, which grows towards +z.
     Vec3 GetGateEnterPointByIdx(int channelIdx, int queueIdx);
     /// A random spot at which to wait behind a channel's queue.
     Vec3 GetGateEnterPatrolPoint(int channelIndex);
-    /// The nearest way out through the gate.
+    /// The nearest way out through the gate; the earlier of two as near.
     Vec3 GetGateQuitPoint(Vec3 customerPos);
 
     /// A farm's stand point; a negative index gives the last, where newcomers look in. For a farm in space it is the
@@ -44,14 +53,17 @@ public:
     Vec3 GetFarmGridEnterPoint(int gridId, int queueIdx, int length) const;
     /// Each farm's trade point. Null, and logged, before the first farm is registered.
     Ptr<const OrderedMap<int, Ref<Node>>> farmGridEnterPoints() const;
+    /// Takes the trade point of a farm that stands in the scene.
     void RefreshFarmGridEnterPoint(int gridId);
 
+    /// Null if the farm has none.
     Ref<Node> GetBalanceStationEnterTrans(int gridId) const;
     void SetBalanceStationEnterPoint(int gridId, Ref<Node> enterPoint);
     Ref<Node> balanceGetOffPoint();
 
     /// Call it whenever what can be walked on has changed. Every later step and query sees the new mesh, and all the
-    /// calls of one frame are served by one rebuild, so both values of `asyncUpdate` come to the same.
+    /// calls of one frame are served by one rebuild, so both values of `asyncUpdate` come to the same. Agents keep
+    /// their destinations through it.
     void RefreshNavMesh(bool asyncUpdate = false);
 
     // Each reads its lists anew.
@@ -77,17 +89,19 @@ private:
     friend Singleton;
     NavPathMgr() = default;
 
-    // These log a list that is empty.
-    const WayPoints& WayIn(CarType type);
+    // These log a list that is empty, and give null then.
+    const WayPoints* WayIn(CarType type);
     /// In driving order.
-    WayPoints WayOut(CarType type);
+    std::optional<WayPoints> WayOut(CarType type);
 
-    WayPoints carEnter_;
-    WayPoints carQuit_;
-    WayPoints bikeEnter_;
-    WayPoints bikeQuit_;
-    WayPoints gateEnter_;
-    WayPoints gateQuit_;
+    std::optional<WayPoints> carEnter_;
+    std::optional<WayPoints> carQuit_;
+    std::optional<WayPoints> bikeEnter_;
+    std::optional<WayPoints> bikeQuit_;
+    std::optional<WayPoints> gateEnter_;
+    std::optional<WayPoints> gateQuit_;
+    /// Made when the first farm is registered.
+    bool hasFarmGridEnterPoints_ = false;
     OrderedMap<int, Ref<Node>> farmGridEnterPoints_;
     Ref<Node> balanceGetOffPoint_;
 };
