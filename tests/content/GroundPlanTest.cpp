@@ -2,6 +2,8 @@
 
 #include "engine/nav/NavMesh.h"
 #include "support/GameTest.h"
+#include "traffic/paths/IdlePoint.h"
+#include "traffic/paths/LeavePoint.h"
 
 namespace fm {
 namespace {
@@ -28,24 +30,27 @@ void ExpectEveryPlaceReachable(int world, int farms) {
         << "world " << world << ": pier";
     EXPECT_FALSE(NavMesh::CanWalk(plaza, {-4, 0, -2})) << "world " << world << ": the sea";
 
-    const Ref<Node> lines = Node::Find("IdlePoint");
-    const Ref<Node> leaves = Node::Find("LeavePoint");
-    ASSERT_TRUE(lines && leaves);
-    ASSERT_EQ(lines->ChildCount(), farms);
+    // The scene hands its stand and leave points over as it loads.
+    const auto& lines = IdlePoint::idlePoint;
+    const auto& leaves = LeavePoint::leavePoint;
+    ASSERT_EQ(lines.Count(), farms);
+    ASSERT_EQ(leaves.Count(), farms);
     constexpr int kFirstIsland = 8;
     const Vec3 islandPads[] = {PlaceOf("spaceLeave"), PlaceOf("spaceLeave2"), PlaceOf("spaceLeave3")};
-    for (int farm = 0; farm < lines->ChildCount(); ++farm) {
+    for (int farm = 0; farm < farms; ++farm) {
         // The islands are reached by teleport, from their own pad.
         const Vec3 from = farm < kFirstIsland ? plaza : islandPads[farm - kFirstIsland];
-        const Ref<Node> line = lines->Child(farm);
-        for (const Ref<Node>& point : line->Children()) {
-            EXPECT_TRUE(NavMesh::CanWalk(from, point->Position()))
-                << fmt::format("world {}, farm {}: {}", world, farm, point->Name());
+        const auto line = lines.Find(farm);
+        ASSERT_TRUE(line) << fmt::format("world {}, farm {}: no stand points", world, farm);
+        for (int place = 0; place < line->Count(); ++place) {
+            EXPECT_TRUE(NavMesh::CanWalk(from, (*line)[place]))
+                << fmt::format("world {}, farm {}: stand point {}", world, farm, place);
         }
-        EXPECT_TRUE(NavMesh::CanWalk(from, leaves->Child(farm)->Position()))
-            << fmt::format("world {}, farm {}: leave point", world, farm);
+        const auto leave = leaves.Find(farm);
+        ASSERT_TRUE(leave) << fmt::format("world {}, farm {}: no leave point", world, farm);
+        EXPECT_TRUE(NavMesh::CanWalk(from, *leave)) << fmt::format("world {}, farm {}: leave point", world, farm);
     }
-    if (lines->ChildCount() > kFirstIsland) {
+    if (farms > kFirstIsland) {
         EXPECT_TRUE(NavMesh::CanWalk(plaza, PlaceOf("spaceEnter"))) << "world " << world << ": teleport pad";
     }
 }

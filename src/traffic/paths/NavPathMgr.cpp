@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Node.h"
+#include "farm/farms/FarmGrid.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "state/Data.h"
 #include "state/config/builtin/GameConst.h"
@@ -66,9 +68,10 @@ Vec3 Quantize(Vec3 value, Vec3 grain) {
     return grain * glm::floor(value / grain);
 }
 
-// TODO(farms): FarmGridMgr::Instance().GetFarmGridById(gridId), and the node that it sits on.
-Ref<Node> FarmGridNode(int /*gridId*/) {
-    return {};
+/// The node that a farm's grid sits on, or null while it is not built.
+Ref<Node> FarmGridNode(int gridId) {
+    const Ref<FarmGrid> grid = FarmGridMgr::Instance().GetFarmGridById(gridId);
+    return grid ? grid->node : nullptr;
 }
 
 }  // namespace
