@@ -28,6 +28,8 @@ public:
     void onRecommendActivityEnd() {}        // TODO(offers)
     void showSantaClaus() {}                // TODO(offers)
     static inline float tradeSpeed = 1;     // TODO(boosts)
+    /// The share by which the running advertising campaign shortens the time between two vehicles.
+    static inline float addAdEffect = 0;  // TODO(campaign)
     bool isStockSpeed = false;              // TODO(boosts)
     static inline float matchCount = 0;     // TODO(race)
     static inline float duringCount = 0;    // TODO(race)
