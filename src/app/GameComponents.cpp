@@ -37,7 +37,6 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
-
 #include "traffic/parking/LotEffect.h"
 #include "traffic/parking/ParkingLot.h"
 #include "traffic/parking/RemainSpaceUI.h"

@@ -140,7 +140,8 @@ void ParkingLotCtrl::OnTap() {
     const Ref<ParkingLot> lot = mgr.GetParkingLot();
     const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
     if (lot && camera) {
-        if (const Ref<Node> focus = lot->cameraFocusPoint()) camera->FocusCameraOnTarget(focus->Position(), kFocusDelay, true);
+        if (const Ref<Node> focus = lot->cameraFocusPoint())
+            camera->FocusCameraOnTarget(focus->Position(), kFocusDelay, true);
     }
     // The page keeps no time of opening, so there is nothing to stamp.
 }

@@ -27,7 +27,8 @@ constexpr float kTurnedDegrees = 2;
 constexpr const char* kPoolName = "Game";
 
 // TODO(bubbles): BubbleMgr::Instance().ShowBubble(type, person, offset, text)
-Ref<CustomerBubbleUI> ShowBubble(bubbleType /*type*/, Ref<Node> /*person*/, Vec3 /*offset*/, const std::string& /*text*/) {
+Ref<CustomerBubbleUI> ShowBubble(bubbleType /*type*/, Ref<Node> /*person*/, Vec3 /*offset*/,
+                                 const std::string& /*text*/) {
     return nullptr;
 }
 

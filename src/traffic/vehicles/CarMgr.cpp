@@ -11,7 +11,8 @@ namespace fm {
 
 CarMgr::CarMgr() {
     for (const CarConfig& row : GameDataManager::Instance().GetAllCarConfigs()) {
-        const CarInfo info{.carId = row.id, .carType = row.carType, .modelName = row.modelName, .loadCount = row.loadCount};
+        const CarInfo info{
+            .carId = row.id, .carType = row.carType, .modelName = row.modelName, .loadCount = row.loadCount};
         if (row.carType == CarType::car) carInfos.push_back(info);
         if (row.carType == CarType::bycicle) bikeInfos.push_back(info);
     }

@@ -51,7 +51,8 @@ void IPath::Leave() {
     state = State::Up;
     const PathMgr& underground = PathMgr::Instance();
     const bool isBike = carType == CarType::bycicle;
-    SetOff(isBike ? underground.bickycleIn1 : underground.carIn1, isBike ? underground.bicycleOut1 : underground.carOut1);
+    SetOff(isBike ? underground.bickycleIn1 : underground.carIn1,
+           isBike ? underground.bicycleOut1 : underground.carOut1);
     node->SetLocalEuler(kUpEuler);
     int& down = isBike ? PathMgr::underCountBicycle : PathMgr::underCountCar;
     down = std::max(0, down - 1);
