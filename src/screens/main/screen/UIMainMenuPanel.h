@@ -15,21 +15,19 @@ class UIWatchManager;
 
 class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
 public:
-    bool isOpen() const { return false; }  // TODO(screen)
-    void CloseUI(Ref<Node> /*window*/) {}  // TODO(screen)
-    void UpdateUIState() {}                // TODO(screen)
-    void InitLoginEvery() {}               // TODO(login)
-    void BtnGoodGames() {}                 // TODO(options)
-    void UpdateNoAdsActive() {}            // TODO(store)
-    void TipInitIAP() {}                   // TODO(store)
-    void UpdateBtnAgentActive() {}         // TODO(screen)
-    void UpdateSubscribePos() {}           // TODO(screen)
-    void onTriggerRecommend() {}           // TODO(offers)
-    void onRecommendActivityEnd() {}       // TODO(offers)
-    void showSantaClaus() {}               // TODO(offers)
-    static inline float tradeSpeed = 1;    // TODO(boosts)
-    /// The share by which the running advertising campaign shortens the time between two vehicles.
-    static inline float addAdEffect = 0;    // TODO(campaign)
+    bool isOpen() const { return false; }   // TODO(screen)
+    void CloseUI(Ref<Node> /*window*/) {}   // TODO(screen)
+    void UpdateUIState() {}                 // TODO(screen)
+    void InitLoginEvery() {}                // TODO(login)
+    void BtnGoodGames() {}                  // TODO(options)
+    void UpdateNoAdsActive() {}             // TODO(store)
+    void TipInitIAP() {}                    // TODO(store)
+    void UpdateBtnAgentActive() {}          // TODO(screen)
+    void UpdateSubscribePos() {}            // TODO(screen)
+    void onTriggerRecommend() {}            // TODO(offers)
+    void onRecommendActivityEnd() {}        // TODO(offers)
+    void showSantaClaus() {}                // TODO(offers)
+    static inline float tradeSpeed = 1;     // TODO(boosts)
     bool isStockSpeed = false;              // TODO(boosts)
     static inline float matchCount = 0;     // TODO(race)
     static inline float duringCount = 0;    // TODO(race)
@@ -46,6 +44,9 @@ public:
     void CloseGuideDoor() {}                // TODO(tutorial)
     void CloseGuidePark() {}                // TODO(tutorial)
     void CloseGuideUpgrade() {}             // TODO(tutorial)
+
+    /// The share by which the running advertising campaign shortens the time between two vehicles.
+    static inline float addAdEffect = 0;  // TODO(campaign)
 };
 
 }  // namespace fm
