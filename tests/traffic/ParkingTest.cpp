@@ -11,7 +11,9 @@
 #include "traffic/parking/ParkingLot.h"
 #include "traffic/parking/ParkingLotCtrl.h"
 #include "traffic/parking/ParkingLotMgr.h"
+#include "traffic/parking/SpaceCheckPoint.h"
 #include "traffic/vehicles/Car.h"
+#include "traffic/vehicles/CarCtrl.h"
 #include "traffic/vehicles/CarMgr.h"
 #include "traffic/vehicles/IPath.h"
 #include "traffic/vehicles/PathMgr.h"
@@ -131,14 +133,17 @@ TEST_F(ParkingTest, AFullLotFromLevelThirteenSendsTwoCarsAndFourBikesDownAndThen
     EXPECT_EQ(Lot().GetRemainSpaceCount(), 0);
 }
 
-TEST_F(ParkingTest, AnUndergroundVehicleGoesUpOnceAndItsRoomComesBack) {
-    const Ref<PathMgr> underground = MakeUnderground();
+TEST_F(ParkingTest, AnUndergroundVehicleDrivesDownGoesUpOnceAndItsRoomComesBack) {
+    // The world's own roads down and up.
+    const Ref<PathMgr> underground = PathMgr::Current();
+    ASSERT_TRUE(underground);
     SetLevel(PathMgr::parkLvUnder);
     // A new model lets the next vehicle come at once.
     RunFrames(1);
     FillLot();
+    Lot().GetParkingLot()->SetEnabled(false);
     const Ref<IPath> car = underground->Instantiate(CarType::car);
-    RunSeconds(1);
+    RunSeconds(15);
     ASSERT_TRUE(car);
     EXPECT_FALSE(car->node->IsActive());
     EXPECT_EQ(Lot().GetRemainSpaceCount(), 5);
@@ -148,7 +153,7 @@ TEST_F(ParkingTest, AnUndergroundVehicleGoesUpOnceAndItsRoomComesBack) {
 
     EXPECT_EQ(PathMgr::underCountCar, 0);
     EXPECT_EQ(Lot().GetRemainSpaceCount(), 6);
-    RunSeconds(5);
+    RunSeconds(20);
     EXPECT_FALSE(car);
 }
 
@@ -226,6 +231,62 @@ TEST_F(ParkingTest, TheTrainComesOnceAtATimeUnloadsAndGoes) {
     probe->DestroyNow();
     EXPECT_FALSE(CarMgr::Instance().hasTrain);
     EXPECT_FALSE(Node::Find("CarNode/vipTrain(Clone)"));
+}
+
+/// The roads that the way points of a lot make, read as the navigation does: into a place from the nearest
+/// "startPoint" before its way point, and out from its way out to the first "endPoint" after it (bikes: to the end).
+Road RoadIn(const Space& space) {
+    const Ref<Node> point = space.spaceTrans->Parent();
+    const List<Ref<Node>> points = point->Parent()->Children();
+    Road road;
+    for (int i = points.Count() - 1, met = 0; i >= 0; --i) {
+        met = met || points[i] == point;
+        if (!met) continue;
+        road.insert(road.begin(), points[i]->Position());
+        if (points[i]->Name() == "startPoint") break;
+    }
+    road.push_back(space.spaceTrans->Position());
+    road.push_back(space.spaceInTrans->Position());
+    return road;
+}
+
+Road RoadOut(const Space& space) {
+    const Ref<Node> way = space.spaceTrans->Parent()->Get<SpaceCheckPoint>()->outPoint;
+    Road road{space.spaceInTrans->Position(), space.spaceTrans->Position()};
+    bool met = false;
+    for (const Ref<Node>& point : way->Parent()->Children()) {
+        met = met || point == way;
+        if (!met) continue;
+        road.push_back(point->Position());
+        if (point->Name() == "endPoint") break;
+    }
+    return road;
+}
+
+TEST_F(ParkingTest, EveryPlaceOfTheFullestLotCanBeDrivenIntoAndOutOf) {
+    SetLevel(12);
+    // No other arrivals, which would take the vehicles back out of the pool.
+    Lot().GetParkingLot()->SetEnabled(false);
+    List<Ref<Car>> cars;
+    for (auto& [id, space] : Places()) {
+        const Ptr<const CarInfo> kind = CarMgr::Instance().GetCarInfoByCarType(space.carType);
+        const Ref<Car> car = CarCtrl::Instance().CreateCar(*kind);
+        ASSERT_TRUE(car);
+        car->SetDestination(RoadIn(space), id, true);
+        cars.push_back(car);
+    }
+    RunSeconds(30);
+    for (const Ref<Car>& car : cars) {
+        const Space& space = Places().At(car->spaceId);
+        EXPECT_EQ(car->state, CarState::Arrive) << space.spaceTrans->Name();
+        EXPECT_LT(Distance(car->node->Position(), space.spaceInTrans->Position()), 0.001f) << space.spaceTrans->Name();
+        car->SetDestination(RoadOut(space), car->spaceId, false);
+    }
+    RunSeconds(30);
+    for (const Ref<Car>& car : cars) {
+        EXPECT_EQ(car->state, CarState::None);
+        EXPECT_FALSE(car->node->IsActive());
+    }
 }
 
 }  // namespace
