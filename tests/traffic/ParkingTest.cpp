@@ -5,12 +5,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/GameEvent.h"
+#include "foundation/ui/widgets/MyText.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/items/AttributeMgr.h"
 #include "support/GameTest.h"
 #include "traffic/parking/ParkingLot.h"
 #include "traffic/parking/ParkingLotCtrl.h"
 #include "traffic/parking/ParkingLotMgr.h"
+#include "traffic/parking/ParkingLotUIEvent.h"
+#include "traffic/parking/RemainSpaceUI.h"
 #include "traffic/parking/SpaceCheckPoint.h"
 #include "traffic/vehicles/Car.h"
 #include "traffic/vehicles/CarCtrl.h"
@@ -105,6 +108,15 @@ TEST_F(ParkingTest, AFullLotBelowTheUndergroundTurnsVehiclesAwayWithoutAPlaceOrA
     EXPECT_EQ(WorkTimes(), work);
     EXPECT_EQ(Node::Find("CarNode")->ChildCount(), vehicles + 1);
     EXPECT_EQ(Lot().GetRemainSpaceCount(), 0);
+}
+
+TEST_F(ParkingTest, TheBoardShowsTheFreePlacesOnEachRefresh) {
+    const Ref<RemainSpaceUI> board = Lot().remainSpaceUI;
+    ASSERT_TRUE(board);
+    FillLot();
+    Places().At(2).isEmpty = true;
+    ParkingLotUIEvent::refreshParkingLotUI.Raise();
+    EXPECT_EQ(board->remainSpaceTxt->Content(), "1");
 }
 
 TEST_F(ParkingTest, AFreePlaceIsTakenAndCounted) {
