@@ -9,6 +9,7 @@
 #include "engine/model/Model.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/text/Font.h"
 #include "state/config/AllConfigInfo.h"
@@ -68,11 +69,46 @@ void CheckTables(AssetReport& report) {
     }
 }
 
+int CountTagged(const Node& node, std::string_view tag) {
+    int count = node.Tag() == tag ? 1 : 0;
+    for (const auto& child : node.ChildList()) count += CountTagged(*child, tag);
+    return count;
+}
+
+/// The places of each level's car park, by kind. Places keep their ids through a level-up only if no level has fewer
+/// of a kind than the one before, and a lot without a place of a kind sends every such vehicle away.
+void CheckParkingLotModels(AssetReport& report) {
+    const AllConfigInfo all = AllConfigInfo::Load();
+    const ParkingLotConfig* before = nullptr;
+    int cars = 0;
+    int bikes = 0;
+    for (const ParkingLotConfig& row : all.parkingLotConfigs) {
+        if (before && before->id / kParkingLotKeyStride != row.id / kParkingLotKeyStride) before = nullptr;
+        const SourceLocation where = all.parkingLotConfigs.Where(row);
+        const Template model = Template::Find("Prefabs/ParkingLot/" + row.modelName);
+        if (!model) {
+            report.Add(where, "there is no car park template Prefabs/ParkingLot/" + row.modelName);
+            before = nullptr;
+            continue;
+        }
+        const int carPlaces = CountTagged(model.Prototype(), "Space");
+        const int bikePlaces = CountTagged(model.Prototype(), "bikeSpace");
+        if (carPlaces == 0 || bikePlaces == 0) report.Add(where, row.modelName + " needs a car place and a bike place");
+        if (before && (carPlaces < cars || bikePlaces < bikes)) {
+            report.Add(where, row.modelName + " has fewer places of a kind than the level before");
+        }
+        before = &row;
+        cars = carPlaces;
+        bikes = bikePlaces;
+    }
+}
+
 /// A feature with assets of its own kind, or with rules that span assets, adds its check here.
 constexpr void (*kChecks[])(AssetReport&) = {
     CheckMarkup,
     CheckPictures,
     CheckTables,
+    CheckParkingLotModels,
 };
 
 }  // namespace

@@ -49,8 +49,16 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
+#include "traffic/parking/LotEffect.h"
+#include "traffic/parking/ParkingLot.h"
+#include "traffic/parking/RemainSpaceUI.h"
+#include "traffic/parking/SpaceCheckPoint.h"
 #include "traffic/paths/IdlePoint.h"
 #include "traffic/paths/LeavePoint.h"
+#include "traffic/vehicles/Car.h"
+#include "traffic/vehicles/IPath.h"
+#include "traffic/vehicles/PathMgr.h"
+#include "traffic/vehicles/VipCarMgr.h"
 
 namespace fm {
 
@@ -103,6 +111,15 @@ void RegisterGameComponents() {
 
     ComponentType::Register<IdlePoint>();
     ComponentType::Register<LeavePoint>();
+
+    ComponentType::Register<ParkingLot>();
+    ComponentType::Register<SpaceCheckPoint>();
+    ComponentType::Register<RemainSpaceUI>();
+    ComponentType::Register<LotEffect>();
+    ComponentType::Register<Car>();
+    ComponentType::Register<PathMgr>();
+    ComponentType::Register<IPath>();
+    ComponentType::Register<VipCarMgr>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

@@ -1,7 +1,9 @@
 #include "state/GameCtrl.h"
 
 #include "shop/vip/VipCtrl.h"
+#include "traffic/parking/ParkingLotCtrl.h"
 #include "traffic/paths/NavPathCtrl.h"
+#include "traffic/vehicles/CarCtrl.h"
 
 namespace fm {
 namespace {
@@ -20,10 +22,12 @@ void CloseFarmers() {}
 void StartFarms() {}
 // TODO(farms): FarmCtrl::Instance().OnCloseGame()
 void CloseFarms() {}
-// TODO(parking): ParkingLotCtrl::Instance().Init()
-void StartParkingLot() {}
-// TODO(parking): ParkingLotCtrl::Instance().OnCloseGame()
-void CloseParkingLot() {}
+void StartParkingLot() {
+    ParkingLotCtrl::Instance().Init();
+}
+void CloseParkingLot() {
+    ParkingLotCtrl::Instance().OnCloseGame();
+}
 // TODO(gate): GateCtrl::Instance().Init()
 void StartGate() {}
 // TODO(gate): GateCtrl::Instance().OnCloseGame()
@@ -38,10 +42,12 @@ void StartPaths() {
 void ClosePaths() {
     NavPathCtrl::Instance().OnCloseGame();
 }
-// TODO(vehicles): CarCtrl::Instance().Init()
-void StartCars() {}
-// TODO(vehicles): CarCtrl::Instance().OnCloseGame()
-void CloseCars() {}
+void StartCars() {
+    CarCtrl::Instance().Init();
+}
+void CloseCars() {
+    CarCtrl::Instance().OnCloseGame();
+}
 // TODO(vending): VendingCtrl::Instance().Init()
 void StartVending() {}
 // TODO(vending): VendingCtrl::Instance().OnCloseGame()

@@ -29,6 +29,7 @@
 #include "state/items/AttributeMgr.h"
 #include "state/items/ItemMgr.h"
 #include "state/items/PlayerMgr.h"
+#include "traffic/parking/ParkingLotMgr.h"
 
 namespace fm {
 namespace {
@@ -46,8 +47,9 @@ Language ShownLanguageOf(Language system) {
 
 // TODO(farms): FarmGridMgr::Instance().SaveData()
 void SaveFarms() {}
-// TODO(parking): ParkingLotMgr::Instance().SaveData()
-void SaveParkingLot() {}
+void SaveParkingLot() {
+    ParkingLotMgr::Instance().SaveData();
+}
 // TODO(gate): GateMgr::Instance().SaveData()
 void SaveGate() {}
 // TODO(farms): FarmCtrl::Instance().UpdateFarmStarAll()

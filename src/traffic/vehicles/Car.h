@@ -60,22 +60,31 @@ public:
 private:
     void OnUpdate() override;
 
-    void Follow(Road road, CarState driving, bool leaving);
+    /// Tells whether the road has points, and logs it if not.
+    bool Follow(Road road, CarState driving, bool leaving, int startIdx);
     void Drive();
     void Grumble();
     void GlideIn();
     void Unload();
     void BackOut();
+    /// Calls off the glide, nudge or pause under way.
+    void StopManoeuvre();
+    /// Where a parked vehicle looks: on from the place's node through its "in" node.
+    Vec3 ParkedFacingPoint() const;
 
     Road wps;
     /// The point that it is heading for.
     int idx = 0;
     /// Seconds spent backing out.
     float timer = 0;
+    // While backing out: the way it faced when parked, and the way out.
+    Vec3 dir1;
+    Vec3 dir2;
     Handling handling_ = Handling::Of(CarType::car);
     Wheels wheels_;
-    /// The glide, nudge or pause under way.
+    /// The glide, nudge or pause under way, and the turn that goes with a glide.
     Tween manoeuvre_;
+    Tween turn_;
 
     Ref<Node> rideCustomer;
     Ref<Animator> rideCustomerAnimtor;

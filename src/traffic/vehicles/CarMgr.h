@@ -44,7 +44,7 @@ public:
 
 private:
     friend Singleton;
-    CarMgr() = default;  // TODO(vehicles)
+    CarMgr();
 
     List<CarInfo> carInfos;
     List<CarInfo> bikeInfos;
@@ -55,6 +55,9 @@ private:
     Vec3 trainSpawn_;
     Vec3 trainStop_;
     Vec3 trainEnd_;
+
+    /// Looks it up when it is still zero.
+    static Vec3 Tagged(Vec3& kept, std::string_view tag);
 };
 
 }  // namespace fm

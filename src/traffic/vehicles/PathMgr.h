@@ -56,7 +56,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 
     /// Gives the index of the template that it drew.
     int SeatRider(Ref<Node> bike) const;

@@ -50,6 +50,9 @@ public:
     void CloseGuideUpgrade() {}             // TODO(tutorial)
     void BtnHidden() {}                     // TODO(screen)
     void BtnShow() {}                       // TODO(screen)
+
+    /// The share by which the running advertising campaign shortens the time between two vehicles.
+    static inline float addAdEffect = 0;  // TODO(campaign)
 };
 
 }  // namespace fm

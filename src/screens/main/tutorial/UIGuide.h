@@ -6,6 +6,12 @@ class UIGuide {
 public:
     static bool IsManagerGuide() { return false; }  // TODO(tutorial)
     static inline bool isGuide = false;             // TODO(tutorial)
+    // Until the tutorial is built, its gates answer as they do after its end.
+    static bool CanComeCar() { return true; }     // TODO(tutorial)
+    static bool CanComePerson() { return true; }  // TODO(tutorial)
+    static bool PatkCanOpen() { return true; }    // TODO(tutorial)
+    /// Follows the first car with the camera, at the tutorial's step for it.
+    static void ComeCar() {}  // TODO(tutorial)
 };
 
 }  // namespace fm
