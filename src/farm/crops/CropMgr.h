@@ -14,6 +14,10 @@ class CropMgr : public Singleton<CropMgr> {
 public:
     /// From a farm to its plots.
     const OrderedMap<int, List<Ref<CropGridBase>>>& GetGridDic() const { return _gridDic; }  // TODO(crops)
+    /// Replaces the farm's plots; list index = plot number.
+    void AddToCropGridTransDic(int gridId, const List<Ref<CropGridBase>>& grids);
+    /// Claims the farm's first plot that no worker has claimed; null if there is none.
+    Ref<CropGridBase> GetTargetFarmingGrid(int gridId);
 
 private:
     friend Singleton;
