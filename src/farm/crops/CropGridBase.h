@@ -8,8 +8,8 @@ namespace fm {
 class CropGridBase : public Component {
 public:
     /// Pens only: the world positions of the pen's feed zone, its centre and a corner.
-    Vec3 feedCenter{};  // TODO(crops)
-    Vec3 feedOffset{};  // TODO(crops)
+    Vec3 feedCenter{};    // TODO(crops)
+    Vec3 feedOffset{};    // TODO(crops)
     int _gridId = 0;      // TODO(crops)
     int _cropGridId = 0;  // TODO(crops)
     /// No worker has claimed it.

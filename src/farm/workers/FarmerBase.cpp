@@ -90,7 +90,8 @@ void FarmerBase::OnUpdate() {
 bool FarmerBase::CheckArrive(float sqrArriveDistance) {
     // The agent stands on the floor, which may lie a little off the height of the point it was sent to, so its own
     // arrival counts as well.
-    const bool arrived = SqrLength(node->Position() - targetPos) < sqrArriveDistance || (_agent && _agent->HasArrived());
+    const bool arrived =
+        SqrLength(node->Position() - targetPos) < sqrArriveDistance || (_agent && _agent->HasArrived());
     if (arrived && _agent) _agent->isStopped = true;
     return arrived;
 }
@@ -103,7 +104,8 @@ void FarmerBase::TurnTowards(Vec3 direction) {
 
 Vec3 FarmerBase::RandomPointInFeedZone() const {
     auto& random = Random::Game();
-    return _feedCenter + Vec3{random.Range(-_feedOffset.x, _feedOffset.x), 0, random.Range(-_feedOffset.z, _feedOffset.z)};
+    return _feedCenter +
+           Vec3{random.Range(-_feedOffset.x, _feedOffset.x), 0, random.Range(-_feedOffset.z, _feedOffset.z)};
 }
 
 float FarmerBase::RandomSeconds(int min, int max) {
@@ -126,7 +128,8 @@ void FarmerBase::Restart(const Ref<Node>& effect) {
 }
 
 Ref<Node> FarmerBase::MakeEffect(const char* name, Ref<Node> parent) {
-    const Ref<Node> effect = GOUtil::CreateGO(PathUtil::GetEffectPrefabPath(name), parent, Vec3{}, glm::identity<Quat>(), false);
+    const Ref<Node> effect =
+        GOUtil::CreateGO(PathUtil::GetEffectPrefabPath(name), parent, Vec3{}, glm::identity<Quat>(), false);
     if (effect) effect->SetActive(false);
     return effect;
 }

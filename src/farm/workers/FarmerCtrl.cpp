@@ -88,8 +88,8 @@ bool FarmerCtrl::SpawnFarmer(int gridId, FarmGrid& farmGrid, const FarmerInfo& i
     // A farm without a spawn point still gets its worker, who appears on the plot.
     const Vec3 at = spawnPoint ? spawnPoint->Position() : plot->node->Position();
 
-    const Ref<Node> go = GOUtil::CreateGO(PathUtil::GetFarmerPrefabPath(info.modelName), kFarmersNode, at,
-                                          glm::identity<Quat>(), false);
+    const Ref<Node> go =
+        GOUtil::CreateGO(PathUtil::GetFarmerPrefabPath(info.modelName), kFarmersNode, at, glm::identity<Quat>(), false);
     if (!go) {
         // Give the plot back, or it could never get a worker.
         plot->isLeisure = true;

@@ -90,9 +90,7 @@ void PlantFarmer::Step() {
         case FarmerState::Walking:
             if (CheckArrive(kArriveSqrDistance)) Arrive();
             break;
-        case FarmerState::LookAfter:
-            TurnTowards(lookDirection);
-            break;
+        case FarmerState::LookAfter: TurnTowards(lookDirection); break;
         case FarmerState::Watering:
         case FarmerState::Weeding:
             TurnTowards(lookDirection);
@@ -106,8 +104,7 @@ void PlantFarmer::Step() {
             timer -= Time::Delta();
             if (timer <= 0) WalkOn(FarmerWorkType::Mowing);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -138,7 +135,8 @@ void PlantFarmer::WalkOn(FarmerWorkType workWithoutZone) {
 Vec3 PlantFarmer::RandomPoint() const {
     if (HasFeedZone()) return RandomPointInFeedZone();
     auto& random = Random::Game();
-    return originPos + Vec3{random.Range(-kRoamHalfSide, kRoamHalfSide), 0, random.Range(-kRoamHalfSide, kRoamHalfSide)};
+    return originPos +
+           Vec3{random.Range(-kRoamHalfSide, kRoamHalfSide), 0, random.Range(-kRoamHalfSide, kRoamHalfSide)};
 }
 
 void PlantFarmer::SetFarmerState(FarmerState state) {
