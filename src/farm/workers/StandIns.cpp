@@ -40,4 +40,8 @@ Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale
     return nullptr;  // TODO(effects)
 }
 
+void EffectMgr::OnStart() {}  // TODO(effects)
+
+void EffectMgr::CreditFlyingCoins() {}  // TODO(effects)
+
 }  // namespace fm
