@@ -5,6 +5,9 @@
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "farm/bubbles/MoneyBubbleUI.h"
 #include "farm/bubbles/TimerUIView.h"
+#include "farm/workers/FarmerSpawnLinker.h"
+#include "farm/workers/GrazeFarmer.h"
+#include "farm/workers/PlantFarmer.h"
 #include "foundation/SchedulerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioControllerNew.h"
@@ -96,6 +99,9 @@ void RegisterGameComponents() {
     ComponentType::Register<BubbleMgr>();
     ComponentType::Register<CustomerBubbleUI>();
     ComponentType::Register<MoneyBubbleUI>();
+    ComponentType::Register<PlantFarmer>();
+    ComponentType::Register<GrazeFarmer>();
+    ComponentType::Register<FarmerSpawnLinker>();
     ComponentType::Register<TimerUIView>();
 
     ComponentType::Register<CameraActionMgr>();

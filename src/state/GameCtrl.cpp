@@ -1,5 +1,6 @@
 #include "state/GameCtrl.h"
 
+#include "farm/workers/FarmerCtrl.h"
 #include "shop/vip/VipCtrl.h"
 #include "traffic/parking/ParkingLotCtrl.h"
 #include "traffic/paths/NavPathCtrl.h"
@@ -14,10 +15,12 @@ namespace {
 void StartCrops() {}
 // TODO(crops): CropCtrl::Instance().OnCloseGame()
 void CloseCrops() {}
-// TODO(workers): FarmerCtrl::Instance().Init()
-void StartFarmers() {}
-// TODO(workers): FarmerCtrl::Instance().OnCloseGame()
-void CloseFarmers() {}
+void StartFarmers() {
+    FarmerCtrl::Instance().Init();
+}
+void CloseFarmers() {
+    FarmerCtrl::Instance().OnCloseGame();
+}
 // TODO(farms): FarmCtrl::Instance().Init()
 void StartFarms() {}
 // TODO(farms): FarmCtrl::Instance().OnCloseGame()

@@ -17,6 +17,10 @@ public:
     /// The power boost starts and ends on the farm's plots.
     void Power(int /*farmId*/) {}      // TODO(crops)
     void PowerOver(int /*farmId*/) {}  // TODO(crops)
+    /// Replaces the farm's plots; list index = plot number.
+    void AddToCropGridTransDic(int gridId, const List<Ref<CropGridBase>>& grids);
+    /// Claims the farm's first plot that no worker has claimed; null if there is none.
+    Ref<CropGridBase> GetTargetFarmingGrid(int gridId);
 
 private:
     friend Singleton;

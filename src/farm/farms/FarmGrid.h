@@ -10,6 +10,9 @@ public:
     /// Where the camera looks to show the farm.
     Ref<Node> cameraFocusPoint;  // TODO(farm-scene)
 
+    /// Where the farm's workers appear.
+    Ref<Node> farmerSpawnPoint();
+
     void OnCloseGame() {}
 };
 

@@ -1,9 +1,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
+#include "farm/workers/FarmerBase.h"
+#include "farm/workers/FarmerMgr.h"
 #include "state/CardIndex.h"
 #include "state/Data.h"
 #include "state/IGame.h"
@@ -71,7 +74,11 @@ void IGame::SetVIPLv(int type, int farmId) {
 }
 
 void IGame::ShakeSmile() {
-    // TODO(farmers): one worker of each farm, drawn at random, shows its bubble.
+    for (const auto& [gridId, farmers] : FarmerMgr::Instance().GetFarmerDic()) {
+        if (farmers.empty()) continue;
+        const Ref<FarmerBase> farmer = farmers[Random::Game().Range(0, farmers.Count())];
+        if (farmer) farmer->ShowBubble();
+    }
 }
 
 int IGame::GetVIPProductAdd(int type, int farmId) {
