@@ -5,6 +5,10 @@
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "farm/bubbles/MoneyBubbleUI.h"
 #include "farm/bubbles/TimerUIView.h"
+#include "farm/customers/Customer.h"
+#include "farm/customers/FreedomWoman.h"
+#include "farm/customers/IWay.h"
+#include "farm/customers/NpcSaunter.h"
 #include "foundation/SchedulerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioControllerNew.h"
@@ -79,6 +83,11 @@ void RegisterGameComponents() {
     ComponentType::Register<CustomerBubbleUI>();
     ComponentType::Register<MoneyBubbleUI>();
     ComponentType::Register<TimerUIView>();
+
+    ComponentType::Register<Customer>();
+    ComponentType::Register<IWay>();
+    ComponentType::Register<NpcSaunter>();
+    ComponentType::Register<FreedomWoman>();
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();

@@ -1,5 +1,6 @@
 #include "state/GameCtrl.h"
 
+#include "farm/customers/CustomerCtrl.h"
 #include "shop/vip/VipCtrl.h"
 
 namespace fm {
@@ -27,10 +28,8 @@ void CloseParkingLot() {}
 void StartGate() {}
 // TODO(gate): GateCtrl::Instance().OnCloseGame()
 void CloseGate() {}
-// TODO(customers): CustomerCtrl::Instance().Init()
-void StartCustomers() {}
-// TODO(customers): CustomerCtrl::Instance().OnCloseGame()
-void CloseCustomers() {}
+void StartCustomers() { CustomerCtrl::Instance().Init(); }
+void CloseCustomers() { CustomerCtrl::Instance().OnCloseGame(); }
 // TODO(paths): NavPathCtrl::Instance().Init()
 void StartPaths() {}
 // TODO(paths): NavPathCtrl::Instance().OnCloseGame()
