@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drive/Arguments.h"
+#include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
@@ -41,7 +42,8 @@ GameReport Probe::ReadState() {
         if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
             state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
     }
-    // TODO(customers): customers and sales.
+    state.customers = CustomerMgr::Instance()._customerDicByGUID.Count();
+    // TODO(farms): sales.
 
     // TODO(tasks): task.
 

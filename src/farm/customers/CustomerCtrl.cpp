@@ -489,9 +489,9 @@ Ref<Customer> CustomerCtrl::Expect(int id) const {
 // Saving.
 
 void CustomerCtrl::SaveCustomer() {
-    if (!_mgr) return;
+    const auto& customers = CustomerMgr::Instance()._customerDicByGUID;
     int walking = 0;
-    for (const auto& [id, customer] : _mgr->_customerDicByGUID) {
+    for (const auto& [id, customer] : customers) {
         if (customer && customer->_curState == CustomerState::Walking &&
             customer->_curWorkType == CustomerWorkType::GoToFarmCheckPoint) {
             ++walking;
@@ -502,11 +502,10 @@ void CustomerCtrl::SaveCustomer() {
     for (int i = 0; i < saveNumber; ++i) Preferences::SetInt(EntryKey(i), 0);
 
     int i = 0;
-    for (const auto& [id, customer] : _mgr->_customerDicByGUID) {
+    for (const auto& [id, customer] : customers) {
         if (i >= saveNumber) break;
         if (!customer || customer->_curWorkType != CustomerWorkType::GoToFarmGrid) continue;
         if (customer->checkFarm < 0 || customer->checkFarm > kLastStoredFarm) continue;
-        if (!FarmGridMgr::Instance().GetFarmInfoByFarmId(customer->checkFarm)) continue;
         const Vec3 position = customer->node->Position();
         Preferences::SetInt(EntryKey(i), 1);
         Preferences::SetFloat(PositionKey(i, 'x'), position.x);

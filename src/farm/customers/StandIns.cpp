@@ -70,6 +70,7 @@ Ref<Node> NavPathMgr::balanceGetOffPoint() {
 void Car::SetRideCustomer(Ref<Node> /*rider*/) {}  // TODO(vehicles)
 void Car::ShowRideCustomer(bool /*isShow*/) {}     // TODO(vehicles)
 void IPath::Leave() {}                             // TODO(vehicles)
+void IPath::OnUpdate() {}                          // TODO(vehicles)
 
 VendingMgr::VendingMgr() = default;  // TODO(vending)
 Ref<Node> VendingMgr::GetDrinkVending() const {

@@ -1,0 +1,263 @@
+#include "app/GameComponents.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSource.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "farm/customers/Customer.h"
+#include "farm/customers/CustomerCtrl.h"
+#include "farm/customers/CustomerMgr.h"
+#include "foundation/GameEvent.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "support/EngineTest.h"
+#include "traffic/vehicles/IPath.h"
+
+namespace fm {
+namespace {
+
+/// Customers on a plain floor, each made by hand and registered as the controller would.
+class CustomerTest : public EngineTest {
+protected:
+    CustomerTest() {
+        RegisterGameComponents();
+        const auto floor = Node::Create("floor");
+        const auto source = floor->Add<NavSource>();
+        source->size = {10, 0, 10};
+        source->blocks = false;
+        UIMainMenuPanel::tradeSpeed = 1;
+    }
+    ~CustomerTest() override { UIMainMenuPanel::tradeSpeed = 1; }
+
+    Ref<Customer> Make(Vec3 position = {}, int spaceId = 1) {
+        const auto go = Node::Create("customer");
+        go->SetPosition(position);
+        go->Add<NavAgent>();
+        const auto customer = go->Add<Customer>();
+        customer->SetCustomerInfo({1, "npc1", 1, 1});
+        customer->customerSceneId = ++lastId;
+        Mgr().AddToCustomerDic(spaceId, customer);
+        return customer;
+    }
+
+    static CustomerMgr& Mgr() { return CustomerMgr::Instance(); }
+
+    /// Counts the raises of an event about one customer.
+    template <class... Args>
+    static Subscription Count(Event<int, Args...>& event, int& count, int id) {
+        return event.Add(Owner::WholeRun(), [&count, id](int who, Args...) { count += who == id ? 1 : 0; });
+    }
+
+    int lastId = 0;
+};
+
+TEST_F(CustomerTest, EachWalkAnnouncesItsOwnArrivalOnce) {
+    struct Case {
+        CustomerWorkType work;
+        Event<int>* event;
+    };
+    const Case cases[] = {
+        {CustomerWorkType::GoToCheckPoint, &GameEvent::onArriveChannelPoint},
+        {CustomerWorkType::GoToFarmCheckPoint, &GameEvent::onArriveFarmCheckPoint},
+        {CustomerWorkType::GoToFarmGrid, &GameEvent::onArriveFarmEnterPoint},
+        {CustomerWorkType::Patrol, &GameEvent::onArrivePatrol},
+        {CustomerWorkType::GoToBalanceStation, &GameEvent::onArriveBalanceStation},
+        {CustomerWorkType::GoToBalanceGetOffPoint, &GameEvent::onArriveBalanceGetOffPoint},
+        {CustomerWorkType::GoBackCar, &GameEvent::onBackToCar},
+        {CustomerWorkType::WaitOverTime, &GameEvent::onBackToCar},
+    };
+    for (const Case& walk : cases) {
+        const auto customer = Make({-1, 0, 0});
+        int arrivals = 0;
+        const auto listener = Count(*walk.event, arrivals, customer->customerSceneId);
+        customer->SetDestination({1, 0, 0.5f}, walk.work, false);
+        RunSeconds(1);
+        EXPECT_EQ(arrivals, 0) << static_cast<int>(walk.work);
+        RunSeconds(12);
+        EXPECT_EQ(arrivals, 1) << static_cast<int>(walk.work);
+        EXPECT_EQ(customer->_curState, CustomerState::Idle);
+        listener.Cancel();
+    }
+
+    const auto leaving = Make({-1, 0, 0});
+    bool cart = false;
+    int exits = 0;
+    const auto listener = GameEvent::onArriveExit.Add(Owner::WholeRun(), [&](int, bool showCart) {
+        ++exits;
+        cart = showCart;
+    });
+    leaving->SetDestination({0, 0, 1}, CustomerWorkType::GoToExit, true);
+    RunSeconds(8);
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(cart);
+    listener.Cancel();
+}
+
+TEST_F(CustomerTest, TheWayBackEndsFurtherFromItsPointThanAnyOtherWalk) {
+    // Held still 0.1 from its point: near enough for a vehicle, too far for a queue place.
+    const Vec3 point{1, 0, 0};
+    const auto home = Make();
+    const auto queued = Make();
+    int backs = 0;
+    int queues = 0;
+    const auto a = Count(GameEvent::onBackToCar, backs, home->customerSceneId);
+    const auto b = Count(GameEvent::onArriveChannelPoint, queues, queued->customerSceneId);
+    for (const auto& customer : {home, queued}) {
+        customer->SetDestination(point, customer == home ? CustomerWorkType::GoBackCar : CustomerWorkType::GoToCheckPoint,
+                                 false);
+        customer->node->Get<NavAgent>()->isStopped = true;
+        customer->node->SetPosition(point - Vec3{0.1f, 0, 0});
+    }
+    RunFrames(3);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(queues, 0);
+    a.Cancel();
+    b.Cancel();
+}
+
+TEST_F(CustomerTest, CheckInRunsAtTheBoostedSpeedAndTheChannelBoostEndsItAtOnce) {
+    const auto boosted = Make();
+    const auto cut = Make();
+    int boostedDone = 0;
+    int cutDone = 0;
+    const auto a = Count(GameEvent::onCheckInFinish, boostedDone, boosted->customerSceneId);
+    const auto b = Count(GameEvent::onCheckInFinish, cutDone, cut->customerSceneId);
+    UIMainMenuPanel::tradeSpeed = 2;
+    boosted->DoCheckIn(4);
+    cut->DoCheckIn(60);
+    RunSeconds(0.2f);
+    cut->ChannelEffect();
+    RunSeconds(0.1f);
+    EXPECT_EQ(cutDone, 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(boostedDone, 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(boostedDone, 1);
+    EXPECT_EQ(boosted->_curState, CustomerState::Idle);
+    a.Cancel();
+    b.Cancel();
+}
+
+TEST_F(CustomerTest, AtAMachineItDrinksForTwoAndAHalfSecondsOnce) {
+    const auto customer = Make();
+    int drinks = 0;
+    const auto listener = Count(GameEvent::onDrinkingComplete, drinks, customer->customerSceneId);
+    customer->SetDestination({0.3f, 0, 0}, CustomerWorkType::GoToVending, true, {0.3f, 0, 0.2f});
+    for (int frame = 0; frame < 60 && customer->_curState != CustomerState::Drink; ++frame) RunFrames();
+    ASSERT_EQ(customer->_curState, CustomerState::Drink);
+    RunSeconds(2.4f);
+    EXPECT_EQ(drinks, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(drinks, 1);
+    EXPECT_TRUE(customer->isDrinked);
+    EXPECT_EQ(customer->_curState, CustomerState::Idle);
+    listener.Cancel();
+}
+
+TEST_F(CustomerTest, ADelayedStepOfAVisitThatHasEndedDoesNothing) {
+    const auto customer = Make();
+    int steps = 0;
+    customer->After(1, [&] { ++steps; });
+    customer->After(1, [&] { ++steps; });
+    RunSeconds(1.5f);
+    EXPECT_EQ(steps, 2);
+    customer->After(1, [&] { ++steps; });
+    customer->DoDestroy();
+    RunSeconds(1.5f);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(CustomerTest, AGateWaiterGivesUpAfterOneToOneAndAHalfSeconds) {
+    const auto customer = Make();
+    int giveUps = 0;
+    const auto listener = Count(GameEvent::onWaitOverTime, giveUps, customer->customerSceneId);
+    Mgr().AddToGateWaitingCustomerDic(customer);
+    Mgr().AddToGateWaitingCustomerDic(customer);
+    RunSeconds(0.95f);
+    EXPECT_EQ(giveUps, 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(giveUps, 1);
+    RunSeconds(3);
+    EXPECT_EQ(giveUps, 1);
+    listener.Cancel();
+}
+
+TEST_F(CustomerTest, AVehicleCountsOnlyItsOwnPassengers) {
+    // A car in place 3 brought three; two underground vehicles happen to carry the same number.
+    const auto car = List<Ref<Customer>>{Make({}, 3), Make({}, 3), Make({}, 3)};
+    constexpr int kUnderground = 10001;
+    const auto first = Node::Create("van")->Add<IPath>();
+    const auto second = Node::Create("van")->Add<IPath>();
+    const auto rider1 = Make({}, kUnderground);
+    const auto rider2 = Make({}, kUnderground);
+    rider1->_path = first;
+    rider2->_path = second;
+    EXPECT_EQ(Mgr().GetCurSceneCustomerCount(), 2);
+
+    EXPECT_TRUE(Mgr().RemoveCustomer(car[0]));
+    EXPECT_TRUE(Mgr().RemoveCustomer(car[1]));
+    EXPECT_FALSE(Mgr().RemoveCustomer(car[2]));
+    EXPECT_EQ(Mgr().GetSpaceIdByCustomer(car[2]), -1);
+    EXPECT_FALSE(Mgr().GetCustomerByGUID(car[2]->customerSceneId));
+
+    EXPECT_FALSE(Mgr().RemoveCustomer(rider1));
+    EXPECT_FALSE(Mgr().RemoveCustomer(rider2));
+    // The place stays counted, the vehicles' emptied list does not.
+    EXPECT_EQ(Mgr().GetCurSceneCustomerCount(), 1);
+    EXPECT_FALSE(Mgr().RemoveCustomer(nullptr));
+}
+
+TEST_F(CustomerTest, ABuyerWhoseProduceIsOnItsWayIsNotWaitingAgain) {
+    const auto a = Make();
+    const auto b = Make();
+    Mgr().AddWaitting(4, a);
+    Mgr().AddWaitting(4, b);
+    Mgr().AddWaitting(4, a);
+    EXPECT_TRUE(Mgr().CheckFarmerWorking(4));
+
+    EXPECT_EQ(Mgr().RemoveWaitting(4), a);
+    // Moving up in its line brings it to its stand point again, which must not list it anew.
+    Mgr().AddWaitting(4, a);
+    EXPECT_EQ(Mgr().RemoveWaitting(4), b);
+    EXPECT_FALSE(Mgr().RemoveWaitting(4));
+    EXPECT_FALSE(Mgr().CheckFarmerWorking(4));
+
+    // Gone before it was served: off the list.
+    const auto c = Make();
+    Mgr().AddWaitting(5, c);
+    Mgr().RemoveCustomer(c);
+    EXPECT_FALSE(Mgr().CheckFarmerWorking(5));
+}
+
+TEST_F(CustomerTest, StrikingOffTheLastFarmForgetsTheList) {
+    Mgr().SetTradeGridIds(7, {2, 5});
+    Mgr().RemoveTargetGridIdAtFrist(7);
+    ASSERT_TRUE(Mgr().GetTradeGridIdsByGUID(7));
+    EXPECT_EQ(*Mgr().GetTradeGridIdsByGUID(7), (List<int>{5}));
+    Mgr().RemoveTargetGridIdAtFrist(7);
+    EXPECT_FALSE(Mgr().GetTradeGridIdsByGUID(7));
+    Mgr().RemoveTargetGridIdAtFrist(7);
+}
+
+TEST_F(CustomerTest, StoresFourInTenOfThoseOnTheirWayAndOnlyThoseInTheFarmsLines) {
+    for (int i = 0; i < 10; ++i) Make()->SetDestination({1, 0, 0}, CustomerWorkType::GoToFarmCheckPoint, true);
+    // In line at farms 0 to 7: the one at the island farm is not stored.
+    List<Vec3> stored;
+    for (int farm : {7, 0, 3, 6, 2, 1}) {
+        const Vec3 at{0.1f * static_cast<float>(farm), 0, -1};
+        const auto customer = Make(at);
+        customer->SetDestination(at, CustomerWorkType::GoToFarmGrid, true);
+        customer->checkFarm = farm;
+        if (farm != 7 && stored.Count() < 4) stored.push_back(at);
+    }
+    CustomerCtrl::Instance().SaveCustomer();
+    EXPECT_EQ(Preferences::GetInt("Game_CustomerSaveNumber"), 4);
+    for (int i = 0; i < 4; ++i) {
+        const auto key = "Game_Customer_" + std::to_string(i);
+        EXPECT_EQ(Preferences::GetInt(key), 1);
+        EXPECT_NEAR(Preferences::GetFloat("Game_Customer_Pos_" + std::to_string(i) + "_x"), stored[i].x, 1e-4f);
+    }
+    CustomerCtrl::Instance().CustomerClear();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Preferences::GetInt("Game_Customer_" + std::to_string(i)), 0);
+}
+
+}  // namespace
+}  // namespace fm
