@@ -28,8 +28,12 @@ void CloseParkingLot() {}
 void StartGate() {}
 // TODO(gate): GateCtrl::Instance().OnCloseGame()
 void CloseGate() {}
-void StartCustomers() { CustomerCtrl::Instance().Init(); }
-void CloseCustomers() { CustomerCtrl::Instance().OnCloseGame(); }
+void StartCustomers() {
+    CustomerCtrl::Instance().Init();
+}
+void CloseCustomers() {
+    CustomerCtrl::Instance().OnCloseGame();
+}
 // TODO(paths): NavPathCtrl::Instance().Init()
 void StartPaths() {}
 // TODO(paths): NavPathCtrl::Instance().OnCloseGame()

@@ -126,7 +126,9 @@ std::pair<int, int> NewestFarm() {
 Ref<Node> FarmCameraFocus(int /*farmId*/) {
     return {};
 }
-void SaveCustomers() { CustomerCtrl::Instance().SaveCustomer(); }
+void SaveCustomers() {
+    CustomerCtrl::Instance().SaveCustomer();
+}
 
 }  // namespace
 

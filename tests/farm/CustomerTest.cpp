@@ -6,8 +6,11 @@
 #include "farm/customers/Customer.h"
 #include "farm/customers/CustomerCtrl.h"
 #include "farm/customers/CustomerMgr.h"
+#include "farm/queues/IdlePoint.h"
 #include "foundation/GameEvent.h"
+#include "foundation/names/GameObjectTag.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "state/config/builtin/GameConst.h"
 #include "support/EngineTest.h"
 #include "traffic/vehicles/IPath.h"
 
@@ -101,8 +104,8 @@ TEST_F(CustomerTest, TheWayBackEndsFurtherFromItsPointThanAnyOtherWalk) {
     const auto a = Count(GameEvent::onBackToCar, backs, home->customerSceneId);
     const auto b = Count(GameEvent::onArriveChannelPoint, queues, queued->customerSceneId);
     for (const auto& customer : {home, queued}) {
-        customer->SetDestination(point, customer == home ? CustomerWorkType::GoBackCar : CustomerWorkType::GoToCheckPoint,
-                                 false);
+        customer->SetDestination(
+            point, customer == home ? CustomerWorkType::GoBackCar : CustomerWorkType::GoToCheckPoint, false);
         customer->node->Get<NavAgent>()->isStopped = true;
         customer->node->SetPosition(point - Vec3{0.1f, 0, 0});
     }
@@ -163,6 +166,26 @@ TEST_F(CustomerTest, ADelayedStepOfAVisitThatHasEndedDoesNothing) {
     customer->DoDestroy();
     RunSeconds(1.5f);
     EXPECT_EQ(steps, 2);
+}
+
+TEST_F(CustomerTest, ASaleCompletesAlsoAtAFarmWithoutALeavePoint) {
+    LeavePoint::leavePoint.Clear();
+    LeavePoint::leavePoint[2] = {0.4f, 0, -0.6f};
+    List<std::pair<int, int>> sales;
+    const auto listener = GameEvent::onTradeComplete.Add(Owner::WholeRun(), [&](int id, int farmId) {
+        sales.push_back({id, farmId});
+    });
+    const auto there = Make({1, 0, 1});
+    const auto nowhere = Make({1, 0, 1});
+    there->checkFarm = 2;
+    nowhere->checkFarm = 3;
+    there->DoTradeNew();
+    nowhere->DoTradeNew();
+    EXPECT_EQ(sales, (List<std::pair<int, int>>{{there->customerSceneId, 2}, {nowhere->customerSceneId, 3}}));
+    EXPECT_NEAR(there->node->Position().x, 0.4f, 1e-4f);
+    EXPECT_NEAR(nowhere->node->Position().x, 1, 1e-4f);
+    LeavePoint::leavePoint.Clear();
+    listener.Cancel();
 }
 
 TEST_F(CustomerTest, AGateWaiterGivesUpAfterOneToOneAndAHalfSeconds) {
@@ -257,6 +280,51 @@ TEST_F(CustomerTest, StoresFourInTenOfThoseOnTheirWayAndOnlyThoseInTheFarmsLines
     }
     CustomerCtrl::Instance().CustomerClear();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Preferences::GetInt("Game_Customer_" + std::to_string(i)), 0);
+}
+
+TEST_F(CustomerTest, AVehicleLeavesWhenItsLastPassengerIsBackButTheTrainDoesNotWait) {
+    CustomerCtrl::Instance().Init();
+    List<int> leaving;
+    const auto listener =
+        GameEvent::doCarLeave.Add(Owner::WholeRun(), [&](int spaceId) { leaving.push_back(spaceId); });
+    const List<Ref<Customer>> car{Make({}, 3), Make({}, 3), Make({}, 3)};
+    const auto rider = Make({}, GameConst::trainSpaceId);
+    for (const auto& customer : car) {
+        EXPECT_TRUE(leaving.empty());
+        GameEvent::onBackToCar.Raise(customer->customerSceneId);
+    }
+    GameEvent::onBackToCar.Raise(rider->customerSceneId);
+    EXPECT_EQ(leaving, (List<int>{3}));
+    EXPECT_FALSE(Mgr().GetCustomerByGUID(rider->customerSceneId));
+    listener.Cancel();
+    CustomerCtrl::Instance().OnCloseGame();
+}
+
+TEST_F(CustomerTest, TrainRidersStepOutAfterEachOtherAndTheTrainLeavesAfterTheLast) {
+    Build(R"(<node><Pool name="Game" folders="Prefabs/Customer"/></node>)");
+    Node::Create("platform")->SetTag(GameObjectTag::VipCarCustomerSpawnPoint);
+    CustomerCtrl::Instance().Init();
+    int leaves = 0;
+    const auto listener = GameEvent::doCarLeave.Add(Owner::WholeRun(), [&](int spaceId) {
+        EXPECT_EQ(spaceId, GameConst::trainSpaceId);
+        EXPECT_EQ(Mgr()._customerDicByGUID.Count(), 5);
+        ++leaves;
+    });
+    const CustomerInfo kind{1, "npc1", 1, 1};
+    GameEvent::onVipCarArrive.Raise(5, List<CustomerInfo>(5, kind));
+    RunFrames();
+    const int before = Mgr()._customerDicByGUID.Count();
+    EXPECT_EQ(before, 1);
+    RunSeconds(1.3f);
+    EXPECT_EQ(Mgr()._customerDicByGUID.Count(), 4);
+    EXPECT_EQ(leaves, 0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(leaves, 1);
+    for (const auto& [id, customer] : Mgr()._customerDicByGUID) {
+        EXPECT_EQ(Mgr().GetSpaceIdByCustomer(customer), GameConst::trainSpaceId);
+    }
+    listener.Cancel();
+    CustomerCtrl::Instance().OnCloseGame();
 }
 
 }  // namespace

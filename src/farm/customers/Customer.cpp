@@ -60,7 +60,9 @@ bool InPlay() {
 // TODO(effects): EffectCtrl::Instance().ShowBianShenEffect(&customer), once the effects can be made.
 void PlayAppearance(Customer& /*customer*/) {}
 
-float ExpressionChance() { return ValueClass::expression[0]; }
+float ExpressionChance() {
+    return ValueClass::expression[0];
+}
 
 }  // namespace
 
@@ -141,7 +143,8 @@ void Customer::SetState(CustomerState state) {
             break;
         case CustomerState::Drive:
             if (_animator) _animator->SetBool("walk", false);
-            if (lookAtPoint != Vec3{}) node->SetRotation(LookRotation(Flat(LookAtPointAtOwnHeight() - node->Position())));
+            if (lookAtPoint != Vec3{})
+                node->SetRotation(LookRotation(Flat(LookAtPointAtOwnHeight() - node->Position())));
             break;
         case CustomerState::CheckIn:
         case CustomerState::Trade:
@@ -149,8 +152,7 @@ void Customer::SetState(CustomerState state) {
             timer = 0;
             break;
         case CustomerState::GoToLeave:
-        case CustomerState::None:
-            break;
+        case CustomerState::None: break;
     }
 }
 
@@ -161,8 +163,8 @@ void Customer::UpdateSpeed() {
         _agent->speed = balanceCarMoveSpd * kind;
         return;
     }
-    float speed = normalMoveSpd * kind * (1 + Data::GetOtherUpgradeAdd(CardIndex::kWalkingSpeed)) *
-                  UIMainMenuPanel::tradeSpeed;
+    float speed =
+        normalMoveSpd * kind * (1 + Data::GetOtherUpgradeAdd(CardIndex::kWalkingSpeed)) * UIMainMenuPanel::tradeSpeed;
     if (isGuidePerson) speed *= kTutorialSpeedFactor;
     _agent->speed = speed;
 }
@@ -233,20 +235,11 @@ void Customer::OnUpdate() {
     if (!InPlay()) return;
     switch (_curState) {
         case CustomerState::Walking:
-        case CustomerState::Drive:
-            StepWalk();
-            break;
-        case CustomerState::Drink:
-            StepDrink();
-            break;
-        case CustomerState::Idle:
-            StepIdle();
-            break;
-        case CustomerState::CheckIn:
-            StepCheckIn();
-            break;
-        default:
-            break;
+        case CustomerState::Drive: StepWalk(); break;
+        case CustomerState::Drink: StepDrink(); break;
+        case CustomerState::Idle: StepIdle(); break;
+        case CustomerState::CheckIn: StepCheckIn(); break;
+        default: break;
     }
 }
 
@@ -294,22 +287,14 @@ void Customer::Arrive() {
     Halt();
     const int id = customerSceneId;
     switch (_curWorkType) {
-        case CustomerWorkType::GoToCheckPoint:
-            GameEvent::onArriveChannelPoint.Raise(id);
-            break;
+        case CustomerWorkType::GoToCheckPoint: GameEvent::onArriveChannelPoint.Raise(id); break;
         case CustomerWorkType::GoToFarmCheckPoint:
             GameEvent::onArriveFarmCheckPoint.Raise(id);
             if (isGuidePerson) HideSpeech();
             break;
-        case CustomerWorkType::GoToFarmGrid:
-            ArriveInLine();
-            break;
-        case CustomerWorkType::GoToExit:
-            GameEvent::onArriveExit.Raise(id, isShowCart);
-            break;
-        case CustomerWorkType::Patrol:
-            GameEvent::onArrivePatrol.Raise(id);
-            break;
+        case CustomerWorkType::GoToFarmGrid: ArriveInLine(); break;
+        case CustomerWorkType::GoToExit: GameEvent::onArriveExit.Raise(id, isShowCart); break;
+        case CustomerWorkType::Patrol: GameEvent::onArrivePatrol.Raise(id); break;
         case CustomerWorkType::GoToVending:
             if (lookAtPoint != Vec3{}) Tween::LookAt(node, LookAtPointAtOwnHeight(), kTurnToMachineSeconds);
             SetState(CustomerState::Drink);
@@ -318,11 +303,8 @@ void Customer::Arrive() {
             PlayAppearance(*this);
             GameEvent::onArriveBalanceStation.Raise(id);
             break;
-        case CustomerWorkType::GoToBalanceGetOffPoint:
-            GameEvent::onArriveBalanceGetOffPoint.Raise(id);
-            break;
-        default:
-            break;
+        case CustomerWorkType::GoToBalanceGetOffPoint: GameEvent::onArriveBalanceGetOffPoint.Raise(id); break;
+        default: break;
     }
 }
 
@@ -377,7 +359,8 @@ void Customer::StepCheckIn() {
     const float step = Time::Delta() * UIMainMenuPanel::tradeSpeed;
     timer += step;
     checkInTime += step;
-    if (_timerUIView && _timerUIView->Follows(node) && castTime > 0) _timerUIView->UpdateProgress(checkInTime / castTime);
+    if (_timerUIView && _timerUIView->Follows(node) && castTime > 0)
+        _timerUIView->UpdateProgress(checkInTime / castTime);
     if (timer < castTime) return;
     if (_timerUIView && _timerUIView->Follows(node)) _timerUIView->ResetBubble();
     _timerUIView = nullptr;
@@ -389,9 +372,13 @@ void Customer::StepCheckIn() {
     }
 }
 
-float Customer::SqrDistanceToTarget() const { return SqrLength(Flat(targetPos) - Flat(node->Position())); }
+float Customer::SqrDistanceToTarget() const {
+    return SqrLength(Flat(targetPos) - Flat(node->Position()));
+}
 
-Vec3 Customer::LookAtPointAtOwnHeight() const { return {lookAtPoint.x, node->Position().y, lookAtPoint.z}; }
+Vec3 Customer::LookAtPointAtOwnHeight() const {
+    return {lookAtPoint.x, node->Position().y, lookAtPoint.z};
+}
 
 void Customer::HideBubbles() {
     if (tempBB && tempBB->Follows(node)) tempBB->SayNo();

@@ -47,15 +47,25 @@ constexpr float kInFrontOf = 0.1f;
 constexpr float kStationLookAt = 0.2f;
 
 const char* const kNoKinds = "没有找到顾客配置数据！！！";
-void LogMissing(int id) { Log::Message("没有找到该顾客，customerGUID为：{}", id); }
+void LogMissing(int id) {
+    Log::Message("没有找到该顾客，customerGUID为：{}", id);
+}
 
 constexpr const char* kSaveNumberKey = "Game_CustomerSaveNumber";
-std::string EntryKey(int i) { return fmt::format("Game_Customer_{}", i); }
-std::string PositionKey(int i, char axis) { return fmt::format("Game_Customer_Pos_{}_{}", i, axis); }
+std::string EntryKey(int i) {
+    return fmt::format("Game_Customer_{}", i);
+}
+std::string PositionKey(int i, char axis) {
+    return fmt::format("Game_Customer_Pos_{}_{}", i, axis);
+}
 
-bool Missing(Vec3 point) { return point == Vec3{}; }
+bool Missing(Vec3 point) {
+    return point == Vec3{};
+}
 
-Vec3 InFront(const Node& point, float distance) { return point.Position() + point.Forward() * distance; }
+Vec3 InFront(const Node& point, float distance) {
+    return point.Position() + point.Forward() * distance;
+}
 
 }  // namespace
 
@@ -154,8 +164,7 @@ void CustomerCtrl::SendToGate(Customer& customer) {
     customer.channelIndex = channel;
     _mgr->AddOnWay(channel, &customer);
     const Vec3 spot = NavPathMgr::Instance().GetGateEnterPatrolPoint(channel);
-    customer.After(kWalkOffDelay,
-                   [&customer, spot] { customer.SetDestination(spot, CustomerWorkType::Patrol, true); });
+    customer.After(kWalkOffDelay, [&customer, spot] { customer.SetDestination(spot, CustomerWorkType::Patrol, true); });
 }
 
 void CustomerCtrl::DoSpawnVipCarCustomer(int loadCount, const List<CustomerInfo>& infoLst) {
@@ -336,7 +345,8 @@ void CustomerCtrl::DoRefreshFarmGridQueue(int gridId, int queueIdx, const List<i
 void CustomerCtrl::OnTradeComplete(int id, int farmId) {
     const auto gridIds = _mgr->GetTradeGridIdsByGUID(id);
     Ref<Node> station;
-    if (gridIds && gridIds->Count() == 1) station = NavPathMgr::Instance().GetBalanceStationEnterTrans(gridIds->front());
+    if (gridIds && gridIds->Count() == 1)
+        station = NavPathMgr::Instance().GetBalanceStationEnterTrans(gridIds->front());
     _mgr->RemoveTargetGridIdAtFrist(id);
     const auto customer = _mgr->GetCustomerByGUID(id);
     if (!customer) {
@@ -437,13 +447,15 @@ void CustomerCtrl::SendToExit(Customer& customer, bool showCart) {
 void CustomerCtrl::OnArriveExit(int id, bool showCart) {
     const auto customer = _mgr->GetCustomerByGUID(id);
     if (!customer) return;
-    if (const auto home = FindWayHome(*customer)) customer->SetDestination(*home, CustomerWorkType::GoBackCar, showCart);
+    if (const auto home = FindWayHome(*customer))
+        customer->SetDestination(*home, CustomerWorkType::GoBackCar, showCart);
 }
 
 void CustomerCtrl::OnWaitOverTime(int id) {
     const auto customer = _mgr->GetCustomerByGUID(id);
     if (!customer) return;
-    if (const auto home = FindWayHome(*customer)) customer->SetDestination(*home, CustomerWorkType::WaitOverTime, false);
+    if (const auto home = FindWayHome(*customer))
+        customer->SetDestination(*home, CustomerWorkType::WaitOverTime, false);
 }
 
 std::optional<Vec3> CustomerCtrl::FindWayHome(Customer& customer) const {
@@ -524,7 +536,8 @@ void CustomerCtrl::LoadCustomer() {
     saveNumber = Preferences::GetInt(kSaveNumberKey, 0);
     for (int i = 0; i < saveNumber; ++i) {
         if (Preferences::GetInt(EntryKey(i), 0) == 0) break;
-        const Vec3 position{Preferences::GetFloat(PositionKey(i, 'x'), 0), Preferences::GetFloat(PositionKey(i, 'y'), 0),
+        const Vec3 position{Preferences::GetFloat(PositionKey(i, 'x'), 0),
+                            Preferences::GetFloat(PositionKey(i, 'y'), 0),
                             Preferences::GetFloat(PositionKey(i, 'z'), 0)};
         const List<CustomerInfo> kind = _mgr->GetCustomerInfo(1);
         if (kind.empty()) break;

@@ -200,9 +200,13 @@ bool CustomerMgr::CheckFarmerWorking(int farmId) const {
     return false;
 }
 
-Ptr<const List<int>> CustomerMgr::GetTradeGridIdsByGUID(int id) const { return _customerTradeGridIdDic.Find(id); }
+Ptr<const List<int>> CustomerMgr::GetTradeGridIdsByGUID(int id) const {
+    return _customerTradeGridIdDic.Find(id);
+}
 
-void CustomerMgr::SetTradeGridIds(int id, List<int> gridIds) { _customerTradeGridIdDic[id] = std::move(gridIds); }
+void CustomerMgr::SetTradeGridIds(int id, List<int> gridIds) {
+    _customerTradeGridIdDic[id] = std::move(gridIds);
+}
 
 void CustomerMgr::RemoveTargetGridIdAtFrist(int id) {
     const auto gridIds = _customerTradeGridIdDic.Find(id);
@@ -211,6 +215,8 @@ void CustomerMgr::RemoveTargetGridIdAtFrist(int id) {
     if (gridIds->empty()) _customerTradeGridIdDic.Remove(id);
 }
 
-void CustomerMgr::RemoveTargetGridId(int id) { _customerTradeGridIdDic.Remove(id); }
+void CustomerMgr::RemoveTargetGridId(int id) {
+    _customerTradeGridIdDic.Remove(id);
+}
 
 }  // namespace fm
