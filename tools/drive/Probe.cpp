@@ -35,6 +35,8 @@ GameReport Probe::ReadState() {
         state.coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
         state.gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
         state.incomePerMin = Data::saleMin;
+        // Asked before the tables are loaded, the registry would start without its kinds.
+        state.customers = CustomerMgr::Instance()._customerDicByGUID.Count();
     }
 
     const auto& farms = FarmGridMgr::Instance();
@@ -42,7 +44,6 @@ GameReport Probe::ReadState() {
         if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
             state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
     }
-    state.customers = CustomerMgr::Instance()._customerDicByGUID.Count();
     // TODO(farms): sales.
 
     // TODO(tasks): task.

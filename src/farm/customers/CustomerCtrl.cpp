@@ -287,11 +287,8 @@ void CustomerCtrl::OnCheckInFinish(int id) {
 
 void CustomerCtrl::OnArriveFarmCheckPoint(int id) {
     const auto gridIds = _mgr->GetTradeGridIdsByGUID(id);
-    const auto customer = _mgr->GetCustomerByGUID(id);
-    if (!customer) {
-        LogMissing(id);
-        return;
-    }
+    const auto customer = Expect(id);
+    if (!customer) return;
     if (!gridIds || gridIds->empty()) {
         SendToExit(*customer, false);
     } else if (const auto farm = FarmGridMgr::Instance().GetFarmInfoByGridId(gridIds->front())) {
@@ -348,11 +345,8 @@ void CustomerCtrl::OnTradeComplete(int id, int farmId) {
     if (gridIds && gridIds->Count() == 1)
         station = NavPathMgr::Instance().GetBalanceStationEnterTrans(gridIds->front());
     _mgr->RemoveTargetGridIdAtFrist(id);
-    const auto customer = _mgr->GetCustomerByGUID(id);
-    if (!customer) {
-        LogMissing(id);
-        return;
-    }
+    const auto customer = Expect(id);
+    if (!customer) return;
     // Its produce has come, so it no longer waits at this farm, whatever happens next.
     _mgr->StopWaiting(*customer);
     if (Data::isSpaceFarmGrid(farmId)) {
@@ -420,22 +414,16 @@ void CustomerCtrl::SendOnward(Customer& customer, Ref<Node> station) {
 // Going home.
 
 void CustomerCtrl::OnArriveBalanceStation(int id) {
-    const auto customer = _mgr->GetCustomerByGUID(id);
-    if (!customer) {
-        LogMissing(id);
-        return;
-    }
+    const auto customer = Expect(id);
+    if (!customer) return;
     const auto getOff = NavPathMgr::Instance().balanceGetOffPoint();
     if (!getOff || Missing(getOff->Position())) return;
     customer->SetDestination(getOff->Position(), CustomerWorkType::GoToBalanceGetOffPoint, false);
 }
 
 void CustomerCtrl::OnArriveBalanceGetOffPoint(int id) {
-    const auto customer = _mgr->GetCustomerByGUID(id);
-    if (!customer) {
-        LogMissing(id);
-        return;
-    }
+    const auto customer = Expect(id);
+    if (!customer) return;
     SendToExit(*customer, true);
 }
 
