@@ -18,7 +18,6 @@
 #include "foundation/names/NodeName.h"
 #include "foundation/util/GOUtil.h"
 #include "foundation/util/SpriteMgr.h"
-#include "scene/effects/EffectMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/CardIndex.h"
@@ -44,7 +43,6 @@ constexpr int kShortestIdle = 3;
 constexpr int kLongestIdle = 9;
 constexpr float kTurnToMachineSeconds = 0.3f;
 constexpr float kTurnFactor = 6;
-constexpr float kMoneyEffectScale = 1;
 
 // The tutorial customer's remarks, and when they come.
 constexpr const char* kInLineRemark = "1639";
@@ -59,6 +57,9 @@ bool InPlay() {
 
 // TODO(effects): EffectCtrl::Instance().ShowBianShenEffect(&customer), once the effects can be made.
 void PlayAppearance(Customer& /*customer*/) {}
+
+// TODO(effects): EffectMgr::Instance().PlayMoney(position, 1), once the effects can be made.
+void PlayMoneyEffect(Vec3 /*position*/) {}
 
 float ExpressionChance() {
     return ValueClass::expression[0];
@@ -366,7 +367,7 @@ void Customer::StepCheckIn() {
     _timerUIView = nullptr;
     SetState(CustomerState::Idle);
     GameEvent::onCheckInFinish.Raise(customerSceneId);
-    if (const auto effects = EffectMgr::Current()) effects->PlayMoney(node->Position(), kMoneyEffectScale);
+    PlayMoneyEffect(node->Position());
     if (isGuidePerson) {
         After(kCheckedInRemarkDelay, [this] { ShowBubble(bubbleType::sayText, kCheckedInRemark); });
     }

@@ -1,6 +1,5 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/workers/FarmerMgr.h"
-#include "scene/effects/EffectMgr.h"
 #include "traffic/gate/GateMgr.h"
 #include "traffic/parking/ParkingLotMgr.h"
 #include "traffic/paths/NavPathMgr.h"
@@ -25,10 +24,6 @@ bool FarmGridMgr::GetFarmQueueNotFull(int /*farmId*/) const {
 }
 
 void FarmerMgr::UpdateFarmerWorking(int /*farmId*/) {}  // TODO(workers)
-
-Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale*/) {
-    return {};  // TODO(effects)
-}
 
 int GateMgr::GetAvailableChannelIdx(int /*customerGUID*/) const {
     return 0;  // TODO(gate)
@@ -70,6 +65,7 @@ Ref<Node> NavPathMgr::balanceGetOffPoint() {
 void Car::SetRideCustomer(Ref<Node> /*rider*/) {}  // TODO(vehicles)
 void Car::ShowRideCustomer(bool /*isShow*/) {}     // TODO(vehicles)
 void IPath::Leave() {}                             // TODO(vehicles)
+void Car::OnUpdate() {}                            // TODO(vehicles)
 void IPath::OnUpdate() {}                          // TODO(vehicles)
 
 VendingMgr::VendingMgr() = default;  // TODO(vending)
