@@ -9,6 +9,7 @@
 #include "farm/queues/IdlePoint.h"
 #include "foundation/GameEvent.h"
 #include "foundation/names/GameObjectTag.h"
+#include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/config/builtin/GameConst.h"
 #include "support/EngineTest.h"
@@ -186,6 +187,35 @@ TEST_F(CustomerTest, ASaleCompletesAlsoAtAFarmWithoutALeavePoint) {
     EXPECT_NEAR(nowhere->node->Position().x, 1, 1e-4f);
     LeavePoint::leavePoint.Clear();
     listener.Cancel();
+}
+
+TEST_F(CustomerTest, AfterASaleOnAnIslandFarmItTakesThePadBackAndKeepsItsNextFarm) {
+    const auto hubNode = Node::Create("hub");
+    hubNode->SetActive(false);
+    const auto hub = hubNode->Add<ObjMgr>();
+    hub->tempCanvas = Node::Create("tempCanvas");
+    hub->godCar = Node::Create("godCar");
+    hub->spaceEnter = Node::Create("spaceEnter");
+    hub->spaceEnter->SetPosition({-1, 0, -1});
+    hub->spaceLeave2 = Node::Create("spaceLeave2");
+    hub->spaceLeave2->SetPosition({1, 0, 0});
+    hubNode->SetActive(true);
+    CustomerCtrl::Instance().Init();
+    const auto customer = Make({0.5f, 0, 0});
+    Mgr().SetTradeGridIds(customer->customerSceneId, {9, 4});
+    customer->checkFarm = 9;
+
+    GameEvent::onTradeComplete.Raise(customer->customerSceneId, 9);
+    EXPECT_EQ(customer->_curState, CustomerState::GoToLeave);
+    EXPECT_EQ(*Mgr().GetTradeGridIdsByGUID(customer->customerSceneId), (List<int>{4}));
+    for (int frame = 0; frame < 90 && customer->_curState == CustomerState::GoToLeave; ++frame) RunFrames();
+    // Put on the mainland's pad, from which it may already have taken a step.
+    constexpr float kOneStep = 0.3f / 30;
+    EXPECT_NEAR(customer->node->Position().x, -1, kOneStep);
+    EXPECT_NEAR(customer->node->Position().z, -1, kOneStep);
+    EXPECT_NE(customer->_curState, CustomerState::GoToLeave);
+    EXPECT_EQ(*Mgr().GetTradeGridIdsByGUID(customer->customerSceneId), (List<int>{4}));
+    CustomerCtrl::Instance().OnCloseGame();
 }
 
 TEST_F(CustomerTest, AGateWaiterGivesUpAfterOneToOneAndAHalfSeconds) {
