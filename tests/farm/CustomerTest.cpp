@@ -6,6 +6,7 @@
 #include "farm/customers/Customer.h"
 #include "farm/customers/CustomerCtrl.h"
 #include "farm/customers/CustomerMgr.h"
+#include "farm/customers/IWay.h"
 #include "farm/queues/IdlePoint.h"
 #include "foundation/GameEvent.h"
 #include "foundation/names/GameObjectTag.h"
@@ -355,6 +356,24 @@ TEST_F(CustomerTest, TrainRidersStepOutAfterEachOtherAndTheTrainLeavesAfterTheLa
     }
     listener.Cancel();
     CustomerCtrl::Instance().OnCloseGame();
+}
+
+TEST_F(CustomerTest, AStrollerWalksItsLoopAndRestsAtEachPoint) {
+    const auto a = Node::Create("a");
+    const auto b = Node::Create("b");
+    a->SetPosition({0.3f, 0, 0});
+    b->SetPosition({0.3f, 0, 0.3f});
+    const auto figure = Node::Create("stroller");
+    figure->SetEuler({0, 90, 0});
+    const auto way = figure->Add<IWay>();
+    way->Come({a, b});
+    RunSeconds(1.2f);
+    const Vec3 rested = figure->Position();
+    EXPECT_NEAR(rested.x, 0.3f, 0.04f);
+    RunSeconds(4.5f);
+    EXPECT_EQ(figure->Position(), rested);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(figure->Position().z, 0.3f, 0.04f);
 }
 
 }  // namespace
