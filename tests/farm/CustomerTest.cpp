@@ -157,17 +157,23 @@ TEST_F(CustomerTest, AtAMachineItDrinksForTwoAndAHalfSecondsOnce) {
     listener.Cancel();
 }
 
-TEST_F(CustomerTest, ADelayedStepOfAVisitThatHasEndedDoesNothing) {
-    const auto customer = Make();
+TEST_F(CustomerTest, ADelayedStepOfAVisitThatHasEndedDoesNothingInTheNextVisit) {
+    Build(R"(<node><Pool name="Game" folders="Prefabs/Customer"/></node>)");
+    const CustomerInfo kind{1, "npc1", 1, 1};
+    auto& ctrl = CustomerCtrl::Instance();
+    const auto first = ctrl.CreateCustomer(kind, {}, false);
+    ASSERT_TRUE(first);
     int steps = 0;
-    customer->After(1, [&] { ++steps; });
-    customer->After(1, [&] { ++steps; });
+    first->After(1, [&] { ++steps; });
     RunSeconds(1.5f);
-    EXPECT_EQ(steps, 2);
-    customer->After(1, [&] { ++steps; });
-    customer->DoDestroy();
+    EXPECT_EQ(steps, 1);
+    first->After(1, [&] { ++steps; });
+    first->DoDestroy();
+    const auto again = ctrl.CreateCustomer(kind, {}, false);
+    ASSERT_EQ(again, first) << "the pool hands the same figure out again";
     RunSeconds(1.5f);
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(again->_curState, CustomerState::Idle);
 }
 
 TEST_F(CustomerTest, ASaleCompletesAlsoAtAFarmWithoutALeavePoint) {

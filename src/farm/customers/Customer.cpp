@@ -61,6 +61,7 @@ void PlayAppearance(Customer& /*customer*/) {}
 // TODO(effects): EffectMgr::Instance().PlayMoney(position, 1), once the effects can be made.
 void PlayMoneyEffect(Vec3 /*position*/) {}
 
+/// A mood is only seen, so it draws from the decoration's chance and leaves the game's course alone.
 float ExpressionChance() {
     return ValueClass::expression[0];
 }
@@ -199,7 +200,7 @@ void Customer::DoTradeNew() {
     isBeingServed = false;
     // A farm without a leave point still completes its sale; the buyer walks on from the counter.
     if (const auto leave = LeavePoint::leavePoint.Find(checkFarm)) Teleport(*leave);
-    if (Random::Game().Value() < ExpressionChance() || isGuidePerson) {
+    if (Random::Decoration().Value() < ExpressionChance() || isGuidePerson) {
         ShowBubble(bubbleType::goodSmile);
         isGuidePerson = false;
     }
@@ -281,7 +282,7 @@ void Customer::FrownIfCrowded() {
         const auto farms = CustomerMgr::Instance().GetTradeGridIdsByGUID(customerSceneId);
         crowded = farms && !farms->empty() && !FarmGridMgr::Instance().GetFarmQueueNotFull(farms->front());
     }
-    if (crowded && Random::Game().Value() < ExpressionChance()) ShowBubble(bubbleType::badFade);
+    if (crowded && Random::Decoration().Value() < ExpressionChance()) ShowBubble(bubbleType::badFade);
 }
 
 void Customer::Arrive() {
