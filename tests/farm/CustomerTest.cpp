@@ -280,11 +280,17 @@ TEST_F(CustomerTest, ABuyerWhoseProduceIsOnItsWayIsNotWaitingAgain) {
     EXPECT_FALSE(Mgr().RemoveWaitting(4));
     EXPECT_FALSE(Mgr().CheckFarmerWorking(4));
 
-    // Gone before it was served: off the list.
+    // Gone before it was served, or served by another way: off the list.
     const auto c = Make();
     Mgr().AddWaitting(5, c);
     Mgr().RemoveCustomer(c);
     EXPECT_FALSE(Mgr().CheckFarmerWorking(5));
+    CustomerCtrl::Instance().Init();
+    const auto d = Make();
+    Mgr().AddWaitting(6, d);
+    GameEvent::onTradeComplete.Raise(d->customerSceneId, 6);
+    EXPECT_FALSE(Mgr().CheckFarmerWorking(6));
+    CustomerCtrl::Instance().OnCloseGame();
 }
 
 TEST_F(CustomerTest, StrikingOffTheLastFarmForgetsTheList) {
