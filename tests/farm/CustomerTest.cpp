@@ -7,13 +7,13 @@
 #include "farm/customers/CustomerCtrl.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/customers/IWay.h"
-#include "farm/queues/IdlePoint.h"
 #include "foundation/GameEvent.h"
 #include "foundation/names/GameObjectTag.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/config/builtin/GameConst.h"
 #include "support/EngineTest.h"
+#include "traffic/paths/LeavePoint.h"
 #include "traffic/vehicles/IPath.h"
 
 namespace fm {

@@ -13,7 +13,6 @@
 #include "farm/bubbles/TimerUIView.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
-#include "farm/queues/IdlePoint.h"
 #include "foundation/GameEvent.h"
 #include "foundation/names/NodeName.h"
 #include "foundation/util/GOUtil.h"
@@ -26,6 +25,7 @@
 #include "state/config/builtin/GameConst.h"
 #include "state/config/builtin/ValueClass.h"
 #include "traffic/gate/GateMgr.h"
+#include "traffic/paths/LeavePoint.h"
 
 namespace fm {
 namespace {

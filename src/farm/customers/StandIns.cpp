@@ -24,6 +24,7 @@ bool FarmGridMgr::GetFarmQueueNotFull(int /*farmId*/) const {
 }
 
 void FarmerMgr::UpdateFarmerWorking(int /*farmId*/) {}  // TODO(workers)
+void FarmerMgr::InitConfigs() {}                        // TODO(workers)
 
 int GateMgr::GetAvailableChannelIdx(int /*customerGUID*/) const {
     return 0;  // TODO(gate)
