@@ -5,6 +5,10 @@
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "farm/bubbles/MoneyBubbleUI.h"
 #include "farm/bubbles/TimerUIView.h"
+#include "farm/customers/Customer.h"
+#include "farm/customers/FreedomWoman.h"
+#include "farm/customers/IWay.h"
+#include "farm/customers/NpcSaunter.h"
 #include "farm/workers/FarmerSpawnLinker.h"
 #include "farm/workers/GrazeFarmer.h"
 #include "farm/workers/PlantFarmer.h"
@@ -103,6 +107,11 @@ void RegisterGameComponents() {
     ComponentType::Register<GrazeFarmer>();
     ComponentType::Register<FarmerSpawnLinker>();
     ComponentType::Register<TimerUIView>();
+
+    ComponentType::Register<Customer>();
+    ComponentType::Register<IWay>();
+    ComponentType::Register<NpcSaunter>();
+    ComponentType::Register<FreedomWoman>();
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();

@@ -1,5 +1,6 @@
 #include "state/GameCtrl.h"
 
+#include "farm/customers/CustomerCtrl.h"
 #include "farm/workers/FarmerCtrl.h"
 #include "shop/vip/VipCtrl.h"
 #include "traffic/parking/ParkingLotCtrl.h"
@@ -35,10 +36,12 @@ void CloseParkingLot() {
 void StartGate() {}
 // TODO(gate): GateCtrl::Instance().OnCloseGame()
 void CloseGate() {}
-// TODO(customers): CustomerCtrl::Instance().Init()
-void StartCustomers() {}
-// TODO(customers): CustomerCtrl::Instance().OnCloseGame()
-void CloseCustomers() {}
+void StartCustomers() {
+    CustomerCtrl::Instance().Init();
+}
+void CloseCustomers() {
+    CustomerCtrl::Instance().OnCloseGame();
+}
 void StartPaths() {
     NavPathCtrl::Instance().Init();
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
+#include "farm/customers/CustomerCtrl.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveDataInstanceCtrl.h"
 #include "foundation/save/SaveKey.h"
@@ -125,8 +126,9 @@ std::pair<int, int> NewestFarm() {
 Ref<Node> FarmCameraFocus(int /*farmId*/) {
     return {};
 }
-// TODO(farms): the customers on the map, through CustomerCtrl::Instance().SaveCustomer().
-void SaveCustomers() {}
+void SaveCustomers() {
+    CustomerCtrl::Instance().SaveCustomer();
+}
 
 }  // namespace
 

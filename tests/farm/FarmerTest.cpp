@@ -87,7 +87,9 @@ protected:
     }
     /// A customer joins the farm's waiting list.
     static void CustomerWaits(int gridId) {
-        CustomerMgr::Instance().customerWatting[gridId].push_back(Ref<Customer>{});
+        const Ref<Node> customer = Node::Create("waitingCustomer");
+        customer->SetActive(false);
+        CustomerMgr::Instance().customerWatting[gridId].push_back(customer->Add<Customer>());
         FarmerMgr::Instance().UpdateFarmerWorking(gridId);
     }
     static float Speed(const Ref<FarmerBase>& farmer) { return farmer->node->Get<NavAgent>()->speed; }

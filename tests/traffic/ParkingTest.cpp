@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "farm/customers/CustomerCtrl.h"
 #include "foundation/GameEvent.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -29,7 +30,11 @@ constexpr int kWorkTimesId = 39910;
 /// A booted first world, whose car park the test fills or levels as it needs.
 class ParkingTest : public GameTest {
 protected:
-    ParkingTest() { Do("ready"); }
+    ParkingTest() {
+        Do("ready");
+        // The vehicles are watched alone: nobody gets out to shop and come back.
+        CustomerCtrl::Instance().OnCloseGame();
+    }
     ~ParkingTest() override {
         UIMainMenuPanel::addAdEffect = 0;
         PathMgr::ChangeLand();

@@ -5,6 +5,7 @@
 #include "drive/Arguments.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "state/Data.h"
@@ -37,6 +38,8 @@ GameReport Probe::ReadState() {
         state.coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
         state.gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
         state.incomePerMin = Data::saleMin;
+        // Asked before the tables are loaded, the registry would start without its kinds.
+        state.customers = CustomerMgr::Instance()._customerDicByGUID.Count();
     }
 
     const auto& farms = FarmGridMgr::Instance();
@@ -44,7 +47,7 @@ GameReport Probe::ReadState() {
         if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
             state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
     }
-    // TODO(customers): customers and sales.
+    // TODO(farms): sales.
 
     // TODO(tasks): task.
 

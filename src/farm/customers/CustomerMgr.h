@@ -44,7 +44,7 @@ public:
     int GetSpaceIdByCustomer(Ref<Customer> customer) const;
     /// Takes it out of every register, and tells whether others who came in the same vehicle are still out.
     bool RemoveCustomer(Ref<Customer> customer);
-    void UpdateSpeed() {}  // TODO(customers)
+    void UpdateSpeed();
     /// Where the train's riders appear.
     Vec3 GetVipCarCustomerSpawnPoint();
 
@@ -79,7 +79,7 @@ private:
     friend Singleton;
     CustomerMgr() { Init(); }
 
-    void Init() {}  // TODO(customers)
+    void Init();
     void CheckWaitingCustomerIsOverTime();
 
     /// By the space id of the vehicle that brought them.

@@ -29,10 +29,4 @@ Ref<Node> FarmGrid::farmerSpawnPoint() {
     return node->Child("farmerSpawnPoint");  // TODO(farmctrl)
 }
 
-bool CustomerMgr::CheckFarmerWorking(int farmId) const {
-    // TODO(customers)
-    const auto waiting = customerWatting.Find(farmId);
-    return waiting && !waiting->empty();
-}
-
 }  // namespace fm

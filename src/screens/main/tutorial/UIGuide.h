@@ -12,6 +12,12 @@ public:
     static bool PatkCanOpen() { return true; }    // TODO(tutorial)
     /// Follows the first car with the camera, at the tutorial's step for it.
     static void ComeCar() {}  // TODO(tutorial)
+    /// A vehicle's customers have appeared.
+    static void ComePerson() {}  // TODO(tutorial)
+    /// A customer has begun its check-in.
+    static void ComeDoor() {}  // TODO(tutorial)
+    /// A sale has been made.
+    static void ComeSaledFirst() {}  // TODO(tutorial)
 };
 
 }  // namespace fm

@@ -1,0 +1,42 @@
+#include "farm/farms/FarmGridMgr.h"
+#include "farm/workers/FarmerMgr.h"
+#include "traffic/gate/GateMgr.h"
+#include "traffic/parking/ParkingLotMgr.h"
+#include "traffic/paths/NavPathMgr.h"
+#include "traffic/vehicles/Car.h"
+#include "traffic/vehicles/IPath.h"
+#include "traffic/vending/VendingMgr.h"
+
+// Neutral bodies for what the customers call of features that are being built beside them.
+
+namespace fm {
+
+List<int> FarmGridMgr::GetBeShoppedGridIds(int /*customerGUID*/, int /*buyCount*/) const {
+    return {};  // TODO(farmctrl)
+}
+int FarmGridMgr::AddToFarmGridQueueAndGetLength(int /*gridId*/, int /*customerGUID*/, int /*maxLenght*/,
+                                                int& queueIdx) {
+    queueIdx = -1;  // TODO(farmctrl)
+    return -1;
+}
+bool FarmGridMgr::GetFarmQueueNotFull(int /*farmId*/) const {
+    return true;  // TODO(farmctrl)
+}
+
+int GateMgr::GetAvailableChannelIdx(int /*customerGUID*/) const {
+    return 0;  // TODO(gate)
+}
+bool GateMgr::ChannelNotFull(int /*channelIndex*/) const {
+    return false;  // TODO(gate)
+}
+void GateMgr::AddToChannelQueueDic(int /*channelIdx*/, int /*customerGUID*/) {}  // TODO(gate)
+Ptr<ChannelInfo> GateMgr::GetChannelInfoById(int /*channelId*/) {
+    return nullptr;  // TODO(gate)
+}
+
+VendingMgr::VendingMgr() = default;  // TODO(vending)
+Ref<Node> VendingMgr::GetDrinkVending() const {
+    return {};  // TODO(vending)
+}
+
+}  // namespace fm
