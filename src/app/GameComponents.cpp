@@ -5,6 +5,9 @@
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "farm/bubbles/MoneyBubbleUI.h"
 #include "farm/bubbles/TimerUIView.h"
+#include "farm/farms/Farm3DAudio.h"
+#include "farm/farms/FarmGrid.h"
+#include "farm/farms/FarmStateProgressUI.h"
 #include "foundation/SchedulerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioControllerNew.h"
@@ -79,6 +82,11 @@ void RegisterGameComponents() {
     ComponentType::Register<CustomerBubbleUI>();
     ComponentType::Register<MoneyBubbleUI>();
     ComponentType::Register<TimerUIView>();
+    ComponentType::Register<FarmGrid>();
+    ComponentType::Register<Farm3DAudio>();
+    ComponentType::Register<WaterWheel>();
+    ComponentType::Register<WaiterObj>();
+    ComponentType::Register<FarmStateProgressUI>();
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();

@@ -1,5 +1,6 @@
 #include "state/GameCtrl.h"
 
+#include "farm/farms/FarmCtrl.h"
 #include "shop/vip/VipCtrl.h"
 
 namespace fm {
@@ -15,10 +16,12 @@ void CloseCrops() {}
 void StartFarmers() {}
 // TODO(workers): FarmerCtrl::Instance().OnCloseGame()
 void CloseFarmers() {}
-// TODO(farms): FarmCtrl::Instance().Init()
-void StartFarms() {}
-// TODO(farms): FarmCtrl::Instance().OnCloseGame()
-void CloseFarms() {}
+void StartFarms() {
+    FarmCtrl::Instance().Init();
+}
+void CloseFarms() {
+    FarmCtrl::Instance().OnCloseGame();
+}
 // TODO(parking): ParkingLotCtrl::Instance().Init()
 void StartParkingLot() {}
 // TODO(parking): ParkingLotCtrl::Instance().OnCloseGame()

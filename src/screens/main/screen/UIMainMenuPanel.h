@@ -23,6 +23,10 @@ public:
     void UpdateNoAdsActive() {}             // TODO(store)
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
+    /// Opens the farm's window.
+    void BtnFarmUp(int /*farmId*/, bool /*isGuide*/) {}  // TODO(screen)
+    /// Opens the window of the buildings.
+    void BtnBuildInfo() {}  // TODO(screen)
     void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
     void onRecommendActivityEnd() {}        // TODO(offers)
@@ -44,6 +48,8 @@ public:
     void CloseGuideDoor() {}                // TODO(tutorial)
     void CloseGuidePark() {}                // TODO(tutorial)
     void CloseGuideUpgrade() {}             // TODO(tutorial)
+    void BtnHidden() {}                     // TODO(screen)
+    void BtnShow() {}                       // TODO(screen)
 };
 
 }  // namespace fm

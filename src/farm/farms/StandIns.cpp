@@ -1,0 +1,37 @@
+#include "farm/crops/CropMgr.h"
+#include "farm/customers/Customer.h"
+#include "farm/customers/CustomerMgr.h"
+#include "traffic/paths/NavPathMgr.h"
+
+// Neutral bodies for what the farms call of the paths, the crops and the customers, until those are built.
+
+namespace fm {
+
+void NavPathMgr::SetBalanceStationEnterPoint(int gridId, Ref<Node> enterPoint) {
+    balanceStationEnterPoints[gridId] = enterPoint;  // TODO(paths)
+}
+
+void NavPathMgr::RefreshFarmGridEnterPoint(int /*gridId*/) {}  // TODO(paths)
+
+void NavPathMgr::RefreshNavMesh(bool /*asyncUpdate*/) {}  // TODO(paths)
+
+void CropMgr::UpdateFlyIcon(int /*gridId*/, int /*cropId*/) {}  // TODO(crops)
+
+Ref<Customer> CustomerMgr::GetCustomerByGUID(int id) const {
+    const auto found = _customerDicByGUID.Find(id);  // TODO(customers)
+    return found ? *found : nullptr;
+}
+
+void CustomerMgr::AddWaitting(int /*farmId*/, Ref<Customer> /*customer*/) {}  // TODO(customers)
+
+void CustomerMgr::StopWaiting(Customer& /*customer*/) {}  // TODO(customers)
+
+void Customer::After(float /*seconds*/, std::function<void()> /*step*/) {}  // TODO(customers)
+
+Ref<CustomerBubbleUI> Customer::ShowBubble(bubbleType /*type*/, const std::string& /*text*/) {
+    return nullptr;  // TODO(customers)
+}
+
+void Customer::AddSpeedClickDown() {}  // TODO(customers)
+
+}  // namespace fm
