@@ -94,8 +94,10 @@ TEST_F(FarmCtrlTest, ASalePaysTheTradeValueAndMovesTheLineUp) {
     int line = -1;
     for (const int id : {5, 8, 9}) Farms().AddToFarmGridQueueAndGetLength(0, id, 0, line);
     List<std::tuple<int, int, List<int>>> moves;
-    const Subscription moved = GameEvent::doRefreshFarmGridQueue.Add(
-        Owner::WholeRun(), [&](int grid, int place, const List<int>& rest) { moves.push_back({grid, place, rest}); });
+    const Subscription moved =
+        GameEvent::doRefreshFarmGridQueue.Add(Owner::WholeRun(), [&](int grid, int place, const List<int>& rest) {
+            moves.push_back({grid, place, rest});
+        });
 
     const double before = PlayerMgr::Instance().GetItemNum(Item::Coin);
     const double worth = Data::GetFarmTrade(0, 1);
@@ -119,8 +121,9 @@ TEST_F(FarmCtrlTest, OnlyTheCustomerAtTheCounterStartsTrading) {
     int line = -1;
     for (const int id : {5, 8}) Farms().AddToFarmGridQueueAndGetLength(0, id, 0, line);
     List<std::pair<int, float>> starts;
-    const Subscription started = GameEvent::onTradeStart.Add(
-        Owner::WholeRun(), [&](int id, float seconds) { starts.push_back({id, seconds}); });
+    const Subscription started = GameEvent::onTradeStart.Add(Owner::WholeRun(), [&](int id, float seconds) {
+        starts.push_back({id, seconds});
+    });
 
     GameEvent::onArriveFarmEnterPoint.Raise(8);
     EXPECT_TRUE(starts.empty()) << "second in line";
@@ -203,6 +206,14 @@ TEST_F(FarmCtrlTest, ABoughtFarmShowsTheTradeBoostWhileItRuns) {
     VipTradeEvent::onVipTradeStart.Raise();
     EXPECT_TRUE(effectOf(0)->IsActive());
     EXPECT_TRUE(effectOf(1)->IsActive());
+
+    // The effect is only seen: a farm that lacks the point to show it at goes without, and still builds.
+    FarmManagementEvent::onBuyFarmSuccess.Raise(2);
+    Built(2)->node->Child("FarmGridEnterPoint")->DestroyNow();
+    VipTradeEvent::onVipTradeEnd.Raise();
+    VipTradeEvent::onVipTradeStart.Raise();
+    EXPECT_TRUE(Built(2));
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void Farm3DAudio::InitFarmAudioSource() {
         _intervalLoopAudioClip = audio.GetResAudioClip(intervalLoopClipName);
     }
     audio.isAudioSwitchOn.Subscribe(this, &Farm3DAudio::OnAudioSwitchValueChange);
-    if (const auto volumeBox = node->Get<BoxCollider>()) volumeBox->onTriggerStay.Add(this, &Farm3DAudio::OnTriggerStay);
+    if (const auto volumeBox = node->Get<BoxCollider>())
+        volumeBox->onTriggerStay.Add(this, &Farm3DAudio::OnTriggerStay);
 }
 
 void Farm3DAudio::OnAudioSwitchValueChange(bool isOn) {

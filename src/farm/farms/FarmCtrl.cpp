@@ -1,8 +1,8 @@
 #include "farm/farms/FarmCtrl.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "farm/farms/Farm3DAudio.h"
@@ -15,8 +15,8 @@
 #include "foundation/names/PrefabPath.h"
 #include "foundation/util/EventUtil.h"
 #include "foundation/util/GOUtil.h"
-#include "scene/building/ItemAddSpeed.h"
 #include "scene/box/BoxConterller.h"
+#include "scene/building/ItemAddSpeed.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/farm/management/FarmManagementEvent.h"
@@ -72,7 +72,12 @@ void FarmCtrl::Init() {
     _mgr->LoadSaveData();
     _mgr->InitFarmGridInfos();
     _mgr->InitFarmInfos();
+    InitListener();
+    AddFarmManagementClickBoxListener();
+    InitFarm();
+}
 
+void FarmCtrl::InitListener() {
     FarmUIEvent::onPriceLvUpSuccess.Add(this, &FarmCtrl::DoLvUpFarmPrice);
     FarmUIEvent::onWaiterLvUpSuccess.Add(this, &FarmCtrl::DoLvUpWaiter);
     FarmUIEvent::onTradeLvUpSuccess.Add(this, &FarmCtrl::DoLvUpTradeTime);
@@ -86,9 +91,6 @@ void FarmCtrl::Init() {
     FarmManagementEvent::onBuyFarmSuccess.Add(this, &FarmCtrl::OnBuyFarmSuccess);
     VipTradeEvent::onVipTradeEnd.Add(this, &FarmCtrl::OnVipTradeEnd);
     VipTradeEvent::onVipTradeStart.Add(this, &FarmCtrl::OnVipTradeStart);
-    AddFarmManagementClickBoxListener();
-
-    InitFarm();
 }
 
 void FarmCtrl::OnCloseGame() {
@@ -151,8 +153,8 @@ void FarmCtrl::CreateFarm(Ptr<FarmGridInfo> gridInfo) {
     if (const auto old = _mgr->GetFarmGridById(gridInfo->gridId)) old->DoDestroy();
 
     const Ref<Node> gridNode = GOUtil::FindOrCreate(gridInfo->nodeName);
-    const Ref<Node> farm = GOUtil::CreateGO(PathUtil::GetFarmPrefabPath(info->modelName), gridNode, {}, FromEuler({}),
-                                            false);
+    const Ref<Node> farm =
+        GOUtil::CreateGO(PathUtil::GetFarmPrefabPath(info->modelName), gridNode, {}, FromEuler({}), false);
     if (!farm) return;
     farm->SetLocalPosition({});
     GOUtil::SetParent(farm, NodeName::farmNode);

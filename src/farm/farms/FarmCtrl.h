@@ -50,6 +50,8 @@ private:
     friend Singleton;
     FarmCtrl() = default;
 
+    /// In the order that the handlers are to run.
+    void InitListener();
     void InitFarm();
     void BuildFarm(int gridId, bool waitersFirst);
     void RemoveListener();

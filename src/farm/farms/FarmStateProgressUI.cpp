@@ -36,7 +36,8 @@ void FarmStateProgressUI::OnStart() {
     warning->SetActive(false);
     if (const auto camera = Camera::Main()) warning->SetRotation(camera->node->Rotation());
     Tween::LocalMoveY(warning, kWarningRise, kShakeSeconds).SetEase(Ease::InQuint).SetYoyo();
-    tweener = Tween::PunchRotation(warning, kShake, kShakeSeconds, kShakeVibrato, 1).SetEase(Ease::Linear).KeepWhenDone();
+    tweener =
+        Tween::PunchRotation(warning, kShake, kShakeSeconds, kShakeVibrato, 1).SetEase(Ease::Linear).KeepWhenDone();
     Timer::Every(this, kShakeAgain, [this] {
         if (warningImg && tweener) tweener.Restart();
     });

@@ -5,8 +5,8 @@
 #include "farm/customers/Customer.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
-#include "traffic/paths/IdlePoint.h"
 #include "state/IGame.h"
+#include "traffic/paths/IdlePoint.h"
 
 // The farms' lines: who stands where, who joins, who leaves.
 
@@ -118,7 +118,8 @@ bool FarmGridMgr::GetFarmQueueNotFull(int farmId) const {
     const auto queue = _farmGridQueueDic.Find(farmId);
     if (!queue) return StandPlaces(farmId) > 0;
     const int capacity = GetQueueCapacity(farmId);
-    return std::ranges::any_of(queue->queueDic, [capacity](const auto& line) { return line.second.Count() < capacity; });
+    return std::ranges::any_of(queue->queueDic,
+                               [capacity](const auto& line) { return line.second.Count() < capacity; });
 }
 
 void FarmGridMgr::AddSpeedClickDown(int farmId) {

@@ -23,10 +23,8 @@ public:
     void UpdateNoAdsActive() {}             // TODO(store)
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
-    /// Opens the farm's window.
-    void BtnFarmUp(int /*farmId*/, bool /*isGuide*/) {}  // TODO(screen)
-    /// Opens the window of the buildings.
-    void BtnBuildInfo() {}  // TODO(screen)
+    void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
+    void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
     void onRecommendActivityEnd() {}        // TODO(offers)
