@@ -34,4 +34,8 @@ Ref<CustomerBubbleUI> Customer::ShowBubble(bubbleType /*type*/, const std::strin
 
 void Customer::AddSpeedClickDown() {}  // TODO(customers)
 
+void Customer::OnCreate() {}  // TODO(customers)
+
+void Customer::OnUpdate() {}  // TODO(customers)
+
 }  // namespace fm
