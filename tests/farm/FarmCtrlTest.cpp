@@ -8,6 +8,7 @@
 #include "foundation/GameEvent.h"
 #include "foundation/names/NodeName.h"
 #include "foundation/save/SaveKey.h"
+#include "scene/hub/ObjMgr.h"
 #include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/farm/upgrade/FarmUIEvent.h"
 #include "shop/boosts/VipTradeEvent.h"
@@ -25,6 +26,7 @@ class FarmCtrlTest : public GameTest {
 protected:
     ~FarmCtrlTest() override {
         VipTradeMgr::vipTradeIsOpen = false;
+        ObjMgr::isPower = false;
         IdlePoint::idlePoint = {};
     }
 
@@ -214,6 +216,19 @@ TEST_F(FarmCtrlTest, ABoughtFarmShowsTheTradeBoostWhileItRuns) {
     VipTradeEvent::onVipTradeStart.Raise();
     EXPECT_TRUE(Built(2));
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(FarmCtrlTest, ATapOnAFarmBouncesItUnlessThePowerBoostRuns) {
+    Do("ready");
+    const Ref<Node> farm = Built(0)->node;
+    ObjMgr::isPower = true;
+    Do("tap xiaoMaiTian/ClickBox\nwait 0.1");
+    EXPECT_FLOAT_EQ(farm->LocalScale().y, 1) << "the boost takes every tap";
+    ObjMgr::isPower = false;
+    Do("tap xiaoMaiTian/ClickBox\nwait 0.1");
+    EXPECT_GT(farm->LocalScale().y, 1.05f);
+    Do("wait 0.3");
+    EXPECT_FLOAT_EQ(farm->LocalScale().y, 1) << "and back";
 }
 
 }  // namespace
