@@ -82,11 +82,6 @@ void RegisterGameComponents() {
     ComponentType::Register<CustomerBubbleUI>();
     ComponentType::Register<MoneyBubbleUI>();
     ComponentType::Register<TimerUIView>();
-    ComponentType::Register<FarmGrid>();
-    ComponentType::Register<Farm3DAudio>();
-    ComponentType::Register<WaterWheel>();
-    ComponentType::Register<WaiterObj>();
-    ComponentType::Register<FarmStateProgressUI>();
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();
@@ -101,6 +96,12 @@ void RegisterGameComponents() {
     ComponentType::Register<AudioInterval>();
     ComponentType::Register<Static3DAudio>();
     ComponentType::Register<AudioController>();
+
+    ComponentType::Register<FarmGrid>();
+    ComponentType::Register<Farm3DAudio>();
+    ComponentType::Register<WaterWheel>();
+    ComponentType::Register<WaiterObj>();
+    ComponentType::Register<FarmStateProgressUI>();
 }
 
 }  // namespace fm
