@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "farm/customers/Customer.h"
+#include "farm/customers/CustomerMgr.h"
 #include "farm/farms/Farm3DAudio.h"
 #include "farm/farms/FarmCtrl.h"
 #include "farm/farms/FarmGrid.h"
@@ -229,6 +231,47 @@ TEST_F(FarmCtrlTest, ATapOnAFarmBouncesItUnlessThePowerBoostRuns) {
     EXPECT_GT(farm->LocalScale().y, 1.05f);
     Do("wait 0.3");
     EXPECT_FLOAT_EQ(farm->LocalScale().y, 1) << "and back";
+}
+
+TEST_F(FarmCtrlTest, ACustomerWaitsInLineFacingAheadUntilItsProduceIsOnItsWay) {
+    Do("ready");
+    List<Vec3> points;
+    for (int i = 0; i < 35; ++i) points.push_back({0.1f * static_cast<float>(i), 0, -3});
+    IdlePoint::idlePoint[0] = points;
+    auto& customers = CustomerMgr::Instance();
+    const auto arrive = [&](int id) {
+        const Ref<Node> figure = Node::Create("npc" + std::to_string(id));
+        const Ref<Customer> customer = figure->Add<Customer>();
+        customer->customerSceneId = id;
+        customers._customerDicByGUID[id] = customer;
+        int line = -1;
+        const int place = Farms().AddToFarmGridQueueAndGetLength(0, id, 0, line);
+        figure->SetPosition(points[place] + Vec3{0, 0.01f, 0});
+        GameEvent::onArriveFarmEnterPoint.Raise(id);
+        return customer;
+    };
+    const auto waiting = [&] {
+        return customers.customerWatting.Find(0) ? *customers.customerWatting.Find(0) : List<Ref<Customer>>{};
+    };
+
+    const Ref<Customer> first = arrive(5);
+    arrive(8);
+    const Ref<Customer> third = arrive(9);
+    EXPECT_EQ(waiting(), (List<Ref<Customer>>{first, customers.GetCustomerByGUID(8), third}))
+        << "everyone in line waits";
+    const Vec3 facing = third->node->Forward();
+    EXPECT_NEAR(facing.x, -1, 1e-4f) << "towards the place ahead, at its own height";
+    EXPECT_NEAR(facing.y, 0, 1e-4f);
+
+    // Its produce is in the air: moving up does not list it again, and its sale takes it off.
+    customers.StopWaiting(*first);
+    first->isBeingServed = true;
+    GameEvent::onArriveFarmEnterPoint.Raise(5);
+    EXPECT_FALSE(waiting().Contains(first));
+    GameEvent::onTradeComplete.Raise(9, 0);
+    EXPECT_FALSE(waiting().Contains(third)) << "served, so it waits no more";
+    customers._customerDicByGUID.Clear();
+    customers.customerWatting.Clear();
 }
 
 }  // namespace

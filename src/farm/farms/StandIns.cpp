@@ -22,9 +22,14 @@ Ref<Customer> CustomerMgr::GetCustomerByGUID(int id) const {
     return found ? *found : nullptr;
 }
 
-void CustomerMgr::AddWaitting(int /*farmId*/, Ref<Customer> /*customer*/) {}  // TODO(customers)
+void CustomerMgr::AddWaitting(int farmId, Ref<Customer> customer) {
+    auto& waiting = customerWatting[farmId];  // TODO(customers)
+    if (!waiting.Contains(customer)) waiting.push_back(customer);
+}
 
-void CustomerMgr::StopWaiting(Customer& /*customer*/) {}  // TODO(customers)
+void CustomerMgr::StopWaiting(Customer& customer) {
+    for (auto& [farmId, waiting] : customerWatting) waiting.Remove(&customer);  // TODO(customers)
+}
 
 void Customer::After(float /*seconds*/, std::function<void()> /*step*/) {}  // TODO(customers)
 
