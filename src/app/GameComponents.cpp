@@ -9,6 +9,9 @@
 #include "farm/customers/FreedomWoman.h"
 #include "farm/customers/IWay.h"
 #include "farm/customers/NpcSaunter.h"
+#include "farm/farms/Farm3DAudio.h"
+#include "farm/farms/FarmGrid.h"
+#include "farm/farms/FarmStateProgressUI.h"
 #include "farm/workers/FarmerSpawnLinker.h"
 #include "farm/workers/GrazeFarmer.h"
 #include "farm/workers/PlantFarmer.h"
@@ -146,6 +149,12 @@ void RegisterGameComponents() {
     ComponentType::Register<AudioInterval>();
     ComponentType::Register<Static3DAudio>();
     ComponentType::Register<AudioController>();
+
+    ComponentType::Register<FarmGrid>();
+    ComponentType::Register<Farm3DAudio>();
+    ComponentType::Register<WaterWheel>();
+    ComponentType::Register<WaiterObj>();
+    ComponentType::Register<FarmStateProgressUI>();
 }
 
 }  // namespace fm

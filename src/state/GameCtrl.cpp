@@ -1,6 +1,7 @@
 #include "state/GameCtrl.h"
 
 #include "farm/customers/CustomerCtrl.h"
+#include "farm/farms/FarmCtrl.h"
 #include "farm/workers/FarmerCtrl.h"
 #include "shop/vip/VipCtrl.h"
 #include "traffic/parking/ParkingLotCtrl.h"
@@ -22,10 +23,12 @@ void StartFarmers() {
 void CloseFarmers() {
     FarmerCtrl::Instance().OnCloseGame();
 }
-// TODO(farms): FarmCtrl::Instance().Init()
-void StartFarms() {}
-// TODO(farms): FarmCtrl::Instance().OnCloseGame()
-void CloseFarms() {}
+void StartFarms() {
+    FarmCtrl::Instance().Init();
+}
+void CloseFarms() {
+    FarmCtrl::Instance().OnCloseGame();
+}
 void StartParkingLot() {
     ParkingLotCtrl::Instance().Init();
 }

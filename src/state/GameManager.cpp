@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "farm/farms/FarmCtrl.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/MusicCtrl.h"
@@ -45,15 +47,17 @@ Language ShownLanguageOf(Language system) {
     return Language::English;
 }
 
-// TODO(farms): FarmGridMgr::Instance().SaveData()
-void SaveFarms() {}
+void SaveFarms() {
+    FarmGridMgr::Instance().SaveData();
+}
 void SaveParkingLot() {
     ParkingLotMgr::Instance().SaveData();
 }
 // TODO(gate): GateMgr::Instance().SaveData()
 void SaveGate() {}
-// TODO(farms): FarmCtrl::Instance().UpdateFarmStarAll()
-void UpdateFarmStars() {}
+void UpdateFarmStars() {
+    FarmCtrl::Instance().UpdateFarmStarAll();
+}
 
 /// Clears the flag however the steps in between end.
 struct LoadingEnds {

@@ -12,6 +12,8 @@
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
 #include "farm/customers/CustomerCtrl.h"
+#include "farm/farms/FarmGrid.h"
+#include "farm/farms/FarmGridMgr.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveDataInstanceCtrl.h"
 #include "foundation/save/SaveKey.h"
@@ -118,13 +120,14 @@ void RefreshFarmPrices() {
     }
 }
 
-// TODO(farms): the newest open farm's id and price level, from `Data::GetLastFarmInfo`.
+/// The newest open farm's id and price level.
 std::pair<int, int> NewestFarm() {
-    return {0, 0};
+    const Ref<FarmInfo> last = Data::GetLastFarmInfo();
+    return last ? std::pair{last->farmId, last->priceLv} : std::pair{0, 0};
 }
-// TODO(farms): FarmGridMgr::Instance().GetFarmGridById(farmId), and its camera focus point.
-Ref<Node> FarmCameraFocus(int /*farmId*/) {
-    return {};
+Ref<Node> FarmCameraFocus(int farmId) {
+    const Ref<FarmGrid> farm = FarmGridMgr::Instance().GetFarmGridById(farmId);
+    return farm ? farm->cameraFocusPoint() : nullptr;
 }
 void SaveCustomers() {
     CustomerCtrl::Instance().SaveCustomer();

@@ -21,8 +21,10 @@ ready)");
     EXPECT_EQ(State("customers"), 2);
     const auto first = CustomerMgr::Instance().GetCustomerByGUID(1);
     ASSERT_TRUE(first);
-    EXPECT_NEAR(first->node->Position().x, 0.5f, 1e-3f);
-    EXPECT_NEAR(first->node->Position().z, -2, 1e-3f);
+    // They set off again in the frames before the world reports that it is ready.
+    constexpr float kFewSteps = 0.05f;
+    EXPECT_NEAR(first->node->Position().x, 0.5f, kFewSteps);
+    EXPECT_NEAR(first->node->Position().z, -2, kFewSteps);
     EXPECT_TRUE(CustomerMgr::Instance().GetCustomerByGUID(2));
     EXPECT_FALSE(CustomerMgr::Instance().GetCustomerByGUID(3));
 }

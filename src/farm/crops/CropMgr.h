@@ -12,6 +12,9 @@ class CropGridBase;
 /// The crop plots of the farms of this world.
 class CropMgr : public Singleton<CropMgr> {
 public:
+    /// Gives the farm's plots the icon of the produce that they now yield.
+    void UpdateFlyIcon(int gridId, int cropId);
+
     /// From a farm to its plots.
     const OrderedMap<int, List<Ref<CropGridBase>>>& GetGridDic() const { return _gridDic; }  // TODO(crops)
     /// The power boost starts and ends on the farm's plots.

@@ -11,18 +11,6 @@
 
 namespace fm {
 
-List<int> FarmGridMgr::GetBeShoppedGridIds(int /*customerGUID*/, int /*buyCount*/) const {
-    return {};  // TODO(farmctrl)
-}
-int FarmGridMgr::AddToFarmGridQueueAndGetLength(int /*gridId*/, int /*customerGUID*/, int /*maxLenght*/,
-                                                int& queueIdx) {
-    queueIdx = -1;  // TODO(farmctrl)
-    return -1;
-}
-bool FarmGridMgr::GetFarmQueueNotFull(int /*farmId*/) const {
-    return true;  // TODO(farmctrl)
-}
-
 int GateMgr::GetAvailableChannelIdx(int /*customerGUID*/) const {
     return 0;  // TODO(gate)
 }

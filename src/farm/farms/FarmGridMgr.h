@@ -82,8 +82,19 @@ public:
     /// `queueIdx`; -1 and -1 when it found none. A place that has no stand point counts as taken, so that nobody
     /// queues where it cannot stand. `maxLenght` is passed along but the farm's troops level sets the limit.
     int AddToFarmGridQueueAndGetLength(int gridId, int customerGUID, int maxLenght, int& queueIdx);
+    /// The farm whose line holds the customer, with its place in `queueIdx`; -1 and -1 if none does.
+    int GetGridIdFromQueueDicByGUID(int customerGUID, int& queueIdx) const;
+    /// Takes the customer out of its line, and gives those still in that line, front first.
+    List<int> RemoveCustomerFromQueueDic(int customerGUID);
+    /// Whether the customer stands among the first `maxCount` of some line.
+    bool CheckCanTradeInFarmGrid(int customerGUID, int maxCount) const;
     /// Whether a newcomer would find room: true before the farm's first customer.
     bool GetFarmQueueNotFull(int farmId) const;
+    /// How many may stand in one of the farm's lines: its troops level, and no more than it has stand points.
+    int GetQueueCapacity(int gridId) const;
+    /// Passes a press on the farm's speed-up object to everyone in its lines.
+    void AddSpeedClickDown(int farmId);
+    void AddSpeedClickUp(int farmId);
 
     // The level tables, by farm and level. A level without a row does not exist, which is how the last is known.
 

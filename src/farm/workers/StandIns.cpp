@@ -25,8 +25,4 @@ Ref<CropGridBase> CropMgr::GetTargetFarmingGrid(int gridId) {
     return nullptr;
 }
 
-Ref<Node> FarmGrid::farmerSpawnPoint() {
-    return node->Child("farmerSpawnPoint");  // TODO(farmctrl)
-}
-
 }  // namespace fm

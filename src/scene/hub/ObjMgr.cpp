@@ -58,7 +58,7 @@ int WorldFarmCount() {
 /// The middle of a farm, where its level-up plays.
 Ref<Node> FarmFocusPoint(int farmId) {
     const Ref<FarmGrid> grid = FarmGridMgr::Instance().GetFarmGridById(farmId);
-    return grid ? grid->cameraFocusPoint : nullptr;
+    return grid ? grid->cameraFocusPoint() : nullptr;
 }
 
 List<Ref<Node>> PathOf(Ref<Node> paths, int index) {

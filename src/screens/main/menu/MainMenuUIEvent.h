@@ -7,6 +7,8 @@ namespace fm {
 // TODO(menu)
 struct MainMenuUIEvent {
     static inline Event<> showMainMenuUI;
+    /// The income per minute may have changed.
+    static inline Event<> refreshSaleSpeedUI;  // TODO(menu)
 };
 
 }  // namespace fm

@@ -28,6 +28,8 @@ public:
     void UpdateNoAdsActive() {}             // TODO(store)
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
+    void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
+    void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
     void onRecommendActivityEnd() {}        // TODO(offers)

@@ -18,6 +18,10 @@ public:
     static void ComeDoor() {}  // TODO(tutorial)
     /// A sale has been made.
     static void ComeSaledFirst() {}  // TODO(tutorial)
+    /// A farm was tapped: the arrow that points at it goes.
+    static void ComeClickUpgrade() {}  // TODO(tutorial)
+    /// Whether the tutorial lets the office be opened.
+    static bool UpgradeFarmCanClick() { return true; }  // TODO(tutorial)
 };
 
 }  // namespace fm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+/// The treasure box that appears in the world; a tap on it opens it.
+class BoxConterller : public Component {
+public:
+    static void Describe(Schema& /*schema*/) {}  // TODO(box): the box's appearance, tap and reward
+};
+
+}  // namespace fm

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/reactive/Event.h"
+
+namespace fm {
+
+/// The start and end of the boost that shortens every trade.
+struct VipTradeEvent {
+    // TODO(boosts): raised by the boost's controller.
+    static inline Event<> onVipTradeStart;
+    static inline Event<> onVipTradeEnd;
+};
+
+}  // namespace fm
