@@ -5,6 +5,10 @@
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "farm/bubbles/MoneyBubbleUI.h"
 #include "farm/bubbles/TimerUIView.h"
+#include "farm/crops/FlyCropUIView.h"
+#include "farm/crops/PlantGrid.h"
+#include "farm/pens/Animal.h"
+#include "farm/pens/GrazeGrid.h"
 #include "foundation/SchedulerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioControllerNew.h"
@@ -79,6 +83,10 @@ void RegisterGameComponents() {
     ComponentType::Register<CustomerBubbleUI>();
     ComponentType::Register<MoneyBubbleUI>();
     ComponentType::Register<TimerUIView>();
+    ComponentType::Register<FlyCropUIView>();
+    ComponentType::Register<PlantGrid>();
+    ComponentType::Register<GrazeGrid>();
+    ComponentType::Register<Animal>();
 
     ComponentType::Register<CameraActionMgr>();
     ComponentType::Register<ObjMgr>();

@@ -1,5 +1,6 @@
 #include "state/GameCtrl.h"
 
+#include "farm/crops/CropCtrl.h"
 #include "shop/vip/VipCtrl.h"
 
 namespace fm {
@@ -7,10 +8,6 @@ namespace {
 
 // The controllers that are not built yet. Each keeps its place in the order.
 
-// TODO(crops): CropCtrl::Instance().Init()
-void StartCrops() {}
-// TODO(crops): CropCtrl::Instance().OnCloseGame()
-void CloseCrops() {}
 // TODO(workers): FarmerCtrl::Instance().Init()
 void StartFarmers() {}
 // TODO(workers): FarmerCtrl::Instance().OnCloseGame()
@@ -47,7 +44,7 @@ void CloseVending() {}
 }  // namespace
 
 void GameCtrl::Init() {
-    StartCrops();
+    CropCtrl::Instance().Init();
     StartFarmers();
     StartFarms();
     StartParkingLot();
@@ -61,7 +58,7 @@ void GameCtrl::Init() {
 
 void GameCtrl::OnCloseGame() {
     // Unlike the start, the vehicles close before the gate.
-    CloseCrops();
+    CropCtrl::Instance().OnCloseGame();
     CloseFarmers();
     CloseFarms();
     CloseParkingLot();
