@@ -159,7 +159,11 @@ void CropCtrl::OnHarvest(int gridId, int cropGridId) {
     const Owner owner = bubbles ? Owner(bubbles) : Owner(this);
     const int count = ItemCount(gridId, cropGridId);
     for (int i = 0; i < count; ++i) {
-        Delivery item{gridId, i, grade ? grade->icon : std::string(), grid->node->Position(), front,
+        Delivery item{gridId,
+                      i,
+                      grade ? grade->icon : std::string(),
+                      grid->node->Position(),
+                      front,
                       CustomerMgr::Instance().RemoveWaitting(gridId)};
         if (item.customer) item.customer->isBeingServed = true;
         if (i == 0) {

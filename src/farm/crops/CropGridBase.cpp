@@ -44,7 +44,9 @@ void CropGridBase::OnStart() {
     _growTime.Subscribe(this, &CropGridBase::ShowProgress);
 }
 
-void CropGridBase::OnDestroy() { ReleaseTimerUI(); }
+void CropGridBase::OnDestroy() {
+    ReleaseTimerUI();
+}
 
 bool CropGridBase::IsPlaying() {
     const Ref<GameManager> game = GameManager::Current();

@@ -129,6 +129,8 @@ void CropMgr::PowerOver(int farmId) {
     ForFarm(_cropGridDic, farmId, [](CropGridBase& grid) { grid.PowerOver(); });
 }
 
-void CropMgr::OnCloseGame() { _cropGridDic.Clear(); }
+void CropMgr::OnCloseGame() {
+    _cropGridDic.Clear();
+}
 
 }  // namespace fm

@@ -25,18 +25,26 @@ constexpr float kDoubledMoneyScale = 1.3f;
 
 }  // namespace
 
-void FlyCropUIView::Describe(Schema& schema) { schema.Field("jumpPower", &FlyCropUIView::jumpPower); }
+void FlyCropUIView::Describe(Schema& schema) {
+    schema.Field("jumpPower", &FlyCropUIView::jumpPower);
+}
 
 void FlyCropUIView::OnCreate() {
+    FindIcon();
+    originScale = node->LocalScale().x;
+}
+
+void FlyCropUIView::FindIcon() {
     const Ref<Node> crop = node->Child("crop");
     _cropIcon = crop ? crop->Get<WorldSprite>() : nullptr;
-    originScale = node->LocalScale().x;
 }
 
 void FlyCropUIView::SetInfo(const std::string& iconName, Vec3 targetPos, int orderInLayer, int farmId,
                             Ref<Customer> cus) {
     isShow = true;
     Tween::KillAll(this);
+    // A new icon is made inactive, and is only created when it is first shown.
+    if (!_cropIcon) FindIcon();
     if (_cropIcon) {
         _cropIcon->sprite = SpriteUtil::GetSpriteByName(iconName);
         _cropIcon->color = kWhite.WithAlpha(0);

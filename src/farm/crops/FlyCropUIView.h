@@ -29,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void FindIcon();
     void Land(int orderInLayer, int farmId, Ref<Customer> cus, int visit);
 };
 

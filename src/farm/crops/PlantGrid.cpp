@@ -35,7 +35,9 @@ void PlantGrid::InitCropLst() {
     if (node->ChildCount() > 0) _cropLst.push_back(node->Child(0));
 }
 
-void PlantGrid::DoDestroy() { node->Destroy(); }
+void PlantGrid::DoDestroy() {
+    node->Destroy();
+}
 
 void PlantGrid::SetCropInfo(int gridId, int cropGridId, const CropInfo& info) {
     _gridId = gridId;
@@ -119,10 +121,18 @@ void PlantGrid::ShowOnly(const OrderedMap<int, Ref<Node>>& shown) {
     }
 }
 
-void PlantGrid::ShowSeedCrop() { ShowOnly(_seedCropDic); }
-void PlantGrid::ShowSeedlingCrop() { ShowOnly(_seedlingCropDic); }
-void PlantGrid::ShowImmatureCrop() { ShowOnly(_immatureCropDic); }
-void PlantGrid::ShowMatureCrop() { ShowOnly(_matureCropDic); }
+void PlantGrid::ShowSeedCrop() {
+    ShowOnly(_seedCropDic);
+}
+void PlantGrid::ShowSeedlingCrop() {
+    ShowOnly(_seedlingCropDic);
+}
+void PlantGrid::ShowImmatureCrop() {
+    ShowOnly(_immatureCropDic);
+}
+void PlantGrid::ShowMatureCrop() {
+    ShowOnly(_matureCropDic);
+}
 
 void PlantGrid::HideAllCrop() {
     if (IsPower()) return;
@@ -133,7 +143,9 @@ void PlantGrid::HideAllCrop() {
     }
 }
 
-bool PlantGrid::IsPower() const { return _gridId == 0 && ObjMgr::isPower; }
+bool PlantGrid::IsPower() const {
+    return _gridId == 0 && ObjMgr::isPower;
+}
 
 void PlantGrid::DoHarvest() {
     CropGridBase::DoHarvest();
@@ -144,7 +156,8 @@ void PlantGrid::Harvest() {
     DoHarvest();
     GameEvent::onHarvest.Raise(_gridId, _cropGridId);
     if (_gridId == 0) {
-        if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->PlayShengcheng(node->Position(), kGrownEffectScale);
+        if (const Ref<EffectMgr> effects = EffectMgr::Current())
+            effects->PlayShengcheng(node->Position(), kGrownEffectScale);
     }
     SetCropState(CropState::None);
 }

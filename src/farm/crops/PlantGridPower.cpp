@@ -96,10 +96,9 @@ void PlantGrid::PowerOver() {
         mature->SetLocalPosition({});
     }
     ShowStateModels();
-    KelAnalystic::Analystic("MainBox", {{"action", "Click"},
-                                        {"type", "gold"},
-                                        {"isSuper", "true"},
-                                        {"SlideNum", std::to_string(harvestNum)}});
+    KelAnalystic::Analystic(
+        "MainBox",
+        {{"action", "Click"}, {"type", "gold"}, {"isSuper", "true"}, {"SlideNum", std::to_string(harvestNum)}});
 }
 
 void PlantGrid::ShowStateModels() {

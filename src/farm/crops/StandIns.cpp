@@ -10,9 +10,13 @@ namespace fm {
 
 void FarmerMgr::UpdateFarmerWorking(int /*farmId*/) {}  // TODO(workers)
 
-Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale*/) { return nullptr; }  // TODO(effects)
+Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale*/) {
+    return nullptr;
+}  // TODO(effects)
 
-bool SceneObjMgr::IsFarmerSpeed(int /*farmId*/) const { return false; }  // TODO(building)
+bool SceneObjMgr::IsFarmerSpeed(int /*farmId*/) const {
+    return false;
+}  // TODO(building)
 
 // TODO(customers)
 Ref<Customer> CustomerMgr::RemoveWaitting(int farmId) {
@@ -24,6 +28,8 @@ Ref<Customer> CustomerMgr::RemoveWaitting(int farmId) {
     return first;
 }
 
-void Customer::DoTradeNew() { isBeingServed = false; }  // TODO(customers)
+void Customer::DoTradeNew() {
+    isBeingServed = false;
+}  // TODO(customers)
 
 }  // namespace fm

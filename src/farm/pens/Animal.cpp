@@ -55,8 +55,8 @@ void Animal::SetPatrolZone(Vec3 center, Vec3 offset) {
 
 Vec3 Animal::GetRandomTargetPos() const {
     Random& random = Random::Decoration();
-    return _patrolCenter + Vec3{random.Range(-_patrolOffset.x, _patrolOffset.x), 0,
-                                random.Range(-_patrolOffset.z, _patrolOffset.z)};
+    return _patrolCenter +
+           Vec3{random.Range(-_patrolOffset.x, _patrolOffset.x), 0, random.Range(-_patrolOffset.z, _patrolOffset.z)};
 }
 
 void Animal::SetDestination(Vec3 target) {
