@@ -54,12 +54,14 @@ bool CropGridBase::IsPlaying() {
 }
 
 void CropGridBase::ShowProgress(float growTime) {
+    // A plot that was never sown, such as one of a showcase scene, has nothing to show yet.
+    if (!_timerUIView) return;
     if (_productTime == 0) {
         // "Division by zero"
         Log::Error("除数为0！！！");
         return;
     }
-    if (_timerUIView && _timerUIView->Follows(node)) _timerUIView->UpdateProgress(growTime / _productTime);
+    if (_timerUIView->Follows(node)) _timerUIView->UpdateProgress(growTime / _productTime);
 }
 
 void CropGridBase::InitTimerUI() {
