@@ -204,6 +204,29 @@ TEST_F(CropsTest, PressesProductionTimeAndResowingActOnARipePlant) {
     }
 }
 
+TEST_F(CropsTest, APlotThatLostItsBubbleToThePoolLeavesItsNewHolderAlone) {
+    const Ref<Node> farm = LayFarm(kWheat, "wheat_1", 8);
+    const auto plot = Plant(kWheat, 0);
+    GameEvent::onSow.Raise(kWheat, 0);
+    RunFrames();
+    const auto bubble = plot->_timerUIView;
+    // Hidden for a moment, the plot loses its bubble to the pool, and somebody else takes it.
+    farm->SetActive(false);
+    RunFrames();
+    const Ref<Node> other = Node::Create("other", world);
+    ASSERT_EQ(BubbleMgr::Instance().ShowTimerUI(other, {}), bubble);
+    bubble->node->SetActive(true);
+    farm->SetActive(true);
+    RunSeconds(8.5f);
+    EXPECT_EQ(harvested, 1);
+    EXPECT_TRUE(bubble->node->IsActive()) << "the harvest hides only its own bubble";
+    EXPECT_TRUE(bubble->Follows(other));
+
+    GameEvent::onSow.Raise(kWheat, 0);
+    ASSERT_TRUE(plot->_timerUIView);
+    EXPECT_NE(plot->_timerUIView, bubble) << "the next sowing takes another";
+}
+
 TEST_F(CropsTest, EachItemOfAHarvestFliesToTheFrontOfTheLineAndFreesItsIcon) {
     const Vec3 front{1, 0, 2};
     IdlePoint::idlePoint[kWheat] = {front, {1, 0, 2.1f}};

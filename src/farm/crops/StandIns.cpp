@@ -10,13 +10,19 @@ namespace fm {
 
 void FarmerMgr::UpdateFarmerWorking(int /*farmId*/) {}  // TODO(workers)
 
+// The first of each class's own hooks, so that its type is known to the checks of the sanitizer build.
+void Customer::OnCreate() {}            // TODO(customers)
+void Customer::OnUpdate() {}            // TODO(customers)
+void EffectMgr::OnStart() {}            // TODO(effects)
+void EffectMgr::CreditFlyingCoins() {}  // TODO(effects)
+
 Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale*/) {
-    return nullptr;
-}  // TODO(effects)
+    return nullptr;  // TODO(effects)
+}
 
 bool SceneObjMgr::IsFarmerSpeed(int /*farmId*/) const {
-    return false;
-}  // TODO(building)
+    return false;  // TODO(building)
+}
 
 // TODO(customers)
 Ref<Customer> CustomerMgr::RemoveWaitting(int farmId) {
@@ -29,7 +35,7 @@ Ref<Customer> CustomerMgr::RemoveWaitting(int farmId) {
 }
 
 void Customer::DoTradeNew() {
-    isBeingServed = false;
-}  // TODO(customers)
+    isBeingServed = false;  // TODO(customers)
+}
 
 }  // namespace fm
