@@ -362,7 +362,9 @@ TEST_F(CropsTest, ThePowerBoostShowsTheFirstFarmRipeAndPaysForEachSwipe) {
         EXPECT_FLOAT_EQ(bed->node->LocalScale().y, 2);
     }
     RunSeconds(2.1f);
+    EXPECT_EQ(Plant(kWheat, 1)->_curState, CropState::Growing);
     EXPECT_EQ(ShownStage(*Plant(kWheat, 1)), 3) << "a stage change does not show through the boost";
+    EXPECT_FLOAT_EQ(Plant(kWheat, 1)->node->LocalScale().y, 2);
 
     PlayerMgr& player = PlayerMgr::Instance();
     const double before = player.GetItemNum(Item::Coin);

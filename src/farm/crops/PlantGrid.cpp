@@ -96,8 +96,10 @@ void PlantGrid::SetCropState(CropState state) {
         case CropState::Mature: ShowMatureCrop(); break;
         case CropState::None: break;
     }
-    scaleTween.Kill();
     timer = _productTime * kStageShare;
+    // The power boost holds every bed at its own height until it ends.
+    if (IsPower()) return;
+    scaleTween.Kill();
     PlayStageTween();
 }
 

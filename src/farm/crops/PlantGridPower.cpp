@@ -43,6 +43,8 @@ void PlantGrid::Power() {
             if (model) model->SetActive(models == &_matureCropDic);
         }
     }
+    // A stage's pop would shrink the bed back while the boost runs.
+    scaleTween.Kill();
     node->SetLocalScale({1, ValueClass::supersize1[0], 1});
     isPowerHarvest = false;
     harvestNum = 0;
