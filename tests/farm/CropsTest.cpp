@@ -109,6 +109,8 @@ protected:
         }
         return flying;
     }
+    /// An animal's model, whose first child carries its clips.
+    static void PutHenModel(const Ref<Node>& holder) { Template::Find("Prefabs/Crop/chicken").Instantiate(holder); }
     int IconsMade() const { return world->Child("bubbles")->GetAllInChildren<FlyCropUIView>(true).Count(); }
 
     Ref<Node> world;
@@ -347,6 +349,37 @@ TEST_F(CropsTest, CowsComeInPairsOnTheDairyAndAStandPenKeepsOneAnimalOnItsSpot) 
     }
     EXPECT_GE(walks, 2) << "it stands 1 to 5 s at a time";
     EXPECT_NEAR(Distance(animal->node->Position(), spot), 0, 1e-4f) << "and walks in place";
+}
+
+TEST_F(CropsTest, AHenPecksOnlyWhileItStandsFedAndACowNeverHops) {
+    struct Case {
+        AnimalType type;
+        bool fed;
+        bool pecks;
+        bool hops;
+    };
+    const Case cases[] = {
+        {AnimalType::Chicken, true, true, true},
+        {AnimalType::Chicken, false, false, true},
+        {AnimalType::Cow, true, false, false},
+    };
+    for (const Case& kind : cases) {
+        const Ref<Node> holder = Node::Create("animal_0", world);
+        PutHenModel(holder);
+        const auto animal = holder->Add<Animal>();
+        animal->SetAnimalType(kind.type);
+        animal->ShowFeedingAnim(kind.fed);
+        animal->SetPatrolZone(holder->Position(), {0.1f, 0, 0.1f});
+        EXPECT_EQ(animal->_curState, AnimalState::Idle);
+        EXPECT_GE(animal->timer, 1);
+        EXPECT_LE(animal->timer, 5);
+        EXPECT_EQ(animal->tweener1.IsPlaying(), kind.pecks) << static_cast<int>(kind.type) << kind.fed;
+        animal->SetDestination(holder->Position() + Vec3{0.05f, 0, 0});
+        EXPECT_EQ(animal->_curState, AnimalState::Walking);
+        EXPECT_FALSE(animal->tweener1.IsPlaying()) << "no pecking on the way";
+        EXPECT_EQ(animal->tweener2.IsPlaying(), kind.hops);
+        holder->DestroyNow();
+    }
 }
 
 TEST_F(CropsTest, ThePowerBoostShowsTheFirstFarmRipeAndPaysForEachSwipe) {
