@@ -13,7 +13,6 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/pens/Animal.h"
 #include "farm/pens/GrazeGrid.h"
-#include "farm/queues/IdlePoint.h"
 #include "foundation/GameEvent.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -24,6 +23,7 @@
 #include "state/items/AttributeMgr.h"
 #include "state/items/PlayerMgr.h"
 #include "support/EngineTest.h"
+#include "traffic/paths/IdlePoint.h"
 
 namespace fm {
 namespace {

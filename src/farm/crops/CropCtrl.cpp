@@ -13,7 +13,6 @@
 #include "farm/farms/FarmGrid.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/pens/GrazeGrid.h"
-#include "farm/queues/IdlePoint.h"
 #include "farm/workers/FarmerMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/audio/AudioController.h"
@@ -23,6 +22,7 @@
 #include "state/IGame.h"
 #include "state/config/builtin/UpgradeOutput.h"
 #include "state/config/records/FarmLevelConfigs.h"
+#include "traffic/paths/IdlePoint.h"
 
 namespace fm {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/scene/Schema.h"
 #include "engine/tween/Sequence.h"
 #include "farm/customers/Customer.h"
-#include "farm/queues/IdlePoint.h"
 #include "foundation/audio/AudioMgr.h"
 #include "foundation/util/SpriteUtil.h"
 #include "scene/effects/EffectMgr.h"
 #include "state/IGame.h"
+#include "traffic/paths/IdlePoint.h"
 
 namespace fm {
 namespace {

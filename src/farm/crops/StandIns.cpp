@@ -3,6 +3,7 @@
 #include "farm/workers/FarmerMgr.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/effects/EffectMgr.h"
+#include "traffic/paths/IdlePoint.h"
 
 // Neutral bodies for what the plots call of their neighbours, until those are built.
 
@@ -15,6 +16,7 @@ void Customer::OnCreate() {}            // TODO(customers)
 void Customer::OnUpdate() {}            // TODO(customers)
 void EffectMgr::OnStart() {}            // TODO(effects)
 void EffectMgr::CreditFlyingCoins() {}  // TODO(effects)
+void IdlePoint::OnCreate() {}           // TODO(paths)
 
 Ref<EffectController> EffectMgr::Play(int /*index*/, Vec3 /*pos*/, float /*scale*/) {
     return nullptr;  // TODO(effects)
