@@ -5,6 +5,8 @@
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "farm/bubbles/MoneyBubbleUI.h"
 #include "farm/bubbles/TimerUIView.h"
+#include "farm/crops/FlyCropUIView.h"
+#include "farm/crops/PlantGrid.h"
 #include "farm/customers/Customer.h"
 #include "farm/customers/FreedomWoman.h"
 #include "farm/customers/IWay.h"
@@ -12,6 +14,8 @@
 #include "farm/farms/Farm3DAudio.h"
 #include "farm/farms/FarmGrid.h"
 #include "farm/farms/FarmStateProgressUI.h"
+#include "farm/pens/Animal.h"
+#include "farm/pens/GrazeGrid.h"
 #include "farm/workers/FarmerSpawnLinker.h"
 #include "farm/workers/GrazeFarmer.h"
 #include "farm/workers/PlantFarmer.h"
@@ -110,6 +114,10 @@ void RegisterGameComponents() {
     ComponentType::Register<GrazeFarmer>();
     ComponentType::Register<FarmerSpawnLinker>();
     ComponentType::Register<TimerUIView>();
+    ComponentType::Register<FlyCropUIView>();
+    ComponentType::Register<PlantGrid>();
+    ComponentType::Register<GrazeGrid>();
+    ComponentType::Register<Animal>();
 
     ComponentType::Register<Customer>();
     ComponentType::Register<IWay>();

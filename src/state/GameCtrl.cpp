@@ -1,5 +1,6 @@
 #include "state/GameCtrl.h"
 
+#include "farm/crops/CropCtrl.h"
 #include "farm/customers/CustomerCtrl.h"
 #include "farm/farms/FarmCtrl.h"
 #include "farm/workers/FarmerCtrl.h"
@@ -13,10 +14,6 @@ namespace {
 
 // The controllers that are not built yet. Each keeps its place in the order.
 
-// TODO(crops): CropCtrl::Instance().Init()
-void StartCrops() {}
-// TODO(crops): CropCtrl::Instance().OnCloseGame()
-void CloseCrops() {}
 void StartFarmers() {
     FarmerCtrl::Instance().Init();
 }
@@ -65,7 +62,7 @@ void CloseVending() {}
 }  // namespace
 
 void GameCtrl::Init() {
-    StartCrops();
+    CropCtrl::Instance().Init();
     StartFarmers();
     StartFarms();
     StartParkingLot();
@@ -79,7 +76,7 @@ void GameCtrl::Init() {
 
 void GameCtrl::OnCloseGame() {
     // Unlike the start, the vehicles close before the gate.
-    CloseCrops();
+    CropCtrl::Instance().OnCloseGame();
     CloseFarmers();
     CloseFarms();
     CloseParkingLot();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+namespace fm {
+
+class CropMgr;
+
+/// Builds the plots of each farm object that the farm controller makes, passes the workers' sowing on, and delivers
+/// each harvest to the customers waiting at the farm.
+///
+/// It starts first of the world's controllers, so that its harvest handler runs before the workers'.
+class CropCtrl : public Singleton<CropCtrl> {
+public:
+    void Init();
+    void OnCloseGame();
+
+    void RefreshCropGrid(int gridId);
+    void OnSow(int gridId, int cropGridId);
+    /// Takes one waiting customer for each item of the harvest, at once, and sends them their produce 0.2 s apart.
+    void OnHarvest(int gridId, int cropGridId);
+
+private:
+    friend Singleton;
+    CropCtrl() = default;
+
+    CropMgr* _mgr = nullptr;
+};
+
+}  // namespace fm
