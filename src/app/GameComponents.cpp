@@ -51,6 +51,7 @@
 #include "state/IGame.h"
 #include "traffic/paths/IdlePoint.h"
 #include "traffic/paths/LeavePoint.h"
+#include "traffic/vending/Vending.h"
 
 namespace fm {
 
@@ -103,6 +104,7 @@ void RegisterGameComponents() {
 
     ComponentType::Register<IdlePoint>();
     ComponentType::Register<LeavePoint>();
+    ComponentType::Register<Vending>();
 
     ComponentType::Register<AudioMgr>();
     ComponentType::Register<AudioControllerNew>();

@@ -2,6 +2,7 @@
 
 #include "shop/vip/VipCtrl.h"
 #include "traffic/paths/NavPathCtrl.h"
+#include "traffic/vending/VendingCtrl.h"
 
 namespace fm {
 namespace {
@@ -42,10 +43,12 @@ void ClosePaths() {
 void StartCars() {}
 // TODO(vehicles): CarCtrl::Instance().OnCloseGame()
 void CloseCars() {}
-// TODO(vending): VendingCtrl::Instance().Init()
-void StartVending() {}
-// TODO(vending): VendingCtrl::Instance().OnCloseGame()
-void CloseVending() {}
+void StartVending() {
+    VendingCtrl::Instance().Init();
+}
+void CloseVending() {
+    VendingCtrl::Instance().OnCloseGame();
+}
 
 }  // namespace
 

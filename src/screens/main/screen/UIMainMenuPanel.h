@@ -50,6 +50,9 @@ public:
     void CloseGuideUpgrade() {}             // TODO(tutorial)
     void BtnHidden() {}                     // TODO(screen)
     void BtnShow() {}                       // TODO(screen)
+    /// The share by which a running campaign shortens the time between arrivals.
+    static float addAdEffect;
+    void CloseGuideParkOnOpen();
 };
 
 }  // namespace fm
