@@ -2,6 +2,7 @@
 
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "traffic/parking/ParkingLotMgr.h"
 
 namespace fm {
 
@@ -18,5 +19,18 @@ void UIGuide::ComeMainBtnAd() {}                   // TODO(tutorial)
 
 float UIMainMenuPanel::addAdEffect = 0;          // TODO(screen)
 void UIMainMenuPanel::CloseGuideParkOnOpen() {}  // TODO(screen)
+
+Ptr<const ParkingLotConfig> ParkingLotMgr::GetParkingLotConfigByLv(int /*parkLv*/) const {
+    return nullptr;  // TODO(parking)
+}
+Ptr<const ParkingLotRateLvConfig> ParkingLotMgr::GetParkingLotRateLvConfigByLv(int /*rateLv*/) const {
+    return nullptr;  // TODO(parking)
+}
+int ParkingLotMgr::GetCarSpaceCount() const {
+    return 0;  // TODO(parking)
+}
+int ParkingLotMgr::GetBicycleSpaceCount() const {
+    return 0;  // TODO(parking)
+}
 
 }  // namespace fm

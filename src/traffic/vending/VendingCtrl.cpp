@@ -22,6 +22,8 @@
 #include "state/config/records/ConfigEnums.h"
 #include "state/config/records/TrafficConfigs.h"
 #include "state/items/AttributeMgr.h"
+#include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
 #include "traffic/vending/Vending.h"
 #include "traffic/vending/VendingMgr.h"
 
@@ -134,8 +136,13 @@ void VendingCtrl::OnGetVendingCoin(int vendingId) {
     if (ISave::GetInt(kManagerOutKey, 0) == 1) factor += kManagerOutBonus;
     coin *= factor;
     const Vec3 position = vending->node->Position();
-    EffectMgr::Instance().PlayFlyCoin(position, true, coin);
-    BubbleMgr::Instance().ShowMoney(coin, position, false);
+    if (const Ref<EffectMgr> effects = EffectMgr::Current()) {
+        effects->PlayFlyCoin(position, true, coin);
+    } else {
+        // With nothing to fly the coins, they still reach the purse.
+        PlayerMgr::Instance().AddItem(Item::Coin, coin, ItemGetType::Normal);
+    }
+    if (const Ref<BubbleMgr> bubbles = BubbleMgr::Current()) bubbles->ShowMoney(coin, position, false);
 }
 
 }  // namespace fm
