@@ -73,6 +73,7 @@
 #include "traffic/vehicles/IPath.h"
 #include "traffic/vehicles/PathMgr.h"
 #include "traffic/vehicles/VipCarMgr.h"
+#include "traffic/vending/Vending.h"
 
 namespace fm {
 
@@ -137,6 +138,7 @@ void RegisterGameComponents() {
 
     ComponentType::Register<IdlePoint>();
     ComponentType::Register<LeavePoint>();
+    ComponentType::Register<Vending>();
 
     ComponentType::Register<ParkingLot>();
     ComponentType::Register<SpaceCheckPoint>();

@@ -8,6 +8,7 @@
 #include "traffic/parking/ParkingLotCtrl.h"
 #include "traffic/paths/NavPathCtrl.h"
 #include "traffic/vehicles/CarCtrl.h"
+#include "traffic/vending/VendingCtrl.h"
 
 namespace fm {
 namespace {
@@ -54,10 +55,12 @@ void StartCars() {
 void CloseCars() {
     CarCtrl::Instance().OnCloseGame();
 }
-// TODO(vending): VendingCtrl::Instance().Init()
-void StartVending() {}
-// TODO(vending): VendingCtrl::Instance().OnCloseGame()
-void CloseVending() {}
+void StartVending() {
+    VendingCtrl::Instance().Init();
+}
+void CloseVending() {
+    VendingCtrl::Instance().OnCloseGame();
+}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "traffic/paths/NavPathMgr.h"
 #include "traffic/vehicles/Car.h"
 #include "traffic/vehicles/IPath.h"
-#include "traffic/vending/VendingMgr.h"
 
 // Neutral bodies for what the customers call of features that are being built beside them.
 
@@ -20,11 +19,6 @@ bool GateMgr::ChannelNotFull(int /*channelIndex*/) const {
 void GateMgr::AddToChannelQueueDic(int /*channelIdx*/, int /*customerGUID*/) {}  // TODO(gate)
 Ptr<ChannelInfo> GateMgr::GetChannelInfoById(int /*channelId*/) {
     return nullptr;  // TODO(gate)
-}
-
-VendingMgr::VendingMgr() = default;  // TODO(vending)
-Ref<Node> VendingMgr::GetDrinkVending() const {
-    return {};  // TODO(vending)
 }
 
 }  // namespace fm

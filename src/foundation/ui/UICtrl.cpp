@@ -15,7 +15,7 @@
 #include "shop/store/ShopCtrl.h"
 #include "shop/vip/VipUICtrl.h"
 #include "traffic/gate/ChannelUICtrl.h"
-#include "traffic/parking/ParkingLotUICtrl.h"
+#include "traffic/parking/page/ParkingLotUICtrl.h"
 
 namespace fm {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace fm {

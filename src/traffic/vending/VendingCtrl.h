@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Ptr.h"
+#include "engine/core/Ref.h"
 #include "engine/reactive/Subscription.h"
 #include "foundation/Singleton.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Ref.h"
 #include "foundation/Singleton.h"
 #include "traffic/vending/VendingInfo.h"
 

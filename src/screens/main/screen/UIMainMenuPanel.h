@@ -55,6 +55,7 @@ public:
 
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;  // TODO(campaign)
+    void CloseGuideParkOnOpen() {}        // TODO(tutorial)
 };
 
 }  // namespace fm

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 namespace fm {
+
+class Node;
 
 class UIGuide {
 public:
@@ -22,6 +26,15 @@ public:
     static void ComeClickUpgrade() {}  // TODO(tutorial)
     /// Whether the tutorial lets the office be opened.
     static bool UpgradeFarmCanClick() { return true; }  // TODO(tutorial)
+    /// Whether a vending machine may be emptied yet.
+    static bool CanGetSale() { return true; }  // TODO(tutorial)
+    static void ComeAutoSale2() {}             // TODO(tutorial)
+    /// Whether the car park's level may be bought now.
+    static bool CanUpgradePark() { return true; }  // TODO(tutorial)
+    /// The car park's page has opened; the hint may point at its level button.
+    static void ComePark0(Ref<Node> /*lvUpBtn*/) {}  // TODO(tutorial)
+    static void ComePark2(Ref<Node> /*backBtn*/) {}  // TODO(tutorial)
+    static void ComeMainBtnAd() {}                   // TODO(tutorial)
 };
 
 }  // namespace fm
