@@ -49,6 +49,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
+#include "traffic/gate/ChannelItem.h"
 #include "traffic/paths/IdlePoint.h"
 #include "traffic/paths/LeavePoint.h"
 
@@ -101,6 +102,7 @@ void RegisterGameComponents() {
     ComponentType::Register<EffectMgr>();
     ComponentType::Register<ScaleParticles>();
 
+    ComponentType::Register<ChannelItem>();
     ComponentType::Register<IdlePoint>();
     ComponentType::Register<LeavePoint>();
 

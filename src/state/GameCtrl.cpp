@@ -1,6 +1,7 @@
 #include "state/GameCtrl.h"
 
 #include "shop/vip/VipCtrl.h"
+#include "traffic/gate/GateCtrl.h"
 #include "traffic/paths/NavPathCtrl.h"
 
 namespace fm {
@@ -24,14 +25,16 @@ void CloseFarms() {}
 void StartParkingLot() {}
 // TODO(parking): ParkingLotCtrl::Instance().OnCloseGame()
 void CloseParkingLot() {}
-// TODO(gate): GateCtrl::Instance().Init()
-void StartGate() {}
-// TODO(gate): GateCtrl::Instance().OnCloseGame()
-void CloseGate() {}
 // TODO(customers): CustomerCtrl::Instance().Init()
 void StartCustomers() {}
 // TODO(customers): CustomerCtrl::Instance().OnCloseGame()
 void CloseCustomers() {}
+void StartGate() {
+    GateCtrl::Instance().Init();
+}
+void CloseGate() {
+    GateCtrl::Instance().OnCloseGame();
+}
 void StartPaths() {
     NavPathCtrl::Instance().Init();
 }

@@ -29,6 +29,7 @@
 #include "state/items/AttributeMgr.h"
 #include "state/items/ItemMgr.h"
 #include "state/items/PlayerMgr.h"
+#include "traffic/gate/GateMgr.h"
 
 namespace fm {
 namespace {
@@ -48,8 +49,9 @@ Language ShownLanguageOf(Language system) {
 void SaveFarms() {}
 // TODO(parking): ParkingLotMgr::Instance().SaveData()
 void SaveParkingLot() {}
-// TODO(gate): GateMgr::Instance().SaveData()
-void SaveGate() {}
+void SaveGate() {
+    GateMgr::Instance().SaveData();
+}
 // TODO(farms): FarmCtrl::Instance().UpdateFarmStarAll()
 void UpdateFarmStars() {}
 

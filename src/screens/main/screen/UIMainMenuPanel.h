@@ -50,6 +50,11 @@ public:
     void CloseGuideUpgrade() {}             // TODO(tutorial)
     void BtnHidden() {}                     // TODO(screen)
     void BtnShow() {}                       // TODO(screen)
+
+    /// The gate's page has opened, or a channel was bought or raised.
+    void CloseGuideDoorOnOpen();
+    /// A gate channel has been bought.
+    void SetGuideDoor();
 };
 
 }  // namespace fm
