@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
@@ -225,6 +226,34 @@ TEST_F(GateTest, ARebirthShutsEveryChannelButTheFirst) {
     EXPECT_TRUE(Gate().GetChannelInfos().empty());
     Gate().SaveData();
     EXPECT_EQ(Stored().channelLevels, (List<int>{1, 1, 1, 1})) << "nothing is written between two worlds";
+}
+
+TEST_F(GateTest, ThePageShowsEachLaneAndLetsOnlyTheNextOneBeBought) {
+    Do("ready");
+    PlayerMgr::Instance().AddItem(Item::Coin, 1e6, ItemGetType::Award);
+    ChannelUIEvent::showChannelPanel.Raise();
+    RunFrames(30);
+    const auto enabled = [&](std::string_view cell, std::string_view button) -> std::optional<bool> {
+        const Json screen = Do("screen");
+        for (const Json& entry : *screen.Find("buttons")->As<Json::Items>()) {
+            const std::string& path = *entry.Find("path")->As<std::string>();
+            if (path.ends_with(std::string(cell) + "/" + std::string(button)))
+                return *entry.Find("enabled")->As<bool>();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(enabled("lvUpItem0", "lvUpBtn"), true);
+    EXPECT_EQ(enabled("lvUpItem1", "buyBtn"), true);
+    EXPECT_EQ(enabled("lvUpItem2", "buyBtn"), false) << "lane 3 waits for lane 2, whatever the coins";
+
+    int crowded = 0;
+    const Listening onCrowd{ChannelUIEvent::onChannelIsCrowd.Add(Owner::WholeRun(), [&] { ++crowded; })};
+    Queue(0, {1, 2, 3, 4, 5});
+    ChannelUIEvent::refreshChannelUIStatus.Raise(0);
+    EXPECT_EQ(crowded, 1) << "five in the queue is crowded";
+    Do("tap backBtn");
+    ChannelUIEvent::refreshChannelUIStatus.Raise(0);
+    EXPECT_EQ(crowded, 2) << "also while the page is closed";
 }
 
 }  // namespace
