@@ -63,6 +63,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
+#include "traffic/gate/ChannelItem.h"
 #include "traffic/parking/LotEffect.h"
 #include "traffic/parking/ParkingLot.h"
 #include "traffic/parking/RemainSpaceUI.h"
@@ -136,6 +137,7 @@ void RegisterGameComponents() {
     ComponentType::Register<EffectMgr>();
     ComponentType::Register<ScaleParticles>();
 
+    ComponentType::Register<ChannelItem>();
     ComponentType::Register<IdlePoint>();
     ComponentType::Register<LeavePoint>();
     ComponentType::Register<Vending>();

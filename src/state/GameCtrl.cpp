@@ -5,90 +5,39 @@
 #include "farm/farms/FarmCtrl.h"
 #include "farm/workers/FarmerCtrl.h"
 #include "shop/vip/VipCtrl.h"
+#include "traffic/gate/GateCtrl.h"
 #include "traffic/parking/ParkingLotCtrl.h"
 #include "traffic/paths/NavPathCtrl.h"
 #include "traffic/vehicles/CarCtrl.h"
 #include "traffic/vending/VendingCtrl.h"
 
 namespace fm {
-namespace {
-
-// The controllers that are not built yet. Each keeps its place in the order.
-
-void StartFarmers() {
-    FarmerCtrl::Instance().Init();
-}
-void CloseFarmers() {
-    FarmerCtrl::Instance().OnCloseGame();
-}
-void StartFarms() {
-    FarmCtrl::Instance().Init();
-}
-void CloseFarms() {
-    FarmCtrl::Instance().OnCloseGame();
-}
-void StartParkingLot() {
-    ParkingLotCtrl::Instance().Init();
-}
-void CloseParkingLot() {
-    ParkingLotCtrl::Instance().OnCloseGame();
-}
-// TODO(gate): GateCtrl::Instance().Init()
-void StartGate() {}
-// TODO(gate): GateCtrl::Instance().OnCloseGame()
-void CloseGate() {}
-void StartCustomers() {
-    CustomerCtrl::Instance().Init();
-}
-void CloseCustomers() {
-    CustomerCtrl::Instance().OnCloseGame();
-}
-void StartPaths() {
-    NavPathCtrl::Instance().Init();
-}
-void ClosePaths() {
-    NavPathCtrl::Instance().OnCloseGame();
-}
-void StartCars() {
-    CarCtrl::Instance().Init();
-}
-void CloseCars() {
-    CarCtrl::Instance().OnCloseGame();
-}
-void StartVending() {
-    VendingCtrl::Instance().Init();
-}
-void CloseVending() {
-    VendingCtrl::Instance().OnCloseGame();
-}
-
-}  // namespace
 
 void GameCtrl::Init() {
     CropCtrl::Instance().Init();
-    StartFarmers();
-    StartFarms();
-    StartParkingLot();
-    StartGate();
-    StartCustomers();
-    StartPaths();
-    StartCars();
+    FarmerCtrl::Instance().Init();
+    FarmCtrl::Instance().Init();
+    ParkingLotCtrl::Instance().Init();
+    GateCtrl::Instance().Init();
+    CustomerCtrl::Instance().Init();
+    NavPathCtrl::Instance().Init();
+    CarCtrl::Instance().Init();
     VipCtrl::Instance().Init();
-    StartVending();
+    VendingCtrl::Instance().Init();
 }
 
 void GameCtrl::OnCloseGame() {
     // Unlike the start, the vehicles close before the gate.
     CropCtrl::Instance().OnCloseGame();
-    CloseFarmers();
-    CloseFarms();
-    CloseParkingLot();
-    CloseCars();
-    CloseGate();
-    CloseCustomers();
-    ClosePaths();
+    FarmerCtrl::Instance().OnCloseGame();
+    FarmCtrl::Instance().OnCloseGame();
+    ParkingLotCtrl::Instance().OnCloseGame();
+    CarCtrl::Instance().OnCloseGame();
+    GateCtrl::Instance().OnCloseGame();
+    CustomerCtrl::Instance().OnCloseGame();
+    NavPathCtrl::Instance().OnCloseGame();
     VipCtrl::Instance().OnCloseGame();
-    CloseVending();
+    VendingCtrl::Instance().OnCloseGame();
 }
 
 }  // namespace fm

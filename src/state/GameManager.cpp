@@ -31,6 +31,7 @@
 #include "state/items/AttributeMgr.h"
 #include "state/items/ItemMgr.h"
 #include "state/items/PlayerMgr.h"
+#include "traffic/gate/GateMgr.h"
 #include "traffic/parking/ParkingLotMgr.h"
 
 namespace fm {
@@ -53,8 +54,9 @@ void SaveFarms() {
 void SaveParkingLot() {
     ParkingLotMgr::Instance().SaveData();
 }
-// TODO(gate): GateMgr::Instance().SaveData()
-void SaveGate() {}
+void SaveGate() {
+    GateMgr::Instance().SaveData();
+}
 void UpdateFarmStars() {
     FarmCtrl::Instance().UpdateFarmStarAll();
 }

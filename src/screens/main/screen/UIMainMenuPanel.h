@@ -56,6 +56,10 @@ public:
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;  // TODO(campaign)
     void CloseGuideParkOnOpen() {}        // TODO(tutorial)
+    /// The gate's page has opened, or a channel was bought or raised.
+    void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
+    /// A gate channel has been bought.
+    void SetGuideDoor() {}  // TODO(tutorial)
 };
 
 }  // namespace fm

@@ -8,8 +8,14 @@ class Node;
 
 class UIGuide {
 public:
-    static bool IsManagerGuide() { return false; }  // TODO(tutorial)
-    static inline bool isGuide = false;             // TODO(tutorial)
+    /// Whether a tap on the gate may open its page now.
+    static bool GateCanOpen() { return true; }  // TODO(tutorial)
+    /// Points at a gate channel's buy button.
+    static void ComeUpgradeDoorUI(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    /// A gate channel has been bought; `target` is where the page closes.
+    static void ComeCloseDoorBtn(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static bool IsManagerGuide() { return false; }         // TODO(tutorial)
+    static inline bool isGuide = false;                    // TODO(tutorial)
     // Until the tutorial is built, its gates answer as they do after its end.
     static bool CanComeCar() { return true; }     // TODO(tutorial)
     static bool CanComePerson() { return true; }  // TODO(tutorial)
