@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "drive/Commands.h"
+#include "drive/Probe.h"
 #include "drive/ScriptedPlatform.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Time.h"
@@ -68,6 +69,7 @@ void Driver::Boot() {
     if (booted_) return;
     session_.Boot(options_.scene);
     booted_ = true;
+    Probe::Attach();
 }
 
 void Driver::LoadScene(const std::string& scene) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
+#include "foundation/GameEvent.h"
 #include "scene/effects/EffectCtrl.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
@@ -16,6 +17,9 @@
 namespace fm {
 namespace {
 
+/// Sales since the driver booted the game.
+int salesThisRun = 0;
+
 /// Null until the game has booted, and again once it has gone.
 Ptr<GameManager> Booted() {
     const Ref<GameManager> manager = GameManager::Current();
@@ -23,6 +27,13 @@ Ptr<GameManager> Booted() {
 }
 
 }  // namespace
+
+void Probe::Attach() {
+    // The hub outlives every driver of a process, so it is listened to once.
+    static const Subscription counting =
+        GameEvent::onTradeComplete.Add(Owner::WholeRun(), [](int /*customerGUID*/, int /*farmId*/) { ++salesThisRun; });
+    salesThisRun = 0;
+}
 
 bool Probe::IsWorldReady() {
     const auto manager = Booted();
@@ -47,7 +58,7 @@ GameReport Probe::ReadState() {
         if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
             state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
     }
-    // TODO(farms): sales.
+    state.sales = salesThisRun;
 
     // TODO(tasks): task.
 

@@ -38,6 +38,8 @@ class Probe {
 public:
     enum class Balance { Coins, Gems };
 
+    /// Starts listening to the game, once it has booted; counts from nothing again for each driver.
+    static void Attach();
     /// Whether a world has loaded and started.
     static bool IsWorldReady();
     /// Must be safe in any frame, also during a load, and change nothing.
