@@ -17,6 +17,8 @@
 #include "foundation/names/NodeName.h"
 #include "foundation/util/GOUtil.h"
 #include "foundation/util/SpriteMgr.h"
+#include "scene/effects/EffectCtrl.h"
+#include "scene/effects/EffectMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/CardIndex.h"
@@ -55,11 +57,15 @@ bool InPlay() {
     return !game || game->gameState() == GameState::Play;
 }
 
-// TODO(effects): EffectCtrl::Instance().ShowBianShenEffect(&customer), once the effects can be made.
-void PlayAppearance(Customer& /*customer*/) {}
+void PlayAppearance(Customer& customer) {
+    EffectCtrl::Instance().ShowBianShenEffect(Ref<Component>(&customer));
+}
 
-// TODO(effects): EffectMgr::Instance().PlayMoney(position, 1), once the effects can be made.
-void PlayMoneyEffect(Vec3 /*position*/) {}
+constexpr float kCheckInMoneyScale = 1;
+
+void PlayMoneyEffect(Vec3 position) {
+    if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->PlayMoney(position, kCheckInMoneyScale);
+}
 
 /// A mood is only seen, so it draws from the decoration's chance and leaves the game's course alone.
 float ExpressionChance() {

@@ -157,12 +157,13 @@ void CustomerMgr::RemoveCustomerFromWaitingLst(Ref<Customer> customer) {
 void CustomerMgr::CheckWaitingCustomerIsOverTime() {
     if (_gateWaitingCustomerDic.IsEmpty()) return;
     const DateTime now = Time::Now();
-    List<int> overTime;
+    _removeCustomerTempLst.clear();
     for (const auto& [id, since] : _gateWaitingCustomerDic) {
-        if (static_cast<float>(WaitedSeconds(since, now)) > GameConst::customerWaitMaxTime) overTime.push_back(id);
+        if (static_cast<float>(WaitedSeconds(since, now)) > GameConst::customerWaitMaxTime)
+            _removeCustomerTempLst.push_back(id);
     }
-    for (const int id : overTime) GameEvent::onWaitOverTime.Raise(id);
-    for (const int id : overTime) _gateWaitingCustomerDic.Remove(id);
+    for (const int id : _removeCustomerTempLst) GameEvent::onWaitOverTime.Raise(id);
+    for (const int id : _removeCustomerTempLst) _gateWaitingCustomerDic.Remove(id);
 }
 
 void CustomerMgr::AddWaitting(int farmId, Ref<Customer> customer) {

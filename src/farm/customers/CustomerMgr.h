@@ -86,6 +86,8 @@ private:
     OrderedMap<int, Customers> _customerDic;
     /// By customer id: since when it has waited.
     OrderedMap<int, DateTime> _gateWaitingCustomerDic;
+    /// The give-up check's scratch list: the ids of those that have waited too long.
+    List<int> _removeCustomerTempLst;
     OrderedMap<int, List<int>> _customerTradeGridIdDic;
     List<CustomerInfo> _customerInfos;
     /// The buy count, by the number of built farms.

@@ -58,8 +58,8 @@ void MendLevel(const Table& table, const FarmInfo& info, int& level, const char*
 }
 
 /// A puff of the world's effects.
-void PlayEffect(int /*slot*/, Vec3 /*position*/, float /*scale*/) {
-    // TODO(effects): EffectMgr::Instance().Play(slot, position, scale), once the effects are built.
+void PlayEffect(int slot, Vec3 position, float scale) {
+    if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->Play(slot, position, scale);
 }
 
 }  // namespace
