@@ -4,9 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
+#include "farm/customers/Customer.h"
 #include "farm/customers/CustomerCtrl.h"
+#include "farm/customers/CustomerMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/items/AttributeMgr.h"
 #include "support/GameTest.h"
@@ -128,6 +131,9 @@ TEST_F(ParkingTest, AFreePlaceIsTakenAndCounted) {
     FillLot();
     Places().At(3).isEmpty = true;
     const double work = WorkTimes();
+    const Ref<Node> probe = Node::Create("probe");
+    List<FinanceStatusType> finance;
+    FarmManagementEvent::refreshFinanceUI.Add(probe, [&finance](FinanceStatusType type) { finance.push_back(type); });
 
     GameEvent::doSpawnCarEvent.Raise();
 
@@ -135,6 +141,10 @@ TEST_F(ParkingTest, AFreePlaceIsTakenAndCounted) {
     EXPECT_TRUE(CarMgr::Instance().carDic.Contains(3));
     EXPECT_EQ(WorkTimes(), work + 1);
     EXPECT_EQ(Lot().GetEmptySpace(), nullptr);
+    // The vehicle brings its passengers' kinds along, and the farm report hears of the fuller lot.
+    EXPECT_FALSE(CarMgr::Instance().GetCarByParkId(3)->customerInfos.empty());
+    EXPECT_EQ(finance, List<FinanceStatusType>{FinanceStatusType::ParkOccupancy});
+    probe->DestroyNow();
 }
 
 TEST_F(ParkingTest, AFullLotFromLevelThirteenSendsTwoCarsAndFourBikesDownAndThenTurnsAway) {
@@ -305,6 +315,35 @@ TEST_F(ParkingTest, EveryPlaceOfTheFullestLotCanBeDrivenIntoAndOutOf) {
     for (const Ref<Car>& car : cars) {
         EXPECT_EQ(car->state, CarState::None);
         EXPECT_FALSE(car->node->IsActive());
+    }
+}
+
+/// A booted first world whose customers are left to come and go.
+class UndergroundPassengersTest : public GameTest {
+protected:
+    UndergroundPassengersTest() { Do("ready"); }
+    ~UndergroundPassengersTest() override { PathMgr::ChangeLand(); }
+};
+
+TEST_F(UndergroundPassengersTest, AVehicleAtTheFootOfTheRampLetsItsPassengersOutThere) {
+    const Ref<PathMgr> underground = PathMgr::Current();
+    ASSERT_TRUE(underground);
+    ParkingLotMgr& lot = ParkingLotMgr::Instance();
+    lot.SetParkingLotLv(PathMgr::parkLvUnder);
+    ParkingLotCtrl::Instance().CreateParkingLot(lot.GetParkingLotInfo());
+    lot.GetParkingLot()->SetEnabled(false);
+
+    for (const CarType type : {CarType::car, CarType::bycicle}) {
+        const Ref<IPath> vehicle = underground->Instantiate(type);
+        ASSERT_TRUE(vehicle);
+        RunSeconds(15);
+        ASSERT_TRUE(vehicle);
+        EXPECT_FALSE(vehicle->node->IsActive());
+        int passengers = 0;
+        for (const auto& [id, customer] : CustomerMgr::Instance()._customerDicByGUID) {
+            if (customer && customer->_path == vehicle) ++passengers;
+        }
+        EXPECT_GT(passengers, 0) << (type == CarType::car ? "car" : "bike");
     }
 }
 

@@ -1,19 +1,20 @@
 #include "traffic/parking/LotEffect.h"
 
 #include "engine/scene/Node.h"
+#include "scene/effects/EffectMgr.h"
 #include "traffic/parking/ParkingLotMgr.h"
 #include "traffic/vehicles/PathMgr.h"
 
 namespace fm {
 namespace {
 
-// TODO(effects): EffectMgr::Current() && EffectMgr::Instance().showLotEffect
 bool ShowLotEffect() {
-    return false;
+    return EffectMgr::Current() && EffectMgr::Instance().showLotEffect;
 }
 
-// TODO(effects): EffectMgr::Instance().PlayLot(position, scale)
-void PlayLot(Vec3 /*position*/, float /*scale*/) {}
+void PlayLot(Vec3 position, float scale) {
+    EffectMgr::Instance().PlayLot(position, scale);
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Pool.h"
+#include "farm/bubbles/BubbleMgr.h"
 #include "farm/bubbles/BubbleType.h"
 #include "farm/bubbles/CustomerBubbleUI.h"
 #include "foundation/GameEvent.h"
@@ -26,14 +27,15 @@ constexpr float kGearChangeSeconds = 0.8f;
 constexpr float kTurnedDegrees = 2;
 constexpr const char* kPoolName = "Game";
 
-// TODO(bubbles): BubbleMgr::Instance().ShowBubble(type, person, offset, text)
-Ref<CustomerBubbleUI> ShowBubble(bubbleType /*type*/, Ref<Node> /*person*/, Vec3 /*offset*/,
-                                 const std::string& /*text*/) {
-    return nullptr;
+Ref<CustomerBubbleUI> ShowBubble(bubbleType type, Ref<Node> person, Vec3 offset, const std::string& text) {
+    const Ref<BubbleMgr> bubbles = BubbleMgr::Current();
+    return bubbles ? bubbles->ShowBubble(type, person, offset, text) : nullptr;
 }
 
-// TODO(bubbles): bubble->ShowSayTextHidden()
-void HideSayText(Ref<CustomerBubbleUI> /*bubble*/) {}
+void HideSayText(Ref<CustomerBubbleUI> bubble, Ref<Node> vehicle) {
+    // The bubble may have gone back to its pool and be somebody else's by now.
+    if (bubble && bubble->Follows(vehicle) && bubble->isSayText) bubble->ShowSayTextHidden();
+}
 
 }  // namespace
 
@@ -182,7 +184,7 @@ void Car::Unload() {
     GameEvent::onCarArriveSpace.Raise(spaceId, loadCount, passengers, false);
     if (!guideCar) return;
     guideCar = false;
-    HideSayText(bubbleUI);
+    HideSayText(bubbleUI, node);
 }
 
 void Car::BackOut() {

@@ -7,11 +7,13 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/Template.h"
 #include "farm/customers/CustomerInfo.h"
+#include "farm/customers/CustomerMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/ISave.h"
 #include "foundation/util/TweenUtil.h"
 #include "scene/camera/CameraActionMgr.h"
+#include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
@@ -49,13 +51,13 @@ constexpr float kWhistleDelay = 0.5f;
 constexpr float kWhistleVolume = 0.7f;
 constexpr float kUnloadDelay = 1;
 
-// TODO(customers): CustomerMgr::Instance().GetCustomerInfo(count)
-List<CustomerInfo> GetCustomerInfo(int /*count*/) {
-    return {};
+List<CustomerInfo> GetCustomerInfo(int count) {
+    return CustomerMgr::Instance().GetCustomerInfo(count);
 }
 
-// TODO(management): FarmManagementEvent::refreshFinanceUI.Raise(FinanceStatusType::ParkOccupancy)
-void RefreshParkOccupancy() {}
+void RefreshParkOccupancy() {
+    FarmManagementEvent::refreshFinanceUI.Raise(FinanceStatusType::ParkOccupancy);
+}
 
 Road GetEnterParkNavWPLst(const Space& space) {
     return NavPathMgr::Instance().GetEnterParkNavWPLst(space);

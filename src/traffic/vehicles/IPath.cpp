@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "farm/customers/CustomerCtrl.h"
 #include "farm/customers/CustomerInfo.h"
+#include "farm/customers/CustomerMgr.h"
 #include "state/GameManager.h"
 #include "traffic/vehicles/CarMgr.h"
 #include "traffic/vehicles/PathMgr.h"
@@ -16,13 +18,13 @@ namespace {
 constexpr float kReached = 0.02f;
 constexpr Vec3 kUpEuler{0, -90, 0};
 
-// TODO(customers): CustomerMgr::Instance().GetCustomerInfo(count)
-List<CustomerInfo> GetCustomerInfo(int /*count*/) {
-    return {};
+List<CustomerInfo> GetCustomerInfo(int count) {
+    return CustomerMgr::Instance().GetCustomerInfo(count);
 }
 
-// TODO(customers): CustomerCtrl::Instance().DoSpawnCustomer(spaceId, loadCount, infoLst, isUnder)
-void DoSpawnCustomer(int /*spaceId*/, int /*loadCount*/, const List<CustomerInfo>& /*infoLst*/, bool /*isUnder*/) {}
+void DoSpawnCustomer(int spaceId, int loadCount, const List<CustomerInfo>& infoLst, bool isUnder) {
+    CustomerCtrl::Instance().DoSpawnCustomer(spaceId, loadCount, infoLst, isUnder);
+}
 
 Handling UndergroundHandling(CarType type) {
     Handling handling = Handling::Of(type);
