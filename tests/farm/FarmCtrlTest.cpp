@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
@@ -77,19 +78,26 @@ TEST_F(FarmCtrlTest, ANewGameBuildsTheFirstFarmAndMakesItThePlayers) {
     EXPECT_FALSE(plot->Child(NodeName::wastelandNode));
 }
 
-TEST_F(FarmCtrlTest, ALoadBuildsExactlyTheBoughtFarmsInGridOrder) {
-    BuyInSave({0, 1, 3});
+TEST_F(FarmCtrlTest, ALoadBuildsExactlyTheBoughtFarmsOfThisWorldInGridOrder) {
+    // Farm 3 belongs to the second world: only a damaged save buys it here.
+    BuyInSave({0, 2, 3});
+    Log::ResetErrorCount();
     Do("ready");
+    EXPECT_EQ(Log::ErrorCount(), 1) << "the farm of another world is told of";
     List<int> built;
     for (int id = 0; id < 11; ++id) {
         if (Built(id)) built.push_back(id);
     }
-    EXPECT_EQ(built, (List<int>{0, 1, 3}));
+    EXPECT_EQ(built, (List<int>{0, 2}));
     const auto farms = Node::FindEvenInactive(NodeName::farmNode)->Children();
-    ASSERT_EQ(farms.Count(), 3);
+    ASSERT_EQ(farms.Count(), 2);
     EXPECT_EQ(farms[0], Built(0)->node);
-    EXPECT_EQ(farms[2], Built(3)->node);
+    EXPECT_EQ(farms[1], Built(2)->node);
+    EXPECT_FALSE(Data::openList.Contains(3)) << "it earns nothing";
     for (const int id : built) EXPECT_EQ(Receptionists(id), ExpectedReceptionists(id)) << id;
+    for (int round = 0; round < 20; ++round) {
+        for (const int id : Farms().GetBeShoppedGridIds(1, 3)) EXPECT_NE(id, 3) << "nobody is sent there";
+    }
 }
 
 TEST_F(FarmCtrlTest, ASalePaysTheTradeValueAndMovesTheLineUp) {

@@ -112,7 +112,7 @@ TEST_F(FarmQueuesTest, APlaceWithoutAStandPointCountsAsTaken) {
 TEST_F(FarmQueuesTest, ACustomerVisitsOnlyBoughtFarmsEachAtMostOnce) {
     EXPECT_TRUE(farms.GetBeShoppedGridIds(1, 3).empty()) << "nothing is bought yet";
     farms.GetFarmInfoByFarmId(1)->isBuy = true;
-    farms.GetFarmInfoByFarmId(4)->isBuy = true;
+    farms.GetFarmInfoByFarmId(2)->isBuy = true;
     EXPECT_TRUE(farms.GetBeShoppedGridIds(1, 0).empty());
     bool sawEachOrder[2] = {};
     for (int round = 0; round < 40; ++round) {
@@ -120,7 +120,7 @@ TEST_F(FarmQueuesTest, ACustomerVisitsOnlyBoughtFarmsEachAtMostOnce) {
         ASSERT_EQ(chosen.Count(), 2);
         sawEachOrder[chosen[0] == 1 ? 0 : 1] = true;
         std::ranges::sort(chosen);
-        EXPECT_EQ(chosen, (List<int>{1, 4}));
+        EXPECT_EQ(chosen, (List<int>{1, 2}));
         EXPECT_EQ(farms.GetBeShoppedGridIds(1, 1).Count(), 1);
     }
     EXPECT_TRUE(sawEachOrder[0] && sawEachOrder[1]) << "the order is drawn";

@@ -121,7 +121,13 @@ void FarmCtrl::InitFarm() {
         return;
     }
     for (const FarmGridInfo& grid : _mgr->GetAllFarmGridInfos()) {
-        if (grid.farmInfo && grid.farmInfo->isBuy) BuildFarm(grid.gridId, true);
+        if (!grid.farmInfo || !grid.farmInfo->isBuy) continue;
+        if (!_mgr->CheckIsCurWorldFarm(grid.farmInfo->farmId)) {
+            // Only a damaged save buys a farm of another world; this world has no place for it.
+            Log::Error("存档中已购买的农场{}不属于当前世界，不建造", grid.farmInfo->farmId);
+            continue;
+        }
+        BuildFarm(grid.gridId, true);
     }
 }
 

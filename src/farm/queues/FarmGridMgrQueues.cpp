@@ -33,7 +33,9 @@ List<int> FarmGridMgr::GetBeShoppedGridIds(int /*customerGUID*/, int buyCount) c
     if (buyCount <= 0) return chosen;
     List<int> candidates;
     for (const FarmGridInfo& grid : _farmGridInfos) {
-        if (grid.farmInfo && grid.farmInfo->isBuy) candidates.push_back(grid.gridId);
+        // A farm of another world, bought in a damaged save, stands nowhere here.
+        if (grid.farmInfo && grid.farmInfo->isBuy && CheckIsCurWorldFarm(grid.farmInfo->farmId))
+            candidates.push_back(grid.gridId);
     }
     const int n = candidates.Count();
     for (int i = 0; i < n; ++i) std::swap(candidates[i], candidates[Random::Game().Range(i, n)]);
