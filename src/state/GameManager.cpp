@@ -148,6 +148,8 @@ void GameManager::StartWorld() {
 void GameManager::CloseWorld() {
     if (!worldRunning_) return;
     worldRunning_ = false;
+    // The reward of an ad that is still showing belongs to a page of this world.
+    ZqAdsInterface::OnCloseGame();
     UICtrl::Instance().OnCloseGame();
     GameCtrl::Instance().OnCloseGame();
     MusicCtrl::Instance().OnCloseGame();
@@ -198,6 +200,7 @@ void GameManager::OnQuit() {
     RebirthCtrl::Instance().OnCloseGame();
     if (!worldRunning_) return;
     worldRunning_ = false;
+    ZqAdsInterface::OnCloseGame();
     UICtrl::Instance().OnCloseGame();
     GameCtrl::Instance().OnCloseGame();
 }

@@ -163,8 +163,11 @@ void Fly(Call& call) {
 }
 
 void Ads(Call& call) {
-    call.driver.GetPlatform().SetAdAnswer(
-        static_cast<AdAnswer>(call.Last(call.arguments.Choice("watch skip none card"))));
+    const int choice = call.arguments.Choice("watch skip none card show");
+    if (choice < 4) return call.driver.GetPlatform().SetAdAnswer(static_cast<AdAnswer>(call.Last(choice)));
+    const std::string tag = call.Last(call.arguments.Word("an ad's tag"));
+    call.driver.Settle();
+    Probe::RequestAd(tag);
 }
 
 void SetStore(Call& call) {
@@ -326,6 +329,8 @@ Answer DescribeState(Driver& driver) {
             {"task", state.task},
             {"inGuide", state.inGuide},
             {"guideStep", state.guideStep},
+            {"adsRewarded", state.adsRewarded},
+            {"adsUnrewarded", state.adsUnrewarded},
             {"faults", FaultCount()},
             {"errors", Log::ErrorCount()}};
 }

@@ -9,6 +9,7 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
 #include "scene/effects/EffectCtrl.h"
+#include "shop/ads/ZqAdsInterface.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
@@ -19,6 +20,8 @@ namespace {
 
 /// Sales since the driver booted the game.
 int salesThisRun = 0;
+int adsRewarded = 0;
+int adsUnrewarded = 0;
 
 /// Null until the game has booted, and again once it has gone.
 Ptr<GameManager> Booted() {
@@ -33,6 +36,8 @@ void Probe::Attach() {
     static const Subscription counting =
         GameEvent::onTradeComplete.Add(Owner::WholeRun(), [](int /*customerGUID*/, int /*farmId*/) { ++salesThisRun; });
     salesThisRun = 0;
+    adsRewarded = 0;
+    adsUnrewarded = 0;
 }
 
 bool Probe::IsWorldReady() {
@@ -59,6 +64,8 @@ GameReport Probe::ReadState() {
             state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
     }
     state.sales = salesThisRun;
+    state.adsRewarded = adsRewarded;
+    state.adsUnrewarded = adsUnrewarded;
 
     // TODO(tasks): task.
 
@@ -83,6 +90,12 @@ void Probe::Fly(Balance balance, double amount, std::optional<Vec2> from) {
     } else {
         flights.ShowFlyGemAnim(start, amount, ItemGetType::Award);
     }
+}
+
+void Probe::RequestAd(const std::string& tag) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    ZqAdsInterface::ShowRewardAd(
+        tag, {Owner::WholeRun(), [](bool rewarded) { ++(rewarded ? adsRewarded : adsUnrewarded); }});
 }
 
 void Probe::PlayOneMove(Driver& /*driver*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
@@ -31,6 +32,9 @@ struct GameReport {
     int task = 0;
     bool inGuide = false;
     int guideStep = 0;
+    /// Of the ads asked for by `RequestAd`: how many paid their reward, and how many ended without it.
+    int adsRewarded = 0;
+    int adsUnrewarded = 0;
 };
 
 /// All that the driver knows of the game. Nothing else in the driver includes the game's headers.
@@ -49,6 +53,8 @@ public:
     /// Sends an award to the top bar as a reward flight, from pixels counted from the top left or else the middle of
     /// the screen. It counts when it lands.
     static void Fly(Balance balance, double amount, std::optional<Vec2> from);
+    /// Asks for a rewarded ad as a feature would, with a reward that only counts.
+    static void RequestAd(const std::string& tag);
     /// Does the next thing that a player would, by touches alone. It runs at least one frame.
     static void PlayOneMove(Driver& driver);
 };

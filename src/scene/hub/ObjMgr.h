@@ -31,6 +31,8 @@ public:
     /// Forgets the signs without destroying them.
     void Clear() { unlockObjList.clear(); }
 
+    void ShowBox(int /*boxType*/, bool /*loadTime*/) {}  // TODO(box): a treasure box on the map; -1 picks its kind
+
     // Walking managers.
     /// A walker for each open farm that has a manager at work, and the gate's.
     void InitManagerFarm();

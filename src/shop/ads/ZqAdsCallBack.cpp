@@ -9,9 +9,12 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/TempValue.h"
+#include "scene/hub/ObjMgr.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/analytics/KelAnalystic.h"
+#include "state/IGame.h"
 
 namespace fm {
 namespace {
@@ -21,6 +24,10 @@ constexpr const char* kAdsSinceOfferKey = "Game_WatchShowNoAdsNumber";
 constexpr int kMostOffersADay = 3;
 constexpr int kAdsForAnOffer = 3;
 constexpr int kRandomBox = -1;
+/// The map's own treasure box, after which no other is offered.
+constexpr const char* kMapBoxTag = "maingold";
+constexpr int kFirstLoginDay = 1;
+constexpr int kSecondLoginDay = 2;
 
 /// An attribution event that is due when so many ads were watched before this one.
 struct Milestone {
@@ -49,8 +56,8 @@ int CountUp(const std::string& key) {
 void CountWatchedAd() {
     const int watchedBefore = CountUp("Game_WathchNumReally");
     Report(kLifetime, watchedBefore);
-    if (false) Report(kFirstDay, watchedBefore);
-    if (false) Report(kSecondDay, CountUp("Game_Adjust_AD"));
+    if (IGame::daysLogin == kFirstLoginDay) Report(kFirstDay, watchedBefore);
+    if (IGame::daysLogin == kSecondLoginDay) Report(kSecondDay, CountUp("Game_Adjust_AD"));
 }
 
 void CountTowardsNoAdsOffer() {
@@ -63,6 +70,12 @@ void CountTowardsNoAdsOffer() {
     Preferences::SetInt(kAdsSinceOfferKey, isDue ? 0 : watched);
     if (!isDue) return;
     Preferences::SetInt(kOffersTodayKey, offersToday + 1);
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->BtnNoAds();
+}
+
+void OfferRandomBox() {
+    // A result may come while the next world loads, when there is no map to put a box on.
+    if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->ShowBox(kRandomBox, true);
 }
 
 void RefreshIndicators() {
@@ -85,11 +98,13 @@ void ZqAdsCallBack::RewardCallBack(const std::string& msg) {
     AudioController::Instance().SetAudioSwitch(ZqAdsInterface::audioSwitchBefore, false);
     RunPendingAction(rewarded);
 
-    if (rewarded && ZqAdsInterface::curAdTag != "maingold") {
-    }
-    if (rewarded && !false) {
-        CountTowardsNoAdsOffer();
-        CountWatchedAd();
+    if (rewarded) {
+        if (ZqAdsInterface::curAdTag != kMapBoxTag) OfferRandomBox();
+        // An owner of no-ads watches none, so there is nothing to count.
+        if (!IGame::noAds) {
+            CountTowardsNoAdsOffer();
+            CountWatchedAd();
+        }
     }
     RefreshIndicators();
 }
@@ -100,6 +115,7 @@ void ZqAdsCallBack::RunPendingAction(bool rewarded) {
     if (!action) return;
     const std::string tag = ZqAdsInterface::curAdTag;
     action(rewarded);
+    IGame::SetNoAdsBtnHidden();
     if (rewarded) KelAnalystic::Analystic("kd_ad_show_new", {{"ad_pos", tag}});
 }
 

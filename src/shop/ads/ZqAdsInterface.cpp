@@ -5,6 +5,7 @@
 #include "foundation/ui/TipUIPanel.h"
 #include "shop/ads/ZqAdsCallBack.h"
 #include "shop/analytics/KelAnalystic.h"
+#include "state/IGame.h"
 
 namespace fm {
 namespace {
@@ -25,7 +26,7 @@ void ZqAdsInterface::InitSdk(std::string_view) {
 }
 
 bool ZqAdsInterface::IsRewardLoaded() {
-    return false || GetJo().Call("isZqRewardLoaded");
+    return IGame::noAds || GetJo().Call("isZqRewardLoaded");
 }
 
 void ZqAdsInterface::ShowRewardAd(const std::string& adTag, RewardAction rewardCallBack) {
@@ -39,7 +40,8 @@ void ZqAdsInterface::ShowRewardAd(const std::string& adTag, RewardAction rewardC
     }
 
     Log::Message("reward is loaded");
-    if (false) {
+    if (IGame::noAds) {
+        // Never stored, so that no later result can run it again.
         rewardOnCloseEvent = {};
         rewardCallBack(true);
     } else {

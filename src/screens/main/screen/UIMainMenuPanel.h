@@ -26,6 +26,7 @@ public:
     void InitLoginEvery() {}                // TODO(login)
     void BtnGoodGames() {}                  // TODO(options)
     void UpdateNoAdsActive() {}             // TODO(store)
+    void BtnNoAds() {}                      // TODO(offers): opens the no-ads offer
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
     void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
