@@ -60,6 +60,7 @@
 #include "scene/hub/UnlockObj.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
+#include "shop/reminders/IOSNotification.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
@@ -83,6 +84,7 @@ void RegisterGameComponents() {
 
     ComponentType::Register<StandInSheet>();
     ComponentType::Register<BtnLoading>();
+    ComponentType::Register<IOSNotification>();
 
     ComponentType::Register<SchedulerMgr>();
     ComponentType::Register<EventUtil>();
