@@ -1,4 +1,5 @@
 #include "app/AssetChecks.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Phone.h"
@@ -45,9 +46,27 @@ TEST_F(DriverTest, ScreenListsWhatThePlayerCanSeeAndReach) {
 TEST_F(DriverTest, BadCommandsAreRefusedAndTakeNoTime) {
     Do("scene switchboard");
     const double time = State("time");
-    for (const char* line : {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "hold lamp", "drag 1,1", "tap",
-                             "ads x", "put pref a {", "get a", "size 0x5", "expect luck == 1", "until coins",
-                             "show Nothing", "scene nowhere", "quit now", "monkey -1", "shot /dev/null/a.png"}) {
+    for (const char* line : {"dance",
+                             "wait",
+                             "wait -1",
+                             "wait nan",
+                             "wait 1 2",
+                             "hold lamp",
+                             "drag 1,1",
+                             "tap",
+                             "ads x",
+                             "put pref a {",
+                             "get a",
+                             "size 0x5",
+                             "expect luck == 1",
+                             "until coins",
+                             "show Nothing",
+                             "scene nowhere",
+                             "quit now",
+                             "monkey -1",
+                             "monkey for",
+                             "monkey 5 seed x",
+                             "shot /dev/null/a.png"}) {
         EXPECT_NE(ErrorOf(line), "") << line;
     }
     EXPECT_EQ(State("time"), time);
@@ -85,6 +104,28 @@ TEST_F(DriverTest, AdsAndPurchasesAreAnsweredAsScripted) {
     EXPECT_EQ(Do("events").Find("events")->ToString(),
               R"([{"name":"sale","properties":{"b":"1","a":"2"},"kind":"analytics"}])");
     Do("expect not event sale");
+}
+
+/// Logs an error once it has run so long.
+struct TimeBomb : Component {
+    void OnUpdate() override {
+        if ((seconds -= Time::Delta()) < 0 && !std::exchange(done, true)) Log::Error("the bomb went off");
+    }
+    float seconds = 20;
+    bool done = false;
+};
+
+TEST_F(DriverTest, TheMonkeyStopsAtTheFirstErrorAndWhereNothingCanBeTouched) {
+    WriteAsset("worlds/blocked.xml",
+               R"(<scene><node name="canvas"><Canvas/><rect name="veil" anchor="fill"><Image/></rect></node></scene>)");
+    Do("scene switchboard");
+    Node::Create("bomb")->Add<TimeBomb>();
+    const std::string error = ErrorOf("monkey for 60 seed 3");
+    EXPECT_NE(error.find("the bomb went off; the last moves: "), std::string::npos) << error;
+    EXPECT_LT(State("time"), 25);
+
+    Do("scene blocked\nmonkey for 30");
+    EXPECT_NE(ErrorOf("monkey for 60").find("a page has covered the screen"), std::string::npos);
 }
 
 TEST_F(DriverTest, AnotherRunSharesTheSaveAndTheClock) {

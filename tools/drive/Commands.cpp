@@ -239,7 +239,14 @@ void Play(Call& call) {
 }
 
 void Monkey(Call& call) {
-    for (int left = call.Last(call.arguments.Count("a number of moves")); left > 0; --left) MakeRandomMove(call.driver);
+    MonkeyPlan plan;
+    if (call.arguments.Take("for")) {
+        plan.seconds = call.arguments.Seconds();
+    } else {
+        plan.moves = call.arguments.Count("a number of moves");
+    }
+    if (call.arguments.Take("seed")) plan.seed = call.arguments.Count("a seed");
+    RunMonkey(call.driver, call.Last(plan));
 }
 
 void Quit(Call& call) {
