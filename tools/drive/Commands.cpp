@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "drive/Bot.h"
 #include "drive/Condition.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
@@ -226,14 +227,18 @@ void Play(Call& call) {
     const double seconds = goal && call.arguments.IsEmpty() ? kPlayPatience : call.Last(call.arguments.Seconds());
 
     call.driver.Settle();
+    Bot bot(call.driver);
+    const ScriptedPlatform& platform = call.driver.GetPlatform();
+    const int asked = platform.adsShown + platform.purchases;
     const double end = Time::Real() + seconds - Time::kFrame / 2;
     while (!goal || !goal().holds) {
-        if (Time::Real() < end) {
-            Probe::PlayOneMove(call.driver);
-        } else if (goal) {
-            throw CommandError(fmt::format("after {} s, {}", seconds, goal().found));
-        } else {
+        if (Time::Real() >= end) {
+            if (goal) throw CommandError(fmt::format("after {} s, {}", seconds, goal().found));
             return;
+        }
+        bot.PlayOneMove();
+        if (platform.adsShown + platform.purchases > asked) {
+            throw CommandError("the bot has asked for an ad or a purchase");
         }
     }
 }

@@ -98,9 +98,4 @@ void Probe::RequestAd(const std::string& tag) {
         tag, {Owner::WholeRun(), [](bool rewarded) { ++(rewarded ? adsRewarded : adsUnrewarded); }});
 }
 
-void Probe::PlayOneMove(Driver& /*driver*/) {
-    // TODO(bot)
-    throw CommandError("there is no bot yet");
-}
-
 }  // namespace fm

@@ -55,8 +55,6 @@ public:
     static void Fly(Balance balance, double amount, std::optional<Vec2> from);
     /// Asks for a rewarded ad as a feature would, with a reward that only counts.
     static void RequestAd(const std::string& tag);
-    /// Does the next thing that a player would, by touches alone. It runs at least one frame.
-    static void PlayOneMove(Driver& driver);
 };
 
 }  // namespace fm

@@ -18,6 +18,9 @@ public:
     StoreAnswer storeAnswer = StoreAnswer::Buy;
     List<AnalyticsEvent> events;
     List<std::string> links;
+    /// Asked for so far, however they were answered.
+    int adsShown = 0;
+    int purchases = 0;
 
     AdAnswer GetAdAnswer() const { return adAnswer_; }
     void SetAdAnswer(AdAnswer answer) {
@@ -28,6 +31,7 @@ public:
 
     void OpenLink(const std::string& url) override { links.push_back(url); }
     void Purchase(const StoreProduct& product) override {
+        ++purchases;
         if (storeAnswer == StoreAnswer::Sheet) return DesktopPlatform::Purchase(product);
         Store::Finish(product.id, static_cast<PurchaseOutcome>(storeAnswer));
     }
@@ -35,6 +39,7 @@ public:
 private:
     bool IsAdReady() const override { return adAnswer_ != AdAnswer::None; }
     void ShowAd(const std::string& tag) override {
+        ++adsShown;
         if (adAnswer_ == AdAnswer::Card) return DesktopPlatform::ShowAd(tag);
         FinishAd(adAnswer_ == AdAnswer::Watch);
     }
