@@ -6,13 +6,17 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/render/WorldSprite.h"
+#include "farm/crops/FlyCropUIView.h"
 #include "state/config/loading/CsvFile.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace fm {
 namespace {
 
 using ProduceIconsTest = EngineTest;
+using ProduceFlightTest = GameTest;
 
 /// What tells one drawing of a model from another at a glance: its colours and how much there is of it.
 struct Look {
@@ -52,6 +56,23 @@ TEST_F(ProduceIconsTest, EveryGradeThatTheTablesNameIsDrawnFromAModelAndLooksUnl
     }
     ASSERT_EQ(farms.size(), 11u);
     for (const auto& [farm, looks] : farms) EXPECT_EQ(looks.size(), 12u) << "farm " << farm;
+}
+
+TEST_F(ProduceFlightTest, TheFirstHarvestIsSeenFlyingToItsBuyerAsTheFarmsProduce) {
+    Do("ready");
+    constexpr int kLongestFrames = 150 * 30;
+    Ref<FlyCropUIView> flying;
+    for (int frame = 0; frame < kLongestFrames && !flying; ++frame) {
+        RunFrames();
+        for (const Ref<FlyCropUIView>& view : Node::FindComponents<FlyCropUIView>()) {
+            if (view->isShow) flying = view;
+        }
+    }
+    ASSERT_TRUE(flying) << "no produce was seen in the air";
+    ASSERT_TRUE(flying->_cropIcon);
+    EXPECT_EQ(flying->_cropIcon->sprite.Path(), "Textures/Produce/wheat_1");
+    EXPECT_TRUE(flying->node->IsActiveInHierarchy());
+    Do("until sales > 0 within 3");
 }
 
 }  // namespace
