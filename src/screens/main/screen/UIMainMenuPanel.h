@@ -9,6 +9,7 @@ class UIAds;
 class UIAirPlane;
 class UIBuildingInfo;
 class UIFarmUp;
+class UIGoodGame;
 class UIGotoGem;
 class UIShop;
 class UIWatchManager;
@@ -31,6 +32,11 @@ public:
     void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
     void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
+    void OpenUI(Ref<Node> ui, std::function<void()> finishAction = {});
+    void BtnShop();
+    void BtnDoubleUI();
+    void UpdateTaskTipProgress();
+    Ref<UIGoodGame> uiGoodGame;
     void onTriggerRecommend() {}            // TODO(offers)
     void onRecommendActivityEnd() {}        // TODO(offers)
     void showSantaClaus() {}                // TODO(offers)
