@@ -78,6 +78,16 @@ TEST_F(OptionPanelTest, ChoosingTheStoredLanguageOnlyClosesTheList) {
     counting.Cancel();
 }
 
+TEST_F(OptionPanelTest, TheLanguageAndTheSoundSwitchOutliveARestart) {
+    Open();
+    Choose("J_Btn");
+    Do("tap switchTgl\nwait 0.2");
+    // The loading page of the next start already speaks Japanese.
+    EXPECT_TRUE(
+        RunApart("wait 2\nexpect text クローバー草原\nexpect pref Game_Cur_Langeuae == 3\n"
+                 "expect save audioSwitchKey == false"));
+}
+
 TEST_F(OptionPanelTest, TheRestoreRowIsLeftOutAndTheRowsCloseUp) {
     Open();
     Do("expect not visible resumeBtn\nexpect tappable btnUnit");
