@@ -32,11 +32,6 @@ public:
     void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
     void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
-    void OpenUI(Ref<Node> ui, std::function<void()> finishAction = {});
-    void BtnShop();
-    void BtnDoubleUI();
-    void UpdateTaskTipProgress();
-    Ref<UIGoodGame> uiGoodGame;
     void onTriggerRecommend() {}            // TODO(offers)
     void onRecommendActivityEnd() {}        // TODO(offers)
     void showSantaClaus() {}                // TODO(offers)
@@ -66,6 +61,12 @@ public:
     void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
     /// A gate channel has been bought.
     void SetGuideDoor() {}  // TODO(tutorial)
+
+    void OpenUI(Ref<Node> ui, std::function<void()> finishAction = {});
+    void BtnShop();
+    void BtnDoubleUI();
+    void UpdateTaskTipProgress();
+    Ref<UIGoodGame> uiGoodGame;
 };
 
 }  // namespace fm
