@@ -134,10 +134,13 @@ void OptionPanel::BtnChangeLanguage(int position) {
 }
 
 void OptionPanel::refreshBtnText() {
-    if (!languageBtnText) return;
     const Language current = GameManager::currentLanguage.Value();
     for (int i = 0; i < GameManager::kLanguageChoices.Count(); ++i) {
-        if (GameManager::kLanguageChoices[i] == current) languageBtnText->SetText(kLanguageButtons[i].labelId);
+        const bool chosen = GameManager::kLanguageChoices[i] == current;
+        if (chosen && languageBtnText) languageBtnText->SetText(kLanguageButtons[i].labelId);
+        // The list ticks the language that is shown.
+        if (!langBtns[i]) continue;
+        if (const Ref<Node> tick = langBtns[i]->node->Descendant("current")) tick->SetActive(chosen);
     }
 }
 

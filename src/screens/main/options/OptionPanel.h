@@ -46,7 +46,7 @@ public:
     /// Applies and stores the language at that place in the list, unless it is the stored one already, and closes
     /// the list either way.
     void BtnChangeLanguage(int position);
-    /// Names the current language on the language button.
+    /// Names the current language on the language button, and ticks it in the list.
     void refreshBtnText();
 
 private:

@@ -72,7 +72,7 @@ TEST_F(OptionPanelTest, ChoosingTheStoredLanguageOnlyClosesTheList) {
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(list->IsActive());
     EXPECT_EQ(list->LocalPosition(), rest) << "back where it opens from";
-    Do("tap langBtn\nwait 0.5");
+    Do("tap langBtn\nwait 0.5\nexpect visible E_Btn/current\nexpect not visible J_Btn/current");
     EXPECT_TRUE(list->IsActive());
     EXPECT_EQ(list->LocalPosition(), rest);
     counting.Cancel();
