@@ -58,6 +58,8 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/main/options/UIGoodGame.h"
+#include "screens/main/options/UIUnit.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/reminders/IOSNotification.h"
@@ -134,6 +136,8 @@ void RegisterGameComponents() {
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
     ComponentType::Register<UIMainMenuPanel>();
+    ComponentType::Register<UIGoodGame>();
+    ComponentType::Register<UIUnit>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

@@ -9,6 +9,7 @@ class UIAds;
 class UIAirPlane;
 class UIBuildingInfo;
 class UIFarmUp;
+class UIGoodGame;
 class UIGotoGem;
 class UIShop;
 class UIWatchManager;
@@ -61,6 +62,12 @@ public:
     void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
     /// A gate channel has been bought.
     void SetGuideDoor() {}  // TODO(tutorial)
+
+    void OpenUI(Ref<Node> ui, std::function<void()> finishAction = {});
+    void BtnShop();
+    void BtnDoubleUI();
+    void UpdateTaskTipProgress();
+    Ref<UIGoodGame> uiGoodGame;
 };
 
 }  // namespace fm

@@ -1,0 +1,95 @@
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "foundation/ui/VoUIRoot.h"
+#include "foundation/util/GOUtil.h"
+#include "screens/main/options/UIGoodGame.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "state/IGame.h"
+#include "support/GameTest.h"
+
+namespace fm {
+namespace {
+
+class UIGoodGameTest : public GameTest {
+protected:
+    UIGoodGameTest() {
+        WriteAsset("settings/addresses.csv",
+                   "name,address\nstorePage,https://example.org/store\ncommunityPage,https://example.org/club\n");
+        Do("ready");
+        const Ref<Node> popup = GOUtil::CreateGO("Prefabs/UI/Popup/UIGoodGame", VoUIRoot::Instance().popupRoot, false);
+        popup->SetActive(false);
+        prompt = popup->Get<UIGoodGame>();
+        // As the main screen opens it.
+        IGame::GetUIMain()->OpenUI(popup);
+        prompt->Open();
+        Do("events");
+    }
+
+    /// Which stars are lit enough to be seen.
+    std::string Lit() const {
+        std::string lit;
+        for (const Ref<Image>& star : prompt->stars) {
+            lit += star->node->IsActiveInHierarchy() && star->color.a > 0.5f ? '*' : '.';
+        }
+        return lit;
+    }
+
+    std::string Links() { return Ptr(Do("events").Find("links"))->ToString(); }
+
+    Ref<UIGoodGame> prompt;
+};
+
+TEST_F(UIGoodGameTest, TheStarsLightUpOneByOneThenGlimmer) {
+    EXPECT_EQ(Lit(), ".....");
+    Do("wait 0.15");
+    EXPECT_EQ(Lit(), "*....");
+    Do("wait 0.8");
+    EXPECT_EQ(Lit(), "*****");
+    Do("wait 1");
+    EXPECT_EQ(Lit(), ".....") << "faded after the last one";
+    EXPECT_EQ(prompt->startIndex, -1);
+    Do("wait 3.9");
+    EXPECT_EQ(Lit(), "*****") << "the first glimmer, 5.5 s after opening";
+    Do("wait 0.6");
+    EXPECT_EQ(Lit(), ".....");
+}
+
+TEST_F(UIGoodGameTest, TheTopRatingLeadsToTheStorePageOnce) {
+    // The second press comes a few frames later and changes nothing.
+    Do("wait 2\ntap s4\ntap s4\nwait 1.8");
+    EXPECT_EQ(Preferences::GetInt(UIGoodGame::kFiveStarKey), 0);
+    EXPECT_EQ(Links(), "[]");
+    Do("wait 0.4\nexpect event fullscore");
+    EXPECT_EQ(prompt->index, 4);
+    EXPECT_EQ(Preferences::GetInt(UIGoodGame::kFiveStarKey), 1);
+    EXPECT_EQ(Links(), R"(["https://example.org/store"])");
+    Do("wait 3");
+    EXPECT_EQ(Links(), "[]");
+}
+
+TEST_F(UIGoodGameTest, ALowerRatingLightsItsStarsAndLeadsToTheCommunityPage) {
+    Do("wait 2\ntap s2\nwait 0.2");
+    EXPECT_EQ(Lit(), "***..");
+    Do("wait 0.8");
+    EXPECT_EQ(Links(), "[]");
+    Do("wait 0.15\nexpect text Thank you!");
+    EXPECT_EQ(Links(), R"(["https://example.org/club"])");
+    EXPECT_EQ(Preferences::GetInt(UIGoodGame::kFiveStarKey), 0);
+    Do("wait 5");
+    EXPECT_EQ(Lit(), "***..") << "no glimmer takes them away";
+}
+
+TEST_F(UIGoodGameTest, TheTopStarPressedDuringTheRevealGoesOnFromTheNextStar) {
+    Do("wait 0.35");
+    EXPECT_EQ(Lit(), "**...");
+    Do("tap s4\nwait 0.2");
+    EXPECT_EQ(Lit(), "***..");
+    Do("wait 0.5");
+    EXPECT_EQ(Lit(), "*****");
+}
+
+}  // namespace
+}  // namespace fm
