@@ -58,6 +58,9 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/farm/upgrade/ItemCropIcon.h"
+#include "screens/farm/upgrade/ItemFarmUp.h"
+#include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
@@ -132,6 +135,9 @@ void RegisterGameComponents() {
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
     ComponentType::Register<UIMainMenuPanel>();
+    ComponentType::Register<UIFarmUp>();
+    ComponentType::Register<ItemCropIcon>();
+    ComponentType::Register<ItemFarmUp>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/SceneSingleton.h"
 
 namespace fm {
@@ -11,6 +13,7 @@ class UIBuildingInfo;
 class UIFarmUp;
 class UIGotoGem;
 class UIShop;
+class UIUpgrade;
 class UIWatchManager;
 
 class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
@@ -21,14 +24,15 @@ public:
     Ref<Node> rootBubble;
 
     bool isOpen() const { return false; }   // TODO(screen)
-    void CloseUI(Ref<Node> /*window*/) {}   // TODO(screen)
+    void CloseUI(Ref<Node> window);
+    void OpenUI(Ref<Node> window, std::function<void()> onOpened = {});
     void UpdateUIState() {}                 // TODO(screen)
     void InitLoginEvery() {}                // TODO(login)
     void BtnGoodGames() {}                  // TODO(options)
     void UpdateNoAdsActive() {}             // TODO(store)
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
-    void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
+    void BtnFarmUp(int farmId, bool showGuideUpgrade);
     void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
@@ -42,9 +46,10 @@ public:
     Ref<UIAirPlane> uiAirPlane;             // TODO(airport)
     Ref<UIAds> uiAds;                       // TODO(store)
     Ref<UIBuildingInfo> uiBuildingInfo;     // TODO(management)
-    Ref<UIFarmUp> uiFarmUp;                 // TODO(upgrade)
+    Ref<UIFarmUp> uiFarmUp;
     Ref<UIGotoGem> uiGotoGem;               // TODO(store)
     Ref<UIShop> uiShop;                     // TODO(boxes)
+    Ref<UIUpgrade> uiUpgrade;  // TODO(cards)
     Ref<UIWatchManager> uiWatchManager;     // TODO(managers)
     Ref<ChristmasLogic> christmasLogic;     // TODO(offers)
     void CloseGuideDoor() {}                // TODO(tutorial)
@@ -52,6 +57,13 @@ public:
     void CloseGuideUpgrade() {}             // TODO(tutorial)
     void BtnHidden() {}                     // TODO(screen)
     void BtnShow() {}                       // TODO(screen)
+    void BtnShop();
+    void CloseGuideUpgradeOnOpen();
+    void ShowGuideDouble();
+    void GuideShowNewPlayerActivity();
+    void ResetMatch();
+    void ResetMatchTime();
+    void UpdateBtnBag();
 
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;  // TODO(campaign)
