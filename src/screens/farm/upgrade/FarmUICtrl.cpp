@@ -219,15 +219,9 @@ void FarmUICtrl::OnBtnTabClick(FarmUIPanelTab tab) {
     const Ref<FarmInfo> info = FarmOf(_mgr.GetFarmId());
     if (!info) return;
     switch (tab) {
-        case FarmUIPanelTab::None:
-            EventUpgradeFarm(*info, "hide");
-            break;
-        case FarmUIPanelTab::Upgrade:
-            EventUpgradeFarm(*info, "manager");
-            break;
-        case FarmUIPanelTab::Generalize:
-            EventUpgradeFarm(*info, "promote");
-            break;
+        case FarmUIPanelTab::None: EventUpgradeFarm(*info, "hide"); break;
+        case FarmUIPanelTab::Upgrade: EventUpgradeFarm(*info, "manager"); break;
+        case FarmUIPanelTab::Generalize: EventUpgradeFarm(*info, "promote"); break;
     }
 }
 

@@ -11,8 +11,9 @@ class FarmUIMgr;
 struct FarmInfo;
 
 /// Turns the farm level screens' requests into granted levels: it finds the next level's row, checks its limits,
-/// charges its cost (the price level has been paid by whoever asks) and raises the success event, whose listener applies
-/// the level at once; then it refreshes the view data. It never writes a level itself. One lives for each world.
+/// charges its cost (the price level has been paid by whoever asks) and raises the success event, whose listener
+/// applies the level at once; then it refreshes the view data. It never writes a level itself. One lives for each
+/// world.
 class FarmUICtrl : public Object {
 public:
     FarmUICtrl();

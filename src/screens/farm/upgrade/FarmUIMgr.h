@@ -34,8 +34,8 @@ public:
     void UpdateVipFarmerData(const FarmInfo* info);
     void UpdateCropStrengthenData(const FarmInfo* info);
 
-    /// How far `priceLv` has come through the farm's present grade, 0 to 1; 0 without a record, or for a grade that ends
-    /// where the one before it does.
+    /// How far `priceLv` has come through the farm's present grade, 0 to 1; 0 without a record, or for a grade that
+    /// ends where the one before it does.
     float GetPriceLvProgress(const FarmInfo* info, int priceLv) const;
     /// Produce a minute: output x 60 / production time x workers; 0 without a record or production time.
     double GetFarmProductTotalSpeed(const FarmInfo* info) const;

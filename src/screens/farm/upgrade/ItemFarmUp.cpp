@@ -28,17 +28,10 @@ void ItemFarmUp::BtnLvUp() {
     const Ref<UIFarmUp> window = node->GetInParents<UIFarmUp>();
     if (!window) return;
     switch (index) {
-        case 0:
-            window->BtnItem0();
-            break;
-        case 1:
-            window->BtnItem1();
-            break;
-        case 2:
-            window->BtnItem2();
-            break;
-        default:
-            break;
+        case 0: window->BtnItem0(); break;
+        case 1: window->BtnItem1(); break;
+        case 2: window->BtnItem2(); break;
+        default: break;
     }
 }
 

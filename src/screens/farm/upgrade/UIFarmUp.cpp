@@ -136,6 +136,10 @@ void UIFarmUp::OnStart() {
     // TODO(managers): btnGotoBuy, btnUpgradeDirector, btnClosePageChange, btnClosePageBuy, btnRefresh, btnCloseTrain.
 }
 
+void UIFarmUp::OnUpdate() {
+    if (IsShown()) UpdateTimeRefresh();
+}
+
 bool UIFarmUp::IsShown() const {
     return node->IsActive();
 }

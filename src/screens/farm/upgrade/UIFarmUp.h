@@ -80,6 +80,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     void ShowGuideUpgrade(bool show);
@@ -109,6 +110,8 @@ private:
     void InitCanRandom() {}   // TODO(managers)
     void UpdateNewPage1() {}  // TODO(managers)
     void UpdateItemsBuy() {}  // TODO(managers)
+    /// The countdown to the next free draw of manager offers.
+    void UpdateTimeRefresh() {}  // TODO(managers)
 
     // The window.
     Ref<MyButton> btnPage0, btnPage1, btnLeft, btnRight;

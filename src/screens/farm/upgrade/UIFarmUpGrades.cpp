@@ -177,7 +177,8 @@ void UIFarmUp::UpdateRed() {
 void UIFarmUp::UpdatePageAddInfo() {
     if (!IsShown()) return;
     const double priceBonus =
-        ((1 + Data::GetFarmTradeUpgradeAdd(farmId)) * (1 + Data::GetFarmUpOtherData(CardIndex::kIncomePerMinute)) - 1) * kPercent;
+        ((1 + Data::GetFarmTradeUpgradeAdd(farmId)) * (1 + Data::GetFarmUpOtherData(CardIndex::kIncomePerMinute)) - 1) *
+        kPercent;
     addPrice->SetContent("+" + std::to_string(static_cast<long long>(priceBonus)) + "%");
     const double speedBonus = Data::GetFarmSpeedUpgradeAdd(farmId) * kPercent;
     addProductTime->SetContent("+" + std::to_string(static_cast<long long>(speedBonus)) + "%");

@@ -129,7 +129,8 @@ void UIFarmUp::OnOpenIncomeDetailBubble() {
     }
     const Vec2 textSize{kBubbleTextWidth, count * kBubbleLineHeight + kBubbleTextPadding};
     if (const Ref<RectTransform> rect = incomeDetailText->node->Get<RectTransform>()) rect->SetSize(textSize);
-    if (const Ref<RectTransform> rect = incomeDetailBubble->Get<RectTransform>()) rect->SetSize(textSize + kBubbleFrame);
+    if (const Ref<RectTransform> rect = incomeDetailBubble->Get<RectTransform>())
+        rect->SetSize(textSize + kBubbleFrame);
 
     Tween::KillAll(incomeDetailBubble);
     bubbleTween.Kill();
@@ -150,9 +151,10 @@ void UIFarmUp::OnHideIncomeDetailBubble(bool showAnim) {
     if (!incomeDetailBubble->IsActive()) return;
     Tween::KillAll(incomeDetailBubble);
     const Ref<Node> bubble = incomeDetailBubble;
-    bubbleTween = Tween::Scale(incomeDetailBubble, kBubbleSmall, kBubbleSeconds).SetEase(Ease::InBack).OnComplete([bubble] {
-        bubble->SetActive(false);
-    });
+    bubbleTween =
+        Tween::Scale(incomeDetailBubble, kBubbleSmall, kBubbleSeconds).SetEase(Ease::InBack).OnComplete([bubble] {
+            bubble->SetActive(false);
+        });
 }
 
 }  // namespace fm

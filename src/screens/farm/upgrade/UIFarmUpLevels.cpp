@@ -67,9 +67,9 @@ struct AttributionStep {
     const char* token;
 };
 constexpr AttributionStep kAttributionSteps[] = {
-    {1, 0, 50, "y5ntqe"},  {1, 0, 100, "f2gkux"}, {1, 1, 50, "a3vrko"},  {1, 1, 100, "g8cfnw"},
-    {2, 0, 50, "d9xhce"},  {2, 0, 100, "i6mrwy"}, {2, 1, 50, "t1kbvh"},  {2, 1, 100, "m4dwsj"},
-    {2, 2, 50, "y8rfwn"},  {2, 2, 100, "f5hkya"}, {2, 3, 50, "a9brtl"},  {2, 3, 100, "g6kzhy"},
+    {1, 0, 50, "y5ntqe"}, {1, 0, 100, "f2gkux"}, {1, 1, 50, "a3vrko"}, {1, 1, 100, "g8cfnw"},
+    {2, 0, 50, "d9xhce"}, {2, 0, 100, "i6mrwy"}, {2, 1, 50, "t1kbvh"}, {2, 1, 100, "m4dwsj"},
+    {2, 2, 50, "y8rfwn"}, {2, 2, 100, "f5hkya"}, {2, 3, 50, "a9brtl"}, {2, 3, 100, "g6kzhy"},
 };
 
 void SetActive(const Ref<Node>& node, bool active) {

@@ -24,15 +24,14 @@ public:
     Ref<Node> rootBubble;
 
     bool isOpen() const { return false; }   // TODO(screen)
-    void CloseUI(Ref<Node> window);
-    void OpenUI(Ref<Node> window, std::function<void()> onOpened = {});
+    void CloseUI(Ref<Node> window);         // TODO(screen)
     void UpdateUIState() {}                 // TODO(screen)
     void InitLoginEvery() {}                // TODO(login)
     void BtnGoodGames() {}                  // TODO(options)
     void UpdateNoAdsActive() {}             // TODO(store)
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
-    void BtnFarmUp(int farmId, bool showGuideUpgrade);
+    void BtnFarmUp(int, bool);              // TODO(screen): the farm's window, for a farm id
     void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
@@ -46,10 +45,9 @@ public:
     Ref<UIAirPlane> uiAirPlane;             // TODO(airport)
     Ref<UIAds> uiAds;                       // TODO(store)
     Ref<UIBuildingInfo> uiBuildingInfo;     // TODO(management)
-    Ref<UIFarmUp> uiFarmUp;
+    Ref<UIFarmUp> uiFarmUp;                 // the farm window
     Ref<UIGotoGem> uiGotoGem;               // TODO(store)
     Ref<UIShop> uiShop;                     // TODO(boxes)
-    Ref<UIUpgrade> uiUpgrade;  // TODO(cards)
     Ref<UIWatchManager> uiWatchManager;     // TODO(managers)
     Ref<ChristmasLogic> christmasLogic;     // TODO(offers)
     void CloseGuideDoor() {}                // TODO(tutorial)
@@ -57,13 +55,6 @@ public:
     void CloseGuideUpgrade() {}             // TODO(tutorial)
     void BtnHidden() {}                     // TODO(screen)
     void BtnShow() {}                       // TODO(screen)
-    void BtnShop();
-    void CloseGuideUpgradeOnOpen();
-    void ShowGuideDouble();
-    void GuideShowNewPlayerActivity();
-    void ResetMatch();
-    void ResetMatchTime();
-    void UpdateBtnBag();
 
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;  // TODO(campaign)
@@ -72,6 +63,17 @@ public:
     void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
     /// A gate channel has been bought.
     void SetGuideDoor() {}  // TODO(tutorial)
+
+    // Called by the farm window.
+    void OpenUI(Ref<Node> window, std::function<void()> onOpened = {});
+    Ref<UIUpgrade> uiUpgrade;
+    void BtnShop();
+    void CloseGuideUpgradeOnOpen();
+    void ShowGuideDouble();
+    void GuideShowNewPlayerActivity();
+    void ResetMatch();
+    void ResetMatchTime();
+    void UpdateBtnBag();
 };
 
 }  // namespace fm

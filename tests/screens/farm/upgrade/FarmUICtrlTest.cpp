@@ -3,8 +3,8 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "screens/farm/upgrade/FarmUIEvent.h"
-#include "state/config/records/FarmLevelConfigs.h"
 #include "screens/farm/upgrade/FarmUIMgr.h"
+#include "state/config/records/FarmLevelConfigs.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
 
@@ -74,7 +74,8 @@ TEST_F(FarmUICtrlTest, AVipLevelIsChargedAsItsRowSaysAndOnlyWhenItCanBePaid) {
             const auto row = farms.GetCropStrengthenConfig(0, before + 1);
             cost = row->costNum, costId = row->costId;
         }
-        const double paid = costId == static_cast<int>(Item::Gem) ? gems - Balance(Item::Gem) : coins - Balance(Item::Coin);
+        const double paid =
+            costId == static_cast<int>(Item::Gem) ? gems - Balance(Item::Gem) : coins - Balance(Item::Coin);
         EXPECT_DOUBLE_EQ(paid, cost);
     }
 }

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Node.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "farm/farms/FarmInfoSaveData.h"
+#include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/IGame.h"
-#include "foundation/save/ISave.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
 
