@@ -93,7 +93,9 @@ void FarmUIMgr::UpdateWaiterData(const FarmInfo* info) {
     data.waiterIsMaxLv = !next;
     if (!next) return;
     // A parameter that is no number is a broken table; it counts as no limit.
-    const int parameter = ParseInt(next->conditionParm).value_or(0);
+    const auto parsed = ParseInt(next->conditionParm);
+    if (!parsed) Log::Error("接待员等级配置的条件参数不是整数：{} {}", next->id, next->conditionParm);
+    const int parameter = parsed.value_or(0);
     const bool met = ConditionMgr::Instance().MatchRuleByConditionId(next->conditionId, info->farmId, parameter);
     data.farmerLimitLv = met ? -1 : parameter;
     data.waiterLvUpCostItem = IconOf(next->costId);
