@@ -60,6 +60,9 @@
 #include "scene/hub/UnlockObj.h"
 #include "screens/main/options/UIGoodGame.h"
 #include "screens/main/options/UIUnit.h"
+#include "screens/farm/upgrade/ItemCropIcon.h"
+#include "screens/farm/upgrade/ItemFarmUp.h"
+#include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/reminders/IOSNotification.h"
@@ -138,6 +141,9 @@ void RegisterGameComponents() {
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
     ComponentType::Register<UIUnit>();
+    ComponentType::Register<UIFarmUp>();
+    ComponentType::Register<ItemCropIcon>();
+    ComponentType::Register<ItemFarmUp>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

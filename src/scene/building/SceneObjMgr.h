@@ -9,6 +9,7 @@ public:
     bool isBuilding(int /*farmId*/) const { return false; }  // TODO(building)
     /// A finger holds that farm's speed button.
     bool IsFarmerSpeed(int /*farmId*/) const { return false; }  // TODO(building)
+    void HideCanUpVfx();
 };
 
 }  // namespace fm

@@ -6,7 +6,7 @@ namespace fm {
 
 class FarmUpgradePanel : public VoUIPage {
 public:
-    void RefreshPriceInfoUI() {}  // TODO(upgrade)
+    void RefreshPriceInfoUI() {}  // TODO(farmpage)
 };
 
 }  // namespace fm

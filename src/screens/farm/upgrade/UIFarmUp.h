@@ -1,12 +1,169 @@
 #pragma once
 
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace fm {
 
+class AlphaGroup;
+class Image;
+class ItemCropIcon;
+class ItemFarmUp;
+class MyButton;
+class MyText;
+class Slider;
+struct FarmInfo;
+
+/// The farm window, a popup of the main screen: one open farm at a time, stepped through with two arrows. Its upgrade
+/// tab raises the farm's price, output and customer levels, shows what the farm earns and what its grades are, and
+/// pays out each grade's gem once. The price level is granted by `FarmUICtrl`; the output and customer levels belong to
+/// `IGame`, and the window charges and raises them itself.
 class UIFarmUp : public Component {
 public:
-    void UpdateCoinEnough() {}  // TODO(upgrade)
+    static void Describe(Schema& schema);
+
+    /// The least real time between two plays of one level button's effect.
+    static constexpr float effectTimeMax = 0.2f;
+
+    /// Opens the window on a farm, or turns it to that farm, always on the upgrade tab. `showGuideUpgrade` lights the
+    /// price button.
+    void Open(int farmId, bool showGuideUpgrade);
+    /// The same on the manager tab.
+    void OpenManager(int farmId);
+    bool IsShown() const;
+    int FarmId() const { return farmId; }
+
+    /// After every change of a balance: refreshes what is shown against it. Nothing while hidden.
+    void UpdateCoinEnough();
+    /// Refreshes the upgrade tab; nothing while another tab is shown.
+    void UpdateItems();
+    /// The shop's and the grades' red dots. Nothing while hidden.
+    void UpdateRed();
+    /// The card bonus texts. Nothing while hidden.
+    void UpdatePageAddInfo();
+    /// The grade list's pointing hand, until a first gem has been taken.
+    void UpdateFinger();
+    /// "farm_upgrade_real" with this type, for the farm's levels now.
+    static void EventUpgradeFarm(const FarmInfo& farmInfo, const std::string& type);
+
+    /// Dust, then a second later fireworks, in front of a point of the world, with the camera's turn. With
+    /// `showAirEffect`, also the effect of a farm going up. The two nodes are made again when their world has gone.
+    static void ShowBuildEffect(Vec3 targetPos, bool showAirEffect);
+
+    // Bound to its buttons.
+    void BtnBack();
+    void BtnTop();
+    void BtnPage0();
+    void BtnPage1();
+    void BtnLeft();
+    void BtnRight();
+    void BtnPrice();
+    void BtnOutput();
+    void BtnTroops();
+    void BtnItem0();
+    void BtnItem1();
+    void BtnItem2();
+    void BtnAddInfo();
+    void BtnIconInfo();
+    void BtnIconInfoClose();
+    void BtnToLucky();
+    void ChangeWorld() {}
+    void OnOpenIncomeDetailBubble();
+    void OnHideIncomeDetailBubble(bool showAnim);
+
+    // For the tutorial.
+    Ref<MyButton> btnPrice;
+    Ref<MyButton> btnBack;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void ShowGuideUpgrade(bool show);
+    void UpdateBtnActive();
+    void SelectTab(int page);
+    void UpdatePriceRow();
+    void UpdateLevelRow(bool output);
+    bool BuyLevel(bool output);
+    void OnNewGrade();
+    void ShowGradeBubble();
+    void OnPriceLevelReached(int priceLv);
+    void UpdateIncome(double income);
+    void UpdateSale();
+    void UpdateSaleTween(double start, double to);
+    void StopTweener();
+    Tween TextNum(Ref<MyText> text, double startNum, double toNum, float time, Tween::Callback startAction,
+                  Tween::Callback endAction, std::string suplus);
+    void UpdateIconInfo();
+    void ClearCropIcons();
+    void ShowEffect0();
+    void ShowEffect1();
+    void ShowEffect2();
+    /// Whether a row's effect may play now, and if so notes the time.
+    static bool EffectDue(float& lastTime);
+
+    // The manager tab's part of the window.
+    void InitCanRandom() {}   // TODO(managers)
+    void UpdateNewPage1() {}  // TODO(managers)
+    void UpdateItemsBuy() {}  // TODO(managers)
+    /// The countdown to the next free draw of manager offers.
+    void UpdateTimeRefresh() {}  // TODO(managers)
+
+    // The window.
+    Ref<MyButton> btnPage0, btnPage1, btnLeft, btnRight;
+    Ref<MyButton> btnOutput, btnTroops;
+    Ref<Node> page0, page1;
+
+    // The upgrade tab.
+    Ref<Image> icon;
+    Ref<Node> redAdd;
+    Ref<MyText> farmNameText, incomeText;
+    Ref<MyButton> incomeDetailBtn;
+    Ref<Node> incomeDetailBubble;
+    Ref<MyText> incomeDetailText;
+    Ref<MyText> level, tittle, des, farmName, income, levelNext, price, product, person, during;
+    Ref<MyText> priceNeed, productNeed, personNeed;
+    Ref<Slider> progress;
+    Ref<Node> max0, max1, max2;
+    Ref<MyText> litmit1, litmit2;
+    Ref<Node> guidePress;
+    Ref<MyText> priceMul;
+    Ref<Image> priceProduct;
+    Ref<AlphaGroup> priceMulNode;
+    Ref<Node> effect0, effect1, effect2, effectProgress, effectTop0, effectTop1, effectTop2, effectIcon;
+    Ref<MyText> addPrice, addProductTime;
+    /// The VIP rows, by their `index`. The window does not fill them.
+    List<Ref<ItemFarmUp>> itemFarmUps;
+
+    // The grades.
+    Ref<Node> nodeIcon;
+    Ref<Node> gridTop;
+    Ref<MyText> curWorld, nextWorld, iconFarmName;
+    Ref<MyButton> btnCloseIcon;
+    Ref<ItemCropIcon> itemCropIcon;
+    Ref<Node> lvMax, redIconInfo, redIcon, finger;
+    List<Ref<Node>> itemsCrop;
+
+    Ref<Node> btnParticleSys;
+
+    int farmId = 0;
+    int page = 0;
+    Ref<FarmInfo> farmInfo;
+    Tween tipTween;
+    bool firstPopupNPUI = true;
+    float effectTime0 = -1, effectTime1 = -1, effectTime2 = -1;
+    int destroyIndex = -1;
+    Tween tween;
+    double currentIncomeNum = 0;
+    Tween bubbleTween;
+
+    static inline Ref<Node> _buildDustEffect;
+    static inline Ref<Node> _buildFireworkEffect;
+    static inline Tween fireTween;
 };
 
 }  // namespace fm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/SceneSingleton.h"
 
 namespace fm {
@@ -12,6 +14,7 @@ class UIFarmUp;
 class UIGoodGame;
 class UIGotoGem;
 class UIShop;
+class UIUpgrade;
 class UIWatchManager;
 
 class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
@@ -22,7 +25,7 @@ public:
     Ref<Node> rootBubble;
 
     bool isOpen() const { return false; }   // TODO(screen)
-    void CloseUI(Ref<Node> /*window*/) {}   // TODO(screen)
+    void CloseUI(Ref<Node> window);         // TODO(screen)
     void UpdateUIState() {}                 // TODO(screen)
     void InitLoginEvery() {}                // TODO(login)
     void BtnGoodGames() {}                  // TODO(options)
@@ -30,7 +33,7 @@ public:
     void BtnNoAds() {}                      // TODO(offers): opens the no-ads offer
     void TipInitIAP() {}                    // TODO(store)
     void UpdateBtnAgentActive() {}          // TODO(screen)
-    void BtnFarmUp(int, bool) {}            // TODO(screen): the farm's window, for a farm id
+    void BtnFarmUp(int, bool);              // TODO(screen): the farm's window, for a farm id
     void BtnBuildInfo() {}                  // TODO(screen): the buildings' window
     void UpdateSubscribePos() {}            // TODO(screen)
     void onTriggerRecommend() {}            // TODO(offers)
@@ -44,7 +47,7 @@ public:
     Ref<UIAirPlane> uiAirPlane;             // TODO(airport)
     Ref<UIAds> uiAds;                       // TODO(store)
     Ref<UIBuildingInfo> uiBuildingInfo;     // TODO(management)
-    Ref<UIFarmUp> uiFarmUp;                 // TODO(upgrade)
+    Ref<UIFarmUp> uiFarmUp;                 // the farm window
     Ref<UIGotoGem> uiGotoGem;               // TODO(store)
     Ref<UIShop> uiShop;                     // TODO(boxes)
     Ref<UIWatchManager> uiWatchManager;     // TODO(managers)
@@ -68,6 +71,14 @@ public:
     void BtnDoubleUI();
     void UpdateTaskTipProgress();
     Ref<UIGoodGame> uiGoodGame;
+    // Called by the farm window.
+    Ref<UIUpgrade> uiUpgrade;
+    void CloseGuideUpgradeOnOpen();
+    void ShowGuideDouble();
+    void GuideShowNewPlayerActivity();
+    void ResetMatch();
+    void ResetMatchTime();
+    void UpdateBtnBag();
 };
 
 }  // namespace fm

@@ -41,6 +41,20 @@ public:
     static void ComePark0(Ref<Node> /*lvUpBtn*/) {}  // TODO(tutorial)
     static void ComePark2(Ref<Node> /*backBtn*/) {}  // TODO(tutorial)
     static void ComeMainBtnAd() {}                   // TODO(tutorial)
+    // The farm window's steps. Outside the tutorial a price level may always be bought.
+    static bool CanUpgrade() { return true; }       // TODO(tutorial)
+    static bool CanOpenUpgrade() { return false; }  // TODO(tutorial)
+    static void ComeOnUpgrad() {}                   // TODO(tutorial)
+    static void ComeOpenUpgrade() {}                // TODO(tutorial)
+    static void ComeCloseUpgrade() {}               // TODO(tutorial)
+    static void ComeGuideFinish() {}                // TODO(tutorial)
+    static void ComeGuideManager() {}               // TODO(tutorial)
+    static void GuideManager5_1() {}                // TODO(tutorial)
+    static void GuideManager6() {}                  // TODO(tutorial)
+    static void GuideManager7() {}                  // TODO(tutorial)
+    static void GuideTurnplate_Entry() {}           // TODO(tutorial)
+    static void GuideZhuangshi() {}                 // TODO(tutorial)
+    static void GuideShopBox() {}                   // TODO(tutorial)
 };
 
 }  // namespace fm

@@ -1,0 +1,219 @@
+// The view refreshes of the farm level screens, one for each kind of level.
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "farm/crops/CropMgr.h"
+#include "farm/farms/FarmGridMgr.h"
+#include "screens/farm/upgrade/FarmUIMgr.h"
+#include "state/Data.h"
+#include "state/conditions/ConditionMgr.h"
+#include "state/config/builtin/GameConst.h"
+#include "state/config/records/FarmConfigs.h"
+#include "state/config/records/FarmLevelConfigs.h"
+#include "state/items/ItemMgr.h"
+
+namespace fm {
+namespace {
+
+constexpr float kPercent = 100;
+
+bool HasRecord(const FarmInfo* info) {
+    if (info) return true;
+    Log::Error("没有农场数据！");
+    return false;
+}
+
+std::string IconOf(int itemId) {
+    return ItemMgr::Instance().GetItemIconNameById(itemId);
+}
+
+/// `limit` while `level` is below it, else -1.
+int Missing(int level, int limit) {
+    return level < limit ? limit : -1;
+}
+
+}  // namespace
+
+bool FarmUIMgr::UpdatePriceData(const FarmInfo* info) {
+    if (!HasRecord(info)) return false;
+    const FarmGridMgr& farms = FarmGridMgr::Instance();
+    FarmUpgradeData& data = _data.farmUpgradeData;
+
+    const auto next = farms.GetPriceLvUpConfig(info->farmId, info->priceLv + 1);
+    data.priceIsMaxLv = !next;
+    const auto cur = farms.GetPriceLvUpConfig(info->farmId, info->priceLv);
+    if (!cur) {
+        Log::Error("没有找到农场单价等级配置，farmId和priceLv分别为：{} {}", info->farmId, info->priceLv);
+        return false;
+    }
+    data.saleIconName = IconOf(info->sellItemId);
+    data.saleSpeed = Data::GetSaleMinFarm(info->farmId);
+    data.salesIsBad = CheckSalesIsBad(info->farmId, data.saleSpeed);
+
+    if (const auto crop = CropMgr::Instance().GetCropConfigByCropId(info->outputCropId)) {
+        data.cropIconName = crop->flyIcon;
+        data.cropNameId = crop->nameId;
+    } else {
+        Log::Error("没有找到农作物配置，cropId为：{}", info->outputCropId);
+    }
+    data.priceLv = info->priceLv;
+    data.cropDesId = cur->desId;
+    if (next) {
+        data.priceFarmerLimitLv = Missing(info->farmerLv, next->farmerLvLimit);
+        data.priceLvUpCostItem = IconOf(next->costId);
+        data.priceLvUpNum = Data::GetFarmUpgradePrice(info->farmId);
+    }
+    data.curPriceLvProgress = GetPriceLvProgress(info, info->priceLv);
+
+    if (const auto grade = farms.GetPriceGradeConfig(info->farmId, info->priceGrade)) {
+        if (info->priceGrade <= 1) {
+            data.curIncomeMutiple = grade->mutiple;
+        } else if (const auto before = farms.GetPriceGradeConfig(info->farmId, info->priceGrade - 1)) {
+            data.curIncomeMutiple = grade->mutiple / before->mutiple;
+        }
+    } else {
+        Log::Error("没有找到单价阶段等级配置，farmId和grade分别为：{}  {}", info->farmId, info->priceGrade);
+    }
+    if (!next) {
+        Log::Message("没有找到单价阶段等级配置，farmId：{}", info->farmId);
+    } else if (const auto nextGrade = farms.GetPriceGradeConfig(info->farmId, next->grade)) {
+        data.nextIncomeMutiple = nextGrade->mutiple;
+    }
+    return false;
+}
+
+void FarmUIMgr::UpdateWaiterData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    FarmUpgradeData& data = _data.farmUpgradeData;
+    data.waiterCount = info->waiterIds.Count();
+    const auto next = FarmGridMgr::Instance().GetWaiterLevelConfig(info->farmId, info->waiterLv + 1);
+    data.waiterIsMaxLv = !next;
+    if (!next) return;
+    // A parameter that is no number is a broken table; it counts as no limit.
+    const auto parsed = ParseInt(next->conditionParm);
+    if (!parsed) Log::Error("接待员等级配置的条件参数不是整数：{} {}", next->id, next->conditionParm);
+    const int parameter = parsed.value_or(0);
+    const bool met = ConditionMgr::Instance().MatchRuleByConditionId(next->conditionId, info->farmId, parameter);
+    data.farmerLimitLv = met ? -1 : parameter;
+    data.waiterLvUpCostItem = IconOf(next->costId);
+    data.waiterLvUpNum = next->costNum;
+}
+
+void FarmUIMgr::UpdateTradeTimeData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    FarmUpgradeData& data = _data.farmUpgradeData;
+    data.tradeLv = info->tradeLv;
+    data.tradeTime = info->tradeTime;
+    const auto next = FarmGridMgr::Instance().GetTradeLevelConfig(info->farmId, info->tradeLv + 1);
+    const float nextTime = FarmGridMgr::GetTradeTimeByLv(*info, next);
+    data.tranIsMaxLv = !next;
+    data.curTradeLvProgress = static_cast<float>(info->tradeLv) / static_cast<float>(GameConst::farmTradeMaxLv);
+    data.tranSpeedChangeNum = 0;
+    if (!next || nextTime == -1) return;
+    data.tranLvUpCostItem = IconOf(next->costId);
+    data.tranLvUpNum = next->costNum;
+    if (info->tradeTime != 0) {
+        data.tranSpeedChangeNum = std::trunc((info->tradeTime - nextTime) * kPercent / info->tradeTime);
+    }
+}
+
+void FarmUIMgr::UpdateFarmerData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    FarmUpgradeData& data = _data.farmUpgradeData;
+    data.farmerCount = info->farmerLv;
+    data.productTotalSpeed = GetFarmProductTotalSpeed(info);
+    data.productIsBad = CheckProductIsBad(data.productTotalSpeed);
+    const auto next = FarmGridMgr::Instance().GetFarmerLevelConfig(info->farmId, info->farmerLv + 1);
+    data.farmerIsMaxLv = !next;
+    if (!next) return;
+    data.priceLimitLv = Missing(info->priceLv, next->priceLvLimit);
+    data.waiterLimitLv = Missing(info->waiterLv, next->waiterLvLimit);
+    data.farmerLvUpCostItem = IconOf(next->costId);
+    data.farmerLvUpNum = next->costNum;
+}
+
+void FarmUIMgr::UpdateProductSpeedData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    FarmUpgradeData& data = _data.farmUpgradeData;
+    data.productIcon = IconOf(info->sellItemId);
+    data.productTotalSpeed = GetFarmProductTotalSpeed(info);
+    data.productIsBad = CheckProductIsBad(data.productTotalSpeed);
+    data.curProductSpeed = info->productTime;
+    const auto next = FarmGridMgr::Instance().GetProductSpeedLevelConfig(info->farmId, info->productSpeedLv + 1);
+    data.productSpeedIsMaxLv = !next;
+    const int levels = Data::GetFarmSpeedMax();
+    data.curProductSpeedLvProgress =
+        levels == 0 ? 0.0f : static_cast<float>(info->productSpeedLv) / static_cast<float>(levels);
+    if (!next) return;
+    data.productSpeedLvUpCostItem = IconOf(next->costId);
+    data.productSpeedLvUpNum = next->costNum;
+}
+
+void FarmUIMgr::UpdateVipCustomerData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    const FarmGridMgr& farms = FarmGridMgr::Instance();
+    FarmGeneralizeData& data = _data.farmGeneralizeData;
+    const auto cur = farms.GetVipCustomerConfig(info->farmId, info->vipCustomerLv);
+    if (!cur) {
+        Log::Error("没有找到VIP顾客等级配置，farmId和vipCustomerLv分别为：{} {}", info->farmId, info->vipCustomerLv);
+        return;
+    }
+    data.customerVipLv = info->vipCustomerLv;
+    data.customerVipDesId = cur->desId;
+    data.customerNameId = cur->nameId;
+    data.curAddPower = cur->addPurchasePower;
+    const auto next = farms.GetVipCustomerConfig(info->farmId, info->vipCustomerLv + 1);
+    data.customerLvIsMax = !next;
+    if (!next) return;
+    data.nextAddPower = next->addPurchasePower;
+    data.customerLvUpCostItem = IconOf(next->costId);
+    data.customerLvUpCostNum = next->costNum;
+}
+
+void FarmUIMgr::UpdateVipFarmerData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    const FarmGridMgr& farms = FarmGridMgr::Instance();
+    FarmGeneralizeData& data = _data.farmGeneralizeData;
+    const auto cur = farms.GetVipFarmerConfig(info->farmId, info->vipFarmerLv);
+    if (!cur) {
+        Log::Error("没有找到VIP员工等级配置，farmId和vipFarmerLv分别为：{} {}", info->farmId, info->vipFarmerLv);
+        return;
+    }
+    data.farmerVipLv = info->vipFarmerLv;
+    data.farmerVipDesId = cur->desId;
+    data.farmerNameId = cur->nameId;
+    data.curAddTradeSpeed = cur->addTradeSpeed;
+    const auto next = farms.GetVipFarmerConfig(info->farmId, info->vipFarmerLv + 1);
+    data.farmerLvIsMax = !next;
+    if (!next) return;
+    data.nextAddTradeSpeed = next->addTradeSpeed;
+    data.farmerLvUpCostItem = IconOf(next->costId);
+    data.farmerLvUpCostNum = next->costNum;
+}
+
+void FarmUIMgr::UpdateCropStrengthenData(const FarmInfo* info) {
+    if (!HasRecord(info)) return;
+    const FarmGridMgr& farms = FarmGridMgr::Instance();
+    FarmGeneralizeData& data = _data.farmGeneralizeData;
+    const auto cur = farms.GetCropStrengthenConfig(info->farmId, info->cropStrengthenLv);
+    if (!cur) {
+        Log::Error("没有找到农作物研究等级配置，farmId和cropStrengthenLv分别为：{} {}", info->farmId,
+                   info->cropStrengthenLv);
+        return;
+    }
+    data.cropStrengthenLv = info->cropStrengthenLv;
+    data.cropStrengthenDesId = cur->desId;
+    data.cropNameId = cur->nameId;
+    data.curStrengthenPrice = cur->addCropPrice;
+    const auto next = farms.GetCropStrengthenConfig(info->farmId, info->cropStrengthenLv + 1);
+    data.cropStrengthenLvIsMax = !next;
+    if (!next) return;
+    data.nextStrengthenPrice = next->addCropPrice;
+    data.cropStrengthenLvUpCostItem = IconOf(next->costId);
+    data.cropStrengthenLvUpCostNum = next->costNum;
+}
+
+}  // namespace fm

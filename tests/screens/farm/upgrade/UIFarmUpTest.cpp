@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+#include "farm/farms/FarmGridMgr.h"
+#include "farm/farms/FarmInfo.h"
+#include "farm/farms/FarmInfoSaveData.h"
+#include "foundation/save/ISave.h"
+#include "foundation/save/SaveKey.h"
+#include "screens/farm/upgrade/ItemCropIcon.h"
+#include "screens/farm/upgrade/UIFarmUp.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "state/IGame.h"
+#include "state/items/PlayerMgr.h"
+#include "support/GameTest.h"
+
+namespace fm {
+namespace {
+
+class UIFarmUpTest : public GameTest {
+protected:
+    UIFarmUpTest() {
+        Do("ready\ntap xiaoMaiTian/ClickBox");
+        window = UIMainMenuPanel::Current()->uiFarmUp;
+    }
+
+    static FarmInfo& Farm() { return *FarmGridMgr::Instance().GetFarmInfoByFarmId(0); }
+    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
+
+    Ref<UIFarmUp> window;
+};
+
+TEST_F(UIFarmUpTest, APriceLevelIsBoughtWithCoinsAndNeverWithoutThem) {
+    ASSERT_TRUE(window->IsShown());
+    const double coins = Coins();
+    Do("tap btnPrice");
+    EXPECT_EQ(Farm().priceLv, 2);
+    EXPECT_LT(Coins(), coins);
+    EXPECT_EQ(ErrorOf("expect label level == 2"), "") << "the new level shows";
+
+    Do("grant coins -1000000000");
+    Do("tap btnPrice");
+    EXPECT_EQ(Farm().priceLv, 2);
+}
+
+TEST_F(UIFarmUpTest, OutputWaitsForItsPriceLevelAndStopsAtItsLast) {
+    Do("grant coins 1000000000");
+    Do("tap btnOutput");
+    EXPECT_EQ(IGame::outputLv.At(0), 1) << "the first level needs no price level";
+    const double coins = Coins();
+    EXPECT_NE(ErrorOf("expect enabled btnOutput"), "") << "the second needs price level 50";
+    window->BtnOutput();
+    EXPECT_EQ(IGame::outputLv.At(0), 1);
+    EXPECT_EQ(Coins(), coins);
+
+    // A held button may repeat past the last level; there it buys nothing.
+    Farm().priceLv = 3000;
+    IGame::outputLv[0] = IGame::outputMax.At(0) - 1;
+    IGame::troopsLv[0] = IGame::troopsMax.At(0) - 1;
+    const double before = Coins();
+    window->BtnOutput();
+    window->BtnTroops();
+    EXPECT_EQ(IGame::outputLv.At(0), IGame::outputMax.At(0) - 1);
+    EXPECT_EQ(IGame::troopsLv.At(0), IGame::troopsMax.At(0) - 1);
+    EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(UIFarmUpTest, AnOutputLevelThatBringsAWorkerStoresTheWorkerAndTheCoinsAtOnce) {
+    Do("grant coins 1000000000");
+    Farm().priceLv = 3000;
+    // Find the first output level that adds a worker.
+    int level = 1;
+    while (IGame::UpdateFarmerNum(0, level) <= IGame::UpdateFarmerNum(0, level - 1)) ++level;
+    IGame::outputLv[0] = level - 1;
+    const int workers = Farm().farmerLv;
+    window->BtnOutput();
+    EXPECT_EQ(Farm().farmerLv, workers + 1);
+    const double coins = Coins();
+    RunFrames(1);
+    const auto saved = SaveFile::Load<List<FarmInfoSaveData>>(SaveKey::farmInfoSaveDataKey);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)[0].farmerLv, workers + 1);
+    EXPECT_EQ(ParseDouble(Preferences::GetString(PlayerMgr::kCoinKey, "")), coins);
+
+    window->BtnOutput();
+    EXPECT_EQ(Farm().farmerLv, workers + 1) << "a level that keeps the count adds none";
+}
+
+TEST_F(UIFarmUpTest, AGradesGemIsTakenOnceAndStaysTaken) {
+    Do("tap btnIcon");
+    Do("expect visible btnGet");
+    Do("tap btnGet\nwait 2");
+    EXPECT_EQ(State("gems"), 1);
+    EXPECT_EQ(ISave::GetInt(ItemCropIcon::GemKey(1, 0, 0), 1), 0);
+    EXPECT_NE(ErrorOf("expect visible btnGet"), "");
+    Do("tap btnCloseIcon\ntap btnIcon");
+    EXPECT_NE(ErrorOf("expect visible btnGet"), "") << "a gem taken is not offered again";
+    TakeFaults();
+}
+
+TEST_F(UIFarmUpTest, TheBuildCelebrationIsMadeAgainInANewWorld) {
+    UIFarmUp::ShowBuildEffect({0, 0, 0}, true);
+    const Ref<Node> dust = Node::FindEvenInactive("BuildDustUI");
+    ASSERT_TRUE(dust);
+    EXPECT_TRUE(dust->IsActive());
+    RunSeconds(1.2);
+    EXPECT_TRUE(Node::FindEvenInactive("BuildFireworkUI")->IsActive());
+
+    dust->DestroyNow();
+    Node::FindEvenInactive("BuildFireworkUI")->DestroyNow();
+    UIFarmUp::ShowBuildEffect({0, 0, 0}, false);
+    EXPECT_TRUE(Node::FindEvenInactive("BuildDustUI")) << "the old nodes went with their world";
+}
+
+TEST_F(UIFarmUpTest, AGradeWithoutItsRowKeepsWhatWasShown) {
+    Farm().priceGrade = 99;
+    Log::ResetErrorCount();
+    window->UpdateItems();
+    EXPECT_EQ(ErrorOf("expect label tittle == Wheat"), "");
+    EXPECT_GT(Log::ErrorCount(), 0) << "the broken table is logged";
+    Log::ResetErrorCount();
+}
+
+TEST_F(UIFarmUpTest, TheArrowsStepThroughTheOpenFarmsOnly) {
+    EXPECT_NE(ErrorOf("expect visible btnLeft"), "");
+    EXPECT_NE(ErrorOf("expect visible btnRight"), "") << "only one farm is open";
+    Do("tap btnBack\nwait 0.5");
+    EXPECT_FALSE(window->IsShown());
+}
+
+}  // namespace
+}  // namespace fm
