@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "engine/nav/NavMesh.h"
 #include "scene/box/BoxClick.h"
 #include "state/config/builtin/FarmLittle.h"
@@ -10,7 +11,7 @@
 namespace fm {
 namespace {
 
-using DecorationSlotsTest = GameTest;
+using WorldNodesTest = GameTest;
 
 constexpr int kWorlds = 9;
 constexpr int kSlotsByWorld[kWorlds] = {4, 6, 6, 8, 6, 8, 8, 8, 8};
@@ -19,6 +20,12 @@ constexpr float kSlotHalf = 0.25f;
 constexpr float kPlotHalf = 0.8f;
 /// Half the side of the slab that a decoration stands on.
 constexpr float kBaseHalf = 0.22f;
+constexpr int kPlots = 11;
+/// The arrows of the tutorial and the warnings point at these: the office, the first farm, its vending machine, the
+/// car park and the gate.
+constexpr int kArrowAnchors = 5;
+/// The door effect plays over the gate's name board, at a fixed place.
+constexpr Vec3 kNameBoard = {0, 0.315f, -1.67f};
 
 Ref<Node> Slots(std::string_view path) {
     const Ref<Node> node = Node::FindEvenInactive(path);
@@ -59,6 +66,28 @@ void ExpectSlots(int world) {
     }
 }
 
+/// The anchors that the main screen, the tutorial, the camera jumps and the naming find by name.
+void ExpectAnchors(int world) {
+    for (const std::string_view path :
+         {"Mesh/Ad", "GateCameraFocusPoint", "SantaClausPoint1", "SantaClausPoint2", "GateModel"}) {
+        EXPECT_TRUE(Node::Find(path)) << "world " << world << ": no " << path;
+    }
+    // Santa is made below the grandparent of his first point, so it must have one below the scene's top.
+    const Ref<Node> santa = Node::Find("SantaClausPoint0");
+    ASSERT_TRUE(santa && santa->Parent() && santa->Parent()->Parent()) << "world " << world;
+    const Ref<Node> sign = Node::Find("FarmNameUINode");
+    ASSERT_TRUE(sign) << "world " << world;
+    EXPECT_NEAR(Distance(sign->Position(), kNameBoard), 0, 1e-4) << "world " << world;
+    const Ref<Node> arrows = Node::Find("ObjMgr/arrowPos");
+    ASSERT_TRUE(arrows) << "world " << world;
+    EXPECT_GE(arrows->ChildCount(), kArrowAnchors) << "world " << world;
+    for (const std::string_view path : {"ObjMgr/arrowPosFarm", "ObjMgr/buildPos"}) {
+        const Ref<Node> perFarm = Node::Find(path);
+        ASSERT_TRUE(perFarm) << "world " << world << ": " << path;
+        EXPECT_EQ(perFarm->ChildCount(), kPlots) << "world " << world << ": " << path;
+    }
+}
+
 /// No decoration stands on a plot, on a way or on paving, where customers walk.
 void ExpectSlotsOnFreeGround(int world) {
     NavMesh::Rebuild();
@@ -83,14 +112,15 @@ void ExpectSlotsOnFreeGround(int world) {
     }
 }
 
-TEST_F(DecorationSlotsTest, EveryWorldHasANodeForEachDecorationSlotInTheFourRootsTheCodeLooksIn) {
+TEST_F(WorldNodesTest, EveryWorldHoldsTheDecorationSlotsAndAnchorsThatTheCodeFindsByName) {
     for (int world = 1; world <= kWorlds; ++world) {
         Do(fmt::format("scene mainScene{}\nwait 0.1", world));
         ExpectSlots(world);
+        ExpectAnchors(world);
     }
 }
 
-TEST_F(DecorationSlotsTest, DecorationsStandOffThePlotsAndTheWaysInTheFirstAndTheFullestWorld) {
+TEST_F(WorldNodesTest, DecorationsStandOffThePlotsAndTheWaysInTheFirstAndTheFullestWorld) {
     Do("scene mainScene1\nwait 0.1");
     ExpectSlotsOnFreeGround(1);
     Do("scene mainScene9\nwait 0.1");
