@@ -49,6 +49,7 @@
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
+#include "scene/box/BoxClick.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectController.h"
 #include "scene/effects/EffectCtrl.h"
@@ -138,6 +139,7 @@ void RegisterGameComponents() {
     ComponentType::Register<UnlockObj>();
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
+    ComponentType::Register<BoxClick>();
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
     ComponentType::Register<UIUnit>();
