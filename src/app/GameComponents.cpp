@@ -58,6 +58,7 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
@@ -132,6 +133,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
     ComponentType::Register<UIMainMenuPanel>();
+    ComponentType::Register<UILoading>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

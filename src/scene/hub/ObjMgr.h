@@ -31,6 +31,9 @@ public:
     /// Forgets the signs without destroying them.
     void Clear() { unlockObjList.clear(); }
 
+    /// The day's first treasure box, or one left out, and the wait for the next.
+    void InitBox() {}  // TODO(box)
+
     // Walking managers.
     /// A walker for each open farm that has a manager at work, and the gate's.
     void InitManagerFarm();

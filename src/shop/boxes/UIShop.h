@@ -6,8 +6,11 @@ namespace fm {
 
 class UIShop : public Component {
 public:
-    void UpdateBtnState() {}              // TODO(boxes)
-    static inline float refreshTime = 0;  // TODO(boxes)
+    void UpdateBtnState() {}  // TODO(boxes)
+    void Open() {}            // TODO(boxes)
+    /// Whether something in the shop is free to take.
+    bool RedShop() const { return false; }  // TODO(boxes)
+    static inline float refreshTime = 0;    // TODO(boxes)
 };
 
 }  // namespace fm

@@ -7,6 +7,8 @@ namespace fm {
 class UIFarmUp : public Component {
 public:
     void UpdateCoinEnough() {}  // TODO(upgrade)
+    void Open(int farmId, bool showGuideUpgrade);
+    void OpenManager(int farmId);
 };
 
 }  // namespace fm

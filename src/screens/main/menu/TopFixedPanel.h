@@ -6,6 +6,7 @@ namespace fm {
 
 class TopFixedPanel : public VoUIPage {
 public:
+    TopFixedPanel();
     void UpdateSale() {}                                            // TODO(menu)
     void UpdateSaleTween(double /*startNum*/, double /*toNum*/) {}  // TODO(menu)
 };

@@ -7,6 +7,10 @@ namespace fm {
 class TaskMgr : public Singleton<TaskMgr> {
 public:
     void UpdateMainTaskTip() {}  // TODO(tasks)
+    /// Progress of the main task of that kind and building.
+    void Get(int /*taskType*/, int /*buildId*/, int /*count*/) {}  // TODO(tasks)
+    /// Whether the current main task can be claimed.
+    bool CanGetCur() const { return false; }  // TODO(tasks)
 
 private:
     friend Singleton;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ui/VoUIPage.h"
+
+namespace fm {
+
+class OptionPanel : public VoUIPage {
+public:
+    OptionPanel();
+};
+
+}  // namespace fm
