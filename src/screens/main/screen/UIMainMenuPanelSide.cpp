@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/ui/behaviours/Animation_RotateZ.h"
 #include "foundation/ui/behaviours/Animation_Tween_Color.h"
@@ -33,18 +34,33 @@ Ref<Node> FirstChild(const Ref<Node>& node) {
     return node && node->ChildCount() > 0 ? node->Child(0) : nullptr;
 }
 
+// A side button on the canvas is placed from its anchor, which keeps its place when the screen changes shape; a
+// position counted from the anchor stays right after a resize.
+Vec3 RestOf(const Node& button) {
+    const Ref<RectTransform> rect = button.Get<RectTransform>();
+    return rect ? Vec3{rect->AnchoredPosition(), button.LocalPosition().z} : button.LocalPosition();
+}
+
+void SlideTo(const Ref<Node>& button, Vec3 to, float seconds) {
+    if (const Ref<RectTransform> rect = button->Get<RectTransform>()) {
+        Tween::AnchoredMove(rect, Vec2{to}, seconds);
+    } else {
+        Tween::LocalMove(button, to, seconds);
+    }
+}
+
 }  // namespace
 
 void UIMainMenuPanel::BtnPosInit() {
     btnInitPos.clear();
-    for (const Ref<Node>& button : btnList) btnInitPos.push_back(button ? button->LocalPosition() : Vec3{});
+    for (const Ref<Node>& button : btnList) btnInitPos.push_back(button ? RestOf(*button) : Vec3{});
 }
 
 void UIMainMenuPanel::BtnHidden() {
     for (int i = 0; i < btnList.Count(); ++i) {
         const Ref<Node>& button = btnList[i];
         if (!button || !btnInitPos.HasIndex(i) || !btnAddPos.HasIndex(i)) continue;
-        Tween::LocalMove(button, btnInitPos[i] - btnAddPos[i], tweenTime);
+        SlideTo(button, btnInitPos[i] - btnAddPos[i], tweenTime);
         Tween::Fade(button->GetOrAdd<AlphaGroup>(), 0, tweenTime);
     }
     SetActive(FirstChild(btnGoldVip), false);
@@ -55,7 +71,7 @@ void UIMainMenuPanel::BtnShow() {
     for (int i = 0; i < btnList.Count(); ++i) {
         const Ref<Node>& button = btnList[i];
         if (!button || !btnInitPos.HasIndex(i)) continue;
-        Tween::LocalMove(button, btnInitPos[i], tweenTime);
+        SlideTo(button, btnInitPos[i], tweenTime);
         Tween::Fade(button->GetOrAdd<AlphaGroup>(), 1, tweenTime);
     }
     SetActive(FirstChild(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);

@@ -107,17 +107,22 @@ TEST_F(UIMainMenuPanelTest, TheSideButtonsSlideOutByTheirOffsetsAndBack) {
     UIMainMenuPanel& main = Main();
     ASSERT_EQ(main.btnList.Count(), 8);
     ASSERT_EQ(main.btnInitPos.Count(), 8);
+    const auto at = [&](int i) { return Vec3{main.btnList[i]->Get<RectTransform>()->AnchoredPosition(), 0}; };
     main.BtnHidden();
     RunSeconds(0.6);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(main.btnList[i]->LocalPosition(), main.btnInitPos[i] - main.btnAddPos[i]) << i;
+        EXPECT_EQ(at(i), main.btnInitPos[i] - main.btnAddPos[i]) << i;
         EXPECT_EQ(main.btnList[i]->Get<AlphaGroup>()->alpha, 0) << i;
     }
-    EXPECT_EQ(ErrorOf("tap taskBtn").empty(), false) << "a hidden button cannot be pressed";
+    EXPECT_FALSE(ErrorOf("tap taskBtn").empty()) << "a hidden button cannot be pressed";
+    const Vec2 settingsBefore = Node::Find("optionBtn")->Get<RectTransform>()->ScreenRect().Center();
+    Do("size 720x960");
     main.BtnShow();
     EXPECT_EQ(main.guideTimeCount, -1);
     RunSeconds(0.6);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(main.btnList[i]->LocalPosition(), main.btnInitPos[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(at(i), main.btnInitPos[i]) << i;
+    EXPECT_GT(Node::Find("optionBtn")->Get<RectTransform>()->ScreenRect().Center().x, settingsBefore.x)
+        << "the right-hand buttons come back to the right edge of a screen that has grown wider";
     Do("tap taskBtn");
 }
 
