@@ -9,6 +9,7 @@
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/IGame.h"
+#include "state/config/builtin/GameSetting.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
 
@@ -144,6 +145,18 @@ TEST_F(UIMainMenuPanelTest, TheGameIsSavedEveryTwoMinutes) {
     EXPECT_LT(stored(), before);
     RunSeconds(25);
     EXPECT_GE(stored(), before);
+}
+
+TEST_F(UIMainMenuPanelTest, TheCrossPromotionButtonShowsOnceADayForAWhileAndNotAfterItsLastPress) {
+    Do("ready");
+    EXPECT_TRUE(Node::Find("m_Brindleway"));
+    Do("tap m_Brindleway");
+    EXPECT_EQ(Preferences::GetInt("Brindleway"), 1);
+    RunSeconds(GameSetting::value[25] * 60 + 1);
+    EXPECT_FALSE(Node::Find("m_Brindleway")) << "its time on the screen is up";
+    ASSERT_TRUE(RunApart("ready\nexpect not visible m_Brindleway", 3600)) << "once a day";
+    ASSERT_TRUE(RunApart("put pref Brindleway 5\nready\nexpect not visible m_Brindleway", 86400))
+        << "not once it has been pressed its last time";
 }
 
 }  // namespace
