@@ -19,7 +19,7 @@ void SceneObjMgr::Load() {}                                        // stand-in
 void FarmManagementMgr::SaveData() {}                              // stand-in
 
 // stand-in
-OptionPanel::OptionPanel() : VoUIPage(UIType::Normal, UIMode::DoNothing, UICollider::WithBg) {
+OptionPanel::OptionPanel() : VoUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None) {
     uiPath = GamePath::OptionPanel;
 }
 
