@@ -64,6 +64,7 @@
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/ItemFarmUp.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
+#include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/reminders/IOSNotification.h"
@@ -146,6 +147,7 @@ void RegisterGameComponents() {
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();
     ComponentType::Register<ItemFarmUp>();
+    ComponentType::Register<UILoading>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

@@ -56,7 +56,10 @@ protected:
                          crop="Prefabs/Crop/FlyCrop"/>
             </node>
           </node>)");
-        world->Add<UIMainMenuPanel>()->rootBubble = world->Descendant("bubbleRoot");
+        // Only the bubbles' root of the main screen; its start would recompute the income that the tests set.
+        const Ref<UIMainMenuPanel> screen = world->Add<UIMainMenuPanel>();
+        screen->rootBubble = world->Descendant("bubbleRoot");
+        screen->SetEnabled(false);
         CropCtrl::Instance().Init();
         GameEvent::onCropMature.Add(world, [this](int, int) { ++matured; });
         GameEvent::onHarvest.Add(world, [this](int, int) { ++harvested; });

@@ -7,6 +7,7 @@ namespace fm {
 class UIAirPlane : public Component {
 public:
     void UpdateItems() {}  // TODO(airport)
+    void Open() {}         // TODO(airport)
 };
 
 }  // namespace fm

@@ -8,6 +8,8 @@ namespace fm {
 struct VipChannelEvent {
     static inline Event<> onOpenVipChannel;
     static inline Event<> onVipChannelClose;
+    /// Opens the channel offer's page.
+    static inline Event<> showVipChannelPanel;  // TODO(boosts)
 };
 
 }  // namespace fm

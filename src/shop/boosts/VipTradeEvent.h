@@ -9,6 +9,8 @@ struct VipTradeEvent {
     // TODO(boosts): raised by the boost's controller.
     static inline Event<> onVipTradeStart;
     static inline Event<> onVipTradeEnd;
+    /// Opens the trade offer's page.
+    static inline Event<> showVipTradePanel;  // TODO(boosts)
 };
 
 }  // namespace fm

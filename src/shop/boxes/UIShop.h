@@ -7,7 +7,8 @@ namespace fm {
 class UIShop : public Component {
 public:
     void UpdateBtnState() {}  // TODO(boxes)
-    /// Whether the shop has something to take.
+    void Open() {}            // TODO(boxes)
+    /// Whether something in the shop is free to take.
     bool RedShop() const { return false; }  // TODO(boxes)
     static inline float refreshTime = 0;    // TODO(boxes)
 };

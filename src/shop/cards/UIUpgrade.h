@@ -9,6 +9,7 @@ class UIUpgrade : public Component {
 public:
     /// Opens the page on a farm's cards.
     void GotoFarm(int /*farmId*/) {}  // TODO(cards)
+    void Open() {}                    // TODO(cards)
 };
 
 }  // namespace fm

@@ -7,6 +7,8 @@ namespace fm {
 class DoubleUIMgr : public Singleton<DoubleUIMgr> {
 public:
     void SaveData() {}  // TODO(double)
+    /// Seconds of double income left; negative once it has run out.
+    long long GetRemainTime() const { return -1; }  // TODO(double)
 
 private:
     friend Singleton;

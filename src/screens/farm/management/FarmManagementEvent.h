@@ -14,6 +14,7 @@ struct FarmManagementEvent {
     static inline Event<int /*gridId*/> onBuyFarmSuccess;
     /// A figure of the finance tab has changed.
     static inline Event<FinanceStatusType> refreshFinanceUI;
+    static inline Event<bool> onAdActivityStart;
 };
 
 }  // namespace fm

@@ -9,19 +9,7 @@ namespace fm {
 
 // stand-in
 // stand-in
-void UIMainMenuPanel::CloseUI(Ref<Node> window) {
-    if (window) window->SetActive(false);
-}
 // stand-in
-void UIMainMenuPanel::BtnFarmUp(int farmId, bool showGuideUpgrade) {
-    if (uiFarmUp) uiFarmUp->Open(farmId, showGuideUpgrade);
-}
-void UIMainMenuPanel::CloseGuideUpgradeOnOpen() {}     // stand-in
-void UIMainMenuPanel::ShowGuideDouble() {}             // stand-in
-void UIMainMenuPanel::GuideShowNewPlayerActivity() {}  // stand-in
-void UIMainMenuPanel::ResetMatch() {}                  // stand-in
-void UIMainMenuPanel::ResetMatchTime() {}              // stand-in
-void UIMainMenuPanel::UpdateBtnBag() {}                // stand-in
 void SceneObjMgr::HideCanUpVfx() {}                    // stand-in
 
 }  // namespace fm

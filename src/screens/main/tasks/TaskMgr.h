@@ -9,6 +9,8 @@ public:
     void UpdateMainTaskTip() {}  // TODO(tasks)
     /// Progress of the main task of that kind and building.
     void Get(int /*kind*/, int /*buildId*/, int /*count*/) {}  // TODO(tasks)
+    /// Whether the current main task can be claimed.
+    bool CanGetCur() const { return false; }  // TODO(tasks)
 
 private:
     friend Singleton;

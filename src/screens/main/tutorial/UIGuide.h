@@ -55,6 +55,16 @@ public:
     static void GuideTurnplate_Entry() {}           // TODO(tutorial)
     static void GuideZhuangshi() {}                 // TODO(tutorial)
     static void GuideShopBox() {}                   // TODO(tutorial)
+    /// The rebirth button was pressed.
+    static void ComeReborn2() {}  // TODO(tutorial)
+    /// The tutorial's overlay starts, or carries on where it was left.
+    static void Init() {}  // TODO(tutorial)
+    /// The tutorial that follows a move to another world.
+    static void GuideZhuansheng() {}  // TODO(tutorial)
+    // The side tutorials that lead to a tab of the farm-management window.
+    static bool IsChicken() { return false; }    // TODO(tutorial)
+    static bool IsAdGuide() { return false; }    // TODO(tutorial)
+    static bool IsZhuangshi() { return false; }  // TODO(tutorial)
 };
 
 }  // namespace fm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/reactive/Event.h"
+
+namespace fm {
+
+/// The requests of the offline agent's page.
+struct OfflineAgentEvent {
+    /// Opens the page that sells the offline agent.
+    static inline Event<> showOfflineAgentPanel;  // TODO(offline)
+};
+
+}  // namespace fm

@@ -1,0 +1,102 @@
+// The popups of the main screen: their animation, and which of them count as an open window.
+
+#include "engine/scene/Node.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "scene/airport/UIAirPlane.h"
+#include "scene/box/UIBox.h"
+#include "screens/farm/management/UIBuildingInfo.h"
+#include "screens/farm/managers/UIWatchManager.h"
+#include "screens/farm/upgrade/UIFarmUp.h"
+#include "screens/main/options/UIGoodGame.h"
+#include "screens/main/race/UIMatch.h"
+#include "screens/main/screen/UILoading.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "shop/boxes/UIShop.h"
+#include "shop/cards/UIUpgrade.h"
+#include "shop/offers/UIFastBuild.h"
+#include "shop/store/UIAds.h"
+#include "shop/store/UIGotoGem.h"
+
+namespace fm {
+namespace {
+
+template <class T>
+Ref<Node> NodeOf(const Ref<T>& popup) {
+    return popup ? popup->node : nullptr;
+}
+
+}  // namespace
+
+void UIMainMenuPanel::OpenUI(Ref<Node> ui, std::function<void()> finishAction) {
+    if (!ui) return;
+    const bool isMultiplier = ui == doubleNode;
+    if (isMultiplier) isOpenBtnDouble = true;
+
+    // A popup asked for again while it closes opens after all: its close must not switch it off later.
+    if (const auto closing = closings.find(ui->InstanceId()); closing != closings.end()) {
+        closing->second.Kill();
+        closings.erase(closing);
+    }
+    const Ref<AlphaGroup> group = ui->GetOrAdd<AlphaGroup>();
+    const Ref<RectTransform> rect = ui->Get<RectTransform>();
+    group->alpha = 0;
+    group->interactable = true;
+    if (rect) rect->SetAnchoredPosition(kPopupOffset);
+
+    sequence = Sequence::Create(ui).Append(Tween::Fade(group, 1, kPopupSeconds));
+    if (rect) sequence.Join(Tween::AnchoredMove(rect, {0, 0}, kPopupSeconds).SetEase(Ease::OutBack));
+    sequence.OnComplete([this, isMultiplier, finishAction = std::move(finishAction)] {
+        if (finishAction) finishAction();
+        if (isMultiplier) isOpenBtnDouble = false;
+    });
+    ui->SetActive(true);
+}
+
+void UIMainMenuPanel::CloseUI(Ref<Node> ui) {
+    if (!ui || closings.contains(ui->InstanceId())) return;
+    const Ref<AlphaGroup> group = ui->GetOrAdd<AlphaGroup>();
+    const Ref<RectTransform> rect = ui->Get<RectTransform>();
+    // Until it is gone it takes every touch and acts on none, so a second tap cannot buy or claim again.
+    group->interactable = false;
+
+    sequence = Sequence::Create(ui).Append(Tween::Fade(group, 0, kPopupSeconds));
+    if (rect) sequence.Join(Tween::AnchoredMove(rect, kPopupOffset, kPopupSeconds).SetEase(Ease::InBack));
+    const std::uint64_t id = ui->InstanceId();
+    sequence.OnComplete([this, ui, group, id] {
+        closings.erase(id);
+        ui->SetActive(false);
+        group->interactable = true;
+    });
+    closings[id] = sequence;
+}
+
+bool UIMainMenuPanel::IsShown(const Ref<Node>& ui) const {
+    return ui && ui->IsActive() && !closings.contains(ui->InstanceId());
+}
+
+bool UIMainMenuPanel::isOpen() const {
+    const auto active = [](const Ref<Node>& popup) { return popup && popup->IsActive(); };
+    return active(NodeOf(uiAirPlane)) || active(uiGuide) || active(NodeOf(uiMatch)) || active(NodeOf(uiAds)) ||
+           active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(uiDouble) || active(NodeOf(uiFastBuild)) ||
+           active(NodeOf(uiLoading)) || active(uiStockSpeed) || active(NodeOf(uiFarmUp)) || active(uiLogin) ||
+           active(NodeOf(uiShop)) || active(NodeOf(uiBox)) || active(NodeOf(uiBuildingInfo)) ||
+           active(NodeOf(uiGotoGem)) || active(uiUnlockMatch) || active(NodeOf(uiWatchManager)) || active(uiGoldVip) ||
+           active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
+}
+
+void UIMainMenuPanel::BtnOpenUILoading() {
+    if (!uiLoading) return;
+    OpenUI(uiLoading->node);
+    uiLoading->timeCount = 0;
+}
+
+void UIMainMenuPanel::BtnCloseUILoading() {
+    if (uiLoading) CloseUI(uiLoading->node);
+}
+
+void UIMainMenuPanel::UpdateUIState() {
+    if (uiMatch && uiMatch->node->IsActive()) uiMatch->UpdateLevelImage();
+}
+
+}  // namespace fm
