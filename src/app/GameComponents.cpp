@@ -49,6 +49,11 @@
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
+#include "scene/building/ItemAddSpeed.h"
+#include "scene/building/ItemBuild.h"
+#include "scene/building/ItemBuildInfo.h"
+#include "scene/building/ItemBuildUI.h"
+#include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectController.h"
 #include "scene/effects/EffectCtrl.h"
@@ -131,6 +136,11 @@ void RegisterGameComponents() {
     ComponentType::Register<UnlockObj>();
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
+    ComponentType::Register<SceneObjMgr>();
+    ComponentType::Register<ItemBuild>();
+    ComponentType::Register<ItemBuildUI>();
+    ComponentType::Register<ItemBuildInfo>();
+    ComponentType::Register<ItemAddSpeed>();
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();

@@ -7,6 +7,7 @@ namespace fm {
 class UIBuildingInfo : public Component {
 public:
     void UpdateUI() {}  // TODO(management)
+    void Open(int page);
 };
 
 }  // namespace fm

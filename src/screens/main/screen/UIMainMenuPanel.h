@@ -9,6 +9,7 @@ class UIAds;
 class UIAirPlane;
 class UIBuildingInfo;
 class UIFarmUp;
+class UIFastBuild;
 class UIGotoGem;
 class UIShop;
 class UIWatchManager;
@@ -60,6 +61,13 @@ public:
     void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
     /// A gate channel has been bought.
     void SetGuideDoor() {}  // TODO(tutorial)
+    void OnStart() override;
+    Ref<Node> rootBuilding;
+    Ref<UIFastBuild> uiFastBuild;
+    void BtnCloseBuildInfo();
+    void UpdateBagRed();
+    void SetGuideUpgrade();
+    void BtnScreen();
 };
 
 }  // namespace fm

@@ -7,6 +7,8 @@ namespace fm {
 class TaskMgr : public Singleton<TaskMgr> {
 public:
     void UpdateMainTaskTip() {}  // TODO(tasks)
+    /// Progress of the main task of that kind and building.
+    void Get(int /*taskType*/, int /*buildId*/, int /*count*/) {}  // TODO(tasks)
 
 private:
     friend Singleton;

@@ -41,6 +41,14 @@ public:
     static void ComePark0(Ref<Node> /*lvUpBtn*/) {}  // TODO(tutorial)
     static void ComePark2(Ref<Node> /*backBtn*/) {}  // TODO(tutorial)
     static void ComeMainBtnAd() {}                   // TODO(tutorial)
+    /// A farm's purchase has been paid for.
+    static void ComeUpgradeFarm3() {}  // TODO(tutorial)
+    /// A construction site has opened its farm.
+    static void ComeUpgradeFarm4() {}  // TODO(tutorial)
+    static void GuideFanqie() {}       // TODO(tutorial)
+    /// The steps that let a tap through an open page: on a for-sale sign, and on the treasure box.
+    static bool IsChicken() { return false; }            // TODO(tutorial)
+    static bool IsZhuangshiBaoxiang() { return false; }  // TODO(tutorial)
 };
 
 }  // namespace fm
