@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/reactive/Subscription.h"
 #include "engine/scene/Node.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
@@ -20,6 +21,7 @@ namespace fm {
 namespace {
 
 constexpr int kNextFarm = 1;
+constexpr int kFirstIsland = 8;
 
 class SceneObjMgrTest : public GameTest {
 protected:
@@ -188,6 +190,28 @@ TEST_F(SceneObjMgrTest, TheUpgradeTipPointsAtAnAffordableFarmAndStaysPutOverOneW
     EXPECT_TRUE(sites.farmGuideVfx->IsActive());
     EXPECT_EQ(sites.farmGuideVfx->Position(), over);
     TakeFaults();
+}
+
+TEST_F(SceneObjMgrTest, AnIslandFarmIsBuiltByATapAndItsSalesCount) {
+    // The last world with its mainland farms bought, and the first island's site standing.
+    std::string farms = "[";
+    for (int id = 0; id < kFirstIsland; ++id) farms += std::string(id ? "," : "") + R"({"isBuy":true})";
+    Do("put pref Game_WorldLevel 9\nput save worldLevelKey 9\nput save farmInfoSaveDataKey " + farms +
+       "]\nput pref Game_FarmBuilding_8 1\nready");
+    int islandSales = 0;
+    const Subscription counting = GameEvent::onTradeComplete.Add(Owner::WholeRun(), [&islandSales](int, int farmId) {
+        if (farmId == kFirstIsland) ++islandSales;
+    });
+    Sites().CameraToFarm(kFirstIsland);
+    Do("wait 2\ntap site8\nwait 0.5");
+    ASSERT_TRUE(Data::openList.Contains(kFirstIsland));
+    const double salesBefore = State("sales");
+
+    RunSeconds(240);
+    counting.Cancel();
+    EXPECT_GT(islandSales, 0);
+    EXPECT_GE(State("sales") - salesBefore, islandSales) << "the driver counts the island's sales too";
+    EXPECT_EQ(State("faults"), 0);
 }
 
 }  // namespace
