@@ -21,7 +21,6 @@ namespace fm {
 namespace {
 
 constexpr int kNextFarm = 1;
-constexpr int kFirstIsland = 8;
 
 class SceneObjMgrTest : public GameTest {
 protected:
@@ -192,25 +191,37 @@ TEST_F(SceneObjMgrTest, TheUpgradeTipPointsAtAnAffordableFarmAndStaysPutOverOneW
     TakeFaults();
 }
 
-TEST_F(SceneObjMgrTest, AnIslandFarmIsBuiltByATapAndItsSalesCount) {
-    // The last world with its mainland farms bought, and the first island's site standing.
+struct BuiltFarm {
+    int world;
+    /// Those before it are bought.
+    int farmId;
+};
+
+class BuiltFarmSells : public SceneObjMgrTest, public testing::WithParamInterface<BuiltFarm> {};
+
+// The first world's second farm is a pen of hens; the last world's ninth lies on an island reached by teleport.
+INSTANTIATE_TEST_SUITE_P(PenAndIsland, BuiltFarmSells, testing::Values(BuiltFarm{1, 1}, BuiltFarm{9, 8}));
+
+TEST_P(BuiltFarmSells, OnceItsSiteIsTappedAndTheDriverCountsItsSales) {
+    const auto [world, farmId] = GetParam();
     std::string farms = "[";
-    for (int id = 0; id < kFirstIsland; ++id) farms += std::string(id ? "," : "") + R"({"isBuy":true})";
-    Do("put pref Game_WorldLevel 9\nput save worldLevelKey 9\nput save farmInfoSaveDataKey " + farms +
-       "]\nput pref Game_FarmBuilding_8 1\nready");
-    int islandSales = 0;
-    const Subscription counting = GameEvent::onTradeComplete.Add(Owner::WholeRun(), [&islandSales](int, int farmId) {
-        if (farmId == kFirstIsland) ++islandSales;
+    for (int id = 0; id < farmId; ++id) farms += std::string(id ? "," : "") + R"({"isBuy":true})";
+    const std::string site = "Game_FarmBuilding_" + std::to_string(farmId);
+    Do("put pref Game_WorldLevel " + std::to_string(world) + "\nput save worldLevelKey " + std::to_string(world) +
+       "\nput save farmInfoSaveDataKey " + farms + "]\nput pref " + site + " 1\nready");
+    int farmSales = 0;
+    const Subscription counting = GameEvent::onTradeComplete.Add(Owner::WholeRun(), [&farmSales, farmId](int, int at) {
+        if (at == farmId) ++farmSales;
     });
-    Sites().CameraToFarm(kFirstIsland);
-    Do("wait 2\ntap site8\nwait 0.5");
-    ASSERT_TRUE(Data::openList.Contains(kFirstIsland));
+    Sites().CameraToFarm(farmId);
+    Do("wait 2\ntap site" + std::to_string(farmId) + "\nwait 0.5");
+    ASSERT_TRUE(Data::openList.Contains(farmId));
     const double salesBefore = State("sales");
 
     RunSeconds(240);
     counting.Cancel();
-    EXPECT_GT(islandSales, 0);
-    EXPECT_GE(State("sales") - salesBefore, islandSales) << "the driver counts the island's sales too";
+    EXPECT_GT(farmSales, 0);
+    EXPECT_GE(State("sales") - salesBefore, farmSales);
     EXPECT_EQ(State("faults"), 0);
 }
 
