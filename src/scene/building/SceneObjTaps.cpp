@@ -147,6 +147,8 @@ void SceneObjMgr::OnRelease() {
         CropMgr::Instance().AddSpeedClickUp(id);
         return;
     }
+    // A press that something else took away is no tap.
+    if (Input::PointerCancelled()) return;
     if (IGame::ViewIsOpen()) {
         RouteTapsUnderPage();
         return;

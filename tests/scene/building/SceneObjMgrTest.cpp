@@ -191,6 +191,20 @@ TEST_F(SceneObjMgrTest, TheUpgradeTipPointsAtAnAffordableFarmAndStaysPutOverOneW
     TakeFaults();
 }
 
+TEST_F(SceneObjMgrTest, HoldingAFarmsSpeedButtonRepeatsThePressAndEveryTenthIsReported) {
+    Do("ready\nwait 1");
+    EventNames();
+    Do("hold speedButton 1.2");
+    // The press, and one each 0.3 s of holding.
+    EXPECT_EQ(Sites().clickNumber, 4);
+    EXPECT_FALSE(Sites().tempAddSpeed) << "let go";
+    EXPECT_TRUE(Node::Find("speedButton/hint"));
+    EXPECT_EQ(EventNames().find("FarmAddSpeed"), std::string::npos);
+    Do("hold speedButton 1.9");
+    EXPECT_EQ(Sites().clickNumber, 0) << "six more make ten";
+    EXPECT_NE(EventNames().find("FarmAddSpeed"), std::string::npos);
+}
+
 struct BuiltFarm {
     int world;
     /// Those before it are bought.
