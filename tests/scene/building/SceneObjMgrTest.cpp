@@ -214,7 +214,11 @@ struct BuiltFarm {
 class BuiltFarmSells : public SceneObjMgrTest, public testing::WithParamInterface<BuiltFarm> {};
 
 // The first world's second farm is a pen of hens; the last world's ninth lies on an island reached by teleport.
-INSTANTIATE_TEST_SUITE_P(PenAndIsland, BuiltFarmSells, testing::Values(BuiltFarm{1, 1}, BuiltFarm{9, 8}));
+INSTANTIATE_TEST_SUITE_P(PenAndIsland, BuiltFarmSells, testing::Values(BuiltFarm{1, 1}, BuiltFarm{9, 8}),
+                         [](const testing::TestParamInfo<BuiltFarm>& info) {
+                             return "World" + std::to_string(info.param.world) + "Farm" +
+                                    std::to_string(info.param.farmId);
+                         });
 
 TEST_P(BuiltFarmSells, OnceItsSiteIsTappedAndTheDriverCountsItsSales) {
     const auto [world, farmId] = GetParam();
