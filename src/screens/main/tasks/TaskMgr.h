@@ -8,7 +8,7 @@ class TaskMgr : public Singleton<TaskMgr> {
 public:
     void UpdateMainTaskTip() {}  // TODO(tasks)
     /// Progress of the main task of that kind and building.
-    void Get(int /*taskType*/, int /*buildId*/, int /*count*/) {}  // TODO(tasks)
+    void Get(int /*kind*/, int /*buildId*/, int /*count*/) {}  // TODO(tasks)
 
 private:
     friend Singleton;
