@@ -50,6 +50,11 @@
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
 #include "scene/box/BoxClick.h"
+#include "scene/building/ItemAddSpeed.h"
+#include "scene/building/ItemBuild.h"
+#include "scene/building/ItemBuildInfo.h"
+#include "scene/building/ItemBuildUI.h"
+#include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectController.h"
 #include "scene/effects/EffectCtrl.h"
@@ -141,6 +146,11 @@ void RegisterGameComponents() {
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
     ComponentType::Register<BoxClick>();
+    ComponentType::Register<SceneObjMgr>();
+    ComponentType::Register<ItemBuild>();
+    ComponentType::Register<ItemBuildUI>();
+    ComponentType::Register<ItemBuildInfo>();
+    ComponentType::Register<ItemAddSpeed>();
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
     ComponentType::Register<UIUnit>();

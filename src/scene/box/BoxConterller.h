@@ -8,6 +8,7 @@ namespace fm {
 class BoxConterller : public Component {
 public:
     static void Describe(Schema& /*schema*/) {}  // TODO(box): the box's appearance, tap and reward
+    void OpenBox() {}                            // TODO(box)
 };
 
 }  // namespace fm

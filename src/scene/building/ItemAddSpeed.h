@@ -4,10 +4,13 @@
 
 namespace fm {
 
-/// What the player taps to speed a farm up. It carries the farm's id.
+/// A speed-up button in the scene, on the layer of the scene's buttons: holding it speeds up the farm whose id it
+/// carries. Its first child is what the player sees of it.
 class ItemAddSpeed : public Component {
 public:
-    int farmId = 0;  // TODO(building): the tap and the speed-up
+    static void Describe(Schema& schema);
+
+    int farmId = 0;
 };
 
 }  // namespace fm

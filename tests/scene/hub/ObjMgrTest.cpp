@@ -6,6 +6,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "scene/building/ItemAddSpeed.h"
 #include "scene/effects/EffectController.h"
 #include "scene/effects/EffectMgr.h"
 #include "scene/hub/ItemPower.h"
@@ -24,11 +25,7 @@ constexpr int kWorldOfElevenFarms = 9;
 
 class ObjMgrTest : public GameTest {
 protected:
-    ObjMgrTest() {
-        // The gate manager's figure; the real ones come with the managers.
-        WriteAsset("Prefabs/Manager/manager100.xml", "<asset><node><ManagerWay/></node></asset>");
-        Do("ready");
-    }
+    ObjMgrTest() { Do("ready"); }
 
     ~ObjMgrTest() override {
         Data::ClearOpen();
@@ -161,6 +158,25 @@ TEST_F(ObjMgrTest, TheGateManagerWalksOnceThePackIsBoughtAndOnlyOnce) {
     EXPECT_EQ(Hub().managerOutObj->Position(), Hub().managerPath->Child(11)->Child(0)->Position());
     Hub().UpdateManagerOut();
     EXPECT_EQ(Node::FindComponents<ManagerWay>().Count(), before + 1);
+}
+
+TEST_F(ObjMgrTest, AFarmsManagerPacesItsLaneOnceAndCarriesTheFarmsSpeedUp) {
+    const List<int> cards = IGame::managerId;
+    IGame::managerId = {0};
+    Hub().AddManagerFarm(1, 0);
+    Hub().AddManagerFarm(1, 0);
+    const Ref<ManagerWay> walker = Hub().GetManagerByFarmID(1);
+    ASSERT_TRUE(walker);
+    EXPECT_EQ(Node::FindComponents<ManagerWay>().Count(), 1) << "one a farm";
+    EXPECT_EQ(walker->node->Position(), Hub().managerPath->Child(1)->Child(0)->Position());
+    ASSERT_TRUE(walker->itemAddSpeed);
+    EXPECT_EQ(walker->itemAddSpeed->farmId, 1);
+
+    Hub().RemoveManagerFarm(1);
+    RunFrames();
+    EXPECT_FALSE(walker);
+    EXPECT_FALSE(Hub().GetManagerByFarmID(1));
+    IGame::managerId = cards;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace fm {
 
 void UIBuildingInfo::Open(int /*page*/) {}                         // stand-in
-void SceneObjMgr::Load() {}                                        // stand-in
 void FarmManagementMgr::SaveData() {}                              // stand-in
 
 }  // namespace fm

@@ -65,6 +65,13 @@ public:
     static bool IsChicken() { return false; }    // TODO(tutorial)
     static bool IsAdGuide() { return false; }    // TODO(tutorial)
     static bool IsZhuangshi() { return false; }  // TODO(tutorial)
+    /// A farm's purchase has been paid for.
+    static void ComeUpgradeFarm3() {}  // TODO(tutorial)
+    /// A construction site has opened its farm.
+    static void ComeUpgradeFarm4() {}  // TODO(tutorial)
+    static void GuideFanqie() {}       // TODO(tutorial)
+    /// The steps that let a tap through an open page: on a for-sale sign, and on the treasure box.
+    static bool IsZhuangshiBaoxiang() { return false; }  // TODO(tutorial)
 };
 
 }  // namespace fm
