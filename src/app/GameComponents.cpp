@@ -58,6 +58,7 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/farm/naming/FarmNameUI.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "state/GameManager.h"
@@ -167,6 +168,8 @@ void RegisterGameComponents() {
     ComponentType::Register<WaterWheel>();
     ComponentType::Register<WaiterObj>();
     ComponentType::Register<FarmStateProgressUI>();
+
+    ComponentType::Register<FarmNameUI>();
 }
 
 }  // namespace fm

@@ -1,0 +1,25 @@
+#include "screens/farm/naming/FarmNameUI.h"
+
+#include "foundation/text/ILocal.h"
+#include "foundation/ui/widgets/MyText.h"
+
+namespace fm {
+
+void FarmNameUI::Describe(Schema& schema) {
+    schema.OptionalField("farmNameTxt", &FarmNameUI::farmNameTxt);
+}
+
+void FarmNameUI::OnCreate() {
+    if (!farmNameTxt) farmNameTxt = node->Descendant<MyText>("farmNameTxt");
+    if (farmNameTxt) farmNameTxt->SetContent("");
+}
+
+void FarmNameUI::RefreshFarmNameTxt(const std::string& farmName) {
+    if (!farmNameTxt) return;
+    const std::string name = farmName.empty() ? ILocal::GetById(kDefaultNameId) : farmName;
+    // The name is the player's own words: joined to the suffix, never put into a pattern or read as tags.
+    farmNameTxt->richText = false;
+    farmNameTxt->SetContent(name + ILocal::GetById(kSuffixId));
+}
+
+}  // namespace fm

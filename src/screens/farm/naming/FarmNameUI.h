@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Schema.h"
+
+namespace fm {
+
+class MyText;
+
+/// The board at the gate that carries the farm's name.
+class FarmNameUI : public Component {
+public:
+    /// The name that a farm has until the player gives one.
+    static constexpr const char* kDefaultNameId = "523";
+    /// What follows the name on the board, such as " Farm".
+    static constexpr const char* kSuffixId = "522";
+
+    static void Describe(Schema& schema);
+
+    /// Shows the name as it was typed, never as markup; an empty one is the default name.
+    void RefreshFarmNameTxt(const std::string& farmName);
+
+    Ref<MyText> farmNameTxt;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace fm
