@@ -49,6 +49,7 @@
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
+#include "scene/building/ItemBuildInfo.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectController.h"
 #include "scene/effects/EffectCtrl.h"
@@ -58,6 +59,9 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/farm/management/ItemCommon.h"
+#include "screens/farm/management/ItemReport.h"
+#include "screens/farm/management/UIBuildingInfo.h"
 #include "screens/farm/naming/FarmNameUI.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
@@ -170,6 +174,10 @@ void RegisterGameComponents() {
     ComponentType::Register<FarmStateProgressUI>();
 
     ComponentType::Register<FarmNameUI>();
+    ComponentType::Register<UIBuildingInfo>();
+    ComponentType::Register<ItemCommon>();
+    ComponentType::Register<ItemReport>();
+    ComponentType::Register<ItemBuildInfo>();  // stand-in
 }
 
 }  // namespace fm

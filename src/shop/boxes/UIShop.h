@@ -8,6 +8,8 @@ class UIShop : public Component {
 public:
     void UpdateBtnState() {}              // TODO(boxes)
     static inline float refreshTime = 0;  // TODO(boxes)
+    /// Opens the shop at the sale of building materials.
+    void OpenToSale() {}  // TODO(boxes)
 };
 
 }  // namespace fm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/SceneSingleton.h"
 
 namespace fm {
@@ -11,6 +13,7 @@ class UIBuildingInfo;
 class UIFarmUp;
 class UIGotoGem;
 class UIShop;
+class UIUnlockMatch;
 class UIWatchManager;
 
 class UIMainMenuPanel : public SceneSingleton<UIMainMenuPanel> {
@@ -60,6 +63,16 @@ public:
     void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
     /// A gate channel has been bought.
     void SetGuideDoor() {}  // TODO(tutorial)
+    void OpenUI(Ref<Node> ui, std::function<void()> finishAction = {});
+    void BtnCloseBuildInfo();
+    static inline float addAdTimeCur = 0;         // TODO(campaign)
+    static inline float addAdTimeMax = 0;         // TODO(campaign)
+    static void AddAdTime(int /*row*/, float) {}  // TODO(campaign)
+    static inline Ref<Node> buyNo;                // TODO(decorations)
+    void InitCommon() {}                          // TODO(decorations)
+    static void UnlockCommon(int /*slot*/) {}     // TODO(decorations)
+    static void UnlockCommonTip(int /*slot*/) {}  // TODO(decorations)
+    Ref<UIUnlockMatch> uiUnlockMatch;             // TODO(unlock)
 };
 
 }  // namespace fm
