@@ -1,6 +1,7 @@
 #include "screens/farm/management/ItemCommon.h"
 
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/EasyCode.h"
-#include "foundation/util/SpriteUtil.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -135,7 +135,10 @@ void ItemCommon::Refresh() {
         if (world >= 1 && world <= worlds.Count()) {
             const std::string path =
                 "UI/Common/" + ToText(worlds[world - 1].worldTrue) + "/" + std::string(FarmLittle::IconName[k]);
-            icon->SetSprite(SpriteUtil::GetSpriteByName(path));
+            const Sprite picture = Sprite::Find(path);
+            // "The decoration has no icon"
+            if (!picture) Log::Error("装饰没有图标：{}", path);
+            icon->SetSprite(picture);
             icon->SetNativeSize();
         }
     }
