@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/reactive/Subscription.h"
 #include "engine/scene/Schema.h"
 
 namespace fm {
@@ -18,13 +20,20 @@ public:
 
     static void Describe(Schema& schema);
 
-    /// Shows the name as it was typed, never as markup; an empty one is the default name.
+    /// Shows the name as it was typed, never as markup; an empty one is the default name. The suffix follows the
+    /// language.
     void RefreshFarmNameTxt(const std::string& farmName);
 
     Ref<MyText> farmNameTxt;
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void Show();
+
+    std::optional<std::string> shownName_;
+    Subscription languageSubscription_;
 };
 
 }  // namespace fm

@@ -11,6 +11,8 @@
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/farm/naming/FarmNameUI.h"
 #include "screens/farm/naming/NameInputPanel.h"
+#include "state/GameManager.h"
+#include "state/config/Language.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
 
@@ -119,6 +121,14 @@ TEST_F(NamingTest, TypedWordsAreShownAsTheyAreNeverAsMarkupOrAPattern) {
         EXPECT_EQ(Sign(), name + " Farm");
         EXPECT_EQ(SaveFile::Load<std::string>(SaveKey::curFarmNameKey), name);
     }
+}
+
+TEST_F(NamingTest, TheBoardFollowsTheLanguageButKeepsTheName) {
+    Do("put save isFirstChangeKey false\nput save curFarmNameKey \"Meadow\"\nready");
+    GameManager::currentLanguage.Set(Language::Korean);
+    RunFrames();
+    EXPECT_EQ(Sign(), "Meadow 농장");
+    GameManager::currentLanguage.Set(Language::English);
 }
 
 TEST_F(NamingTest, AnEmptyNameThatReachesTheModelIsRefusedAndNothingIsCharged) {
