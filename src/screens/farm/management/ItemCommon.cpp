@@ -129,19 +129,7 @@ void ItemCommon::Refresh() {
         tip->SetText(kGateTextId, ToText(ValueClass::facility[0]));
         if (const Ref<Node> parent = tip->node->Parent()) parent->SetActive(!gate);
     }
-    if (icon) {
-        const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
-        const int world = IGame::worldIdCur;
-        if (world >= 1 && world <= worlds.Count()) {
-            const std::string path =
-                "UI/Common/" + ToText(worlds[world - 1].worldTrue) + "/" + std::string(FarmLittle::IconName[k]);
-            const Sprite picture = Sprite::Find(path);
-            // "The decoration has no icon"
-            if (!picture) Log::Error("装饰没有图标：{}", path);
-            icon->SetSprite(picture);
-            icon->SetNativeSize();
-        }
-    }
+    ShowIcon();
     if (tittle) tittle->SetText(std::string(FarmLittle::Name[k]));
     if (des) {
         des->SetText(std::string(FarmLittle::Des[k]), ToText(FarmLittle::AttributeNum[k]));
@@ -160,6 +148,22 @@ void ItemCommon::Refresh() {
     if (btnWatch) btnWatch->node->SetActive(buttons && byAd && !enough);
     if (btnGet) btnGet->node->SetActive(buttons && (!byAd || enough));
     if (btnGetText) btnGetText->SetText(enough ? kBuildTextId : kGetMaterialsTextId);
+}
+
+void ItemCommon::ShowIcon() {
+    const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
+    const int world = IGame::worldIdCur;
+    if (!icon || world < 1 || world > worlds.Count()) return;
+    const std::string path =
+        "UI/Common/" + ToText(worlds[world - 1].worldTrue) + "/" + std::string(FarmLittle::IconName[index]);
+    // The page refreshes with every coin earned; a missing picture is told once.
+    if (path == iconPath_) return;
+    iconPath_ = path;
+    const Sprite picture = Sprite::Find(path);
+    // "The decoration has no icon"
+    if (!picture) Log::Error("装饰没有图标：{}", path);
+    icon->SetSprite(picture);
+    icon->SetNativeSize();
 }
 
 void ItemCommon::ShowMaterials(bool cost) {

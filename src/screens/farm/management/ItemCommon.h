@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/List.h"
 #include "engine/scene/Schema.h"
 
@@ -49,8 +51,11 @@ public:
 private:
     void OnStart() override;
 
+    void ShowIcon();
     void ShowMaterials(bool cost);
     void Rise(float sizeBefore);
+
+    std::string iconPath_;
 };
 
 }  // namespace fm

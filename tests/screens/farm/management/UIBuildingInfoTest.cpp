@@ -22,6 +22,8 @@
 #include "state/config/builtin/FarmLittle.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
+#include "traffic/parking/ParkingLotInfo.h"
+#include "traffic/parking/ParkingLotMgr.h"
 
 namespace fm {
 namespace {
@@ -221,6 +223,13 @@ TEST_F(UIBuildingInfoTest, TheReportShowsTrafficAndARowForEachOpenFarm) {
     EXPECT_FALSE(Shown(window->itemReports[0]->state[0])) << "one farm is neither best nor weakest";
     EXPECT_FALSE(Shown(window->itemReports[0]->state[1]));
     Do("expect fits");
+
+    // A car park without places or arrivals would divide by nothing; the report shows 0.
+    ParkingLotMgr::Instance().GetParkingLotInfo()->rate = 0;
+    ParkingLotMgr::Instance().GetParkingLotInfo()->spaceNum = 0;
+    window->UpdateReport();
+    EXPECT_EQ(window->stateDes[0]->PlainContent(), "0/min");
+    EXPECT_EQ(window->stateDes[3]->PlainContent(), "0 %");
 }
 
 }  // namespace
