@@ -70,6 +70,10 @@
 #include "screens/farm/upgrade/ItemFarmUp.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UILoading.h"
+#include "screens/farm/management/ItemCommon.h"
+#include "screens/farm/management/ItemReport.h"
+#include "screens/farm/management/UIBuildingInfo.h"
+#include "screens/farm/naming/FarmNameUI.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/reminders/IOSNotification.h"
@@ -193,6 +197,11 @@ void RegisterGameComponents() {
     ComponentType::Register<WaterWheel>();
     ComponentType::Register<WaiterObj>();
     ComponentType::Register<FarmStateProgressUI>();
+
+    ComponentType::Register<FarmNameUI>();
+    ComponentType::Register<UIBuildingInfo>();
+    ComponentType::Register<ItemCommon>();
+    ComponentType::Register<ItemReport>();
 }
 
 }  // namespace fm

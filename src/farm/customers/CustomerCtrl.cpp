@@ -15,6 +15,7 @@
 #include "foundation/names/PathUtil.h"
 #include "foundation/util/GOUtil.h"
 #include "scene/hub/ObjMgr.h"
+#include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
@@ -234,7 +235,7 @@ void CustomerCtrl::OnArrivePatrol(int id) {
                                  CustomerWorkType::GoToCheckPoint, true);
         gate.AddToChannelQueueDic(channel, id);
         ChannelUIEvent::refreshChannelUIStatus.Raise(channel);
-        // TODO(finance): FarmManagementEvent::refreshFinanceUI.Raise(FinanceStatusType::QueueLength)
+        FarmManagementEvent::refreshFinanceUI.Raise(FinanceStatusType::QueueLength);
         return;
     }
     _mgr->AddToGateWaitingCustomerDic(customer);

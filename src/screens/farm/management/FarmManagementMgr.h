@@ -6,7 +6,8 @@ namespace fm {
 
 class FarmManagementMgr : public Singleton<FarmManagementMgr> {
 public:
-    void SaveData();
+    /// Stores the running advertising campaign.
+    void SaveData() {}  // TODO(campaign)
 
 private:
     friend Singleton;

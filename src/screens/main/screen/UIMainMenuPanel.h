@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/tween/Sequence.h"
+
 #include "foundation/SceneSingleton.h"
 
 namespace fm {
@@ -29,6 +30,7 @@ class UILoading;
 class UIMatch;
 class UIShop;
 class UIUpgrade;
+class UIUnlockMatch;
 class UIWatchManager;
 
 /// The main screen over the world: it sits on the main menu's page, restores what a world does not restore by itself
@@ -54,7 +56,7 @@ public:
     Ref<Node> uiGuide;
     Ref<UIMatch> uiMatch;
     Ref<UIAds> uiAds;
-    Ref<Node> uiUnlockMatch;
+    Ref<UIUnlockMatch> uiUnlockMatch;
     Ref<UIUpgrade> uiUpgrade;
     Ref<UIGoodGame> uiGoodGame;
     Ref<Node> uiDouble;
@@ -298,6 +300,14 @@ private:
     std::unordered_map<std::uint64_t, Sequence> closings;
     Sequence turntableSpin;
     Subscription crossPromotionTimer;
+
+public:
+    static inline float addAdTimeCur = 0;         // TODO(campaign)
+    static inline float addAdTimeMax = 0;         // TODO(campaign)
+    static void AddAdTime(int /*row*/, float) {}  // TODO(campaign)
+    static inline Ref<Node> buyNo;                // TODO(decorations)
+    static void UnlockCommon(int /*slot*/) {}     // TODO(decorations)
+    static void UnlockCommonTip(int /*slot*/) {}  // TODO(decorations)
 };
 
 }  // namespace fm

@@ -72,6 +72,20 @@ public:
     static void GuideFanqie() {}       // TODO(tutorial)
     /// The steps that let a tap through an open page: on a for-sale sign, and on the treasure box.
     static bool IsZhuangshiBaoxiang() { return false; }  // TODO(tutorial)
+    /// The first name has been given: the tutorial moves on to the gate.
+    static void ComeNameChanged() {}  // TODO(tutorial)
+    static inline int guideId = 0;    // TODO(tutorial)
+    /// The build list has opened on its farms; points at the next farm's buy button at its step.
+    static void ComeUpgradeFarm2(Ref<Node> /*buyBtn*/) {}  // TODO(tutorial)
+    /// The decoration page has opened; at its step points at the first card's build button.
+    static void GuideZhuangshi2() {}  // TODO(tutorial)
+    /// A decoration has been built: the decoration step ends.
+    static void GuideZhuangshiClose() {}               // TODO(tutorial)
+    static void GuideZhuangshi3() {}                   // TODO(tutorial)
+    static void GuideZhuangshi4() {}                   // TODO(tutorial)
+    static void ComeUIAdBtn0(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static void ComeUIAdBtn1(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static void ComeUIAdBtn2(Ref<Node> /*target*/) {}  // TODO(tutorial)
 };
 
 }  // namespace fm
