@@ -10,6 +10,8 @@ void BtnLoading::UpdateReady() {
     const bool waiting = !ZqAdsInterface::IsRewardLoaded();
     if (waiting && !loadingObj) {
         loadingObj = GOUtil::CreateGO("Prefabs/Item/BtnLoading", node, false);
+        if (!loadingObj) return;
+        loadingObj->SetLocalScale(1);
         loadingObj->Get<RectTransform>()->Fill();
     }
     if (loadingObj) loadingObj->SetActive(waiting);

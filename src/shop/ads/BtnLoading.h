@@ -12,6 +12,9 @@ public:
     void HiddenLoading();
     void ShowLoading() { SetEnabled(true); }
 
+    /// Not read: the spinner turns by itself.
+    float updateTime = 0;
+
 protected:
     void OnEnable() override { UpdateReady(); }
 

@@ -11,6 +11,7 @@
 #include "foundation/save/TempValue.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "shop/ads/AdTag.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -24,8 +25,6 @@ constexpr const char* kAdsSinceOfferKey = "Game_WatchShowNoAdsNumber";
 constexpr int kMostOffersADay = 3;
 constexpr int kAdsForAnOffer = 3;
 constexpr int kRandomBox = -1;
-/// The map's own treasure box, after which no other is offered.
-constexpr const char* kMapBoxTag = "maingold";
 constexpr int kFirstLoginDay = 1;
 constexpr int kSecondLoginDay = 2;
 
@@ -99,7 +98,7 @@ void ZqAdsCallBack::RewardCallBack(const std::string& msg) {
     RunPendingAction(rewarded);
 
     if (rewarded) {
-        if (ZqAdsInterface::curAdTag != kMapBoxTag) OfferRandomBox();
+        if (ZqAdsInterface::curAdTag != AdTag::maingold) OfferRandomBox();
         // An owner of no-ads watches none, so there is nothing to count.
         if (!IGame::noAds) {
             CountTowardsNoAdsOffer();

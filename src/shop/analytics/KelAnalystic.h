@@ -18,7 +18,8 @@ public:
     static void EventAdjust(const std::string& type, const std::string& category = "", const std::string& action = "",
                             const std::string& label = "");
     /// The service needs no start of its own.
-    static void Init(std::string_view /*startWithAppId*/, std::string_view /*channel*/, std::string_view /*appName*/) {}
+    static void Init([[maybe_unused]] std::string_view startWithAppId, [[maybe_unused]] std::string_view channel,
+                     [[maybe_unused]] std::string_view appName) {}
 };
 
 }  // namespace fm

@@ -93,7 +93,11 @@ void TopFixedPanel::Active() {
 
 void TopFixedPanel::UpdateSale() {
     if (tween.IsPlaying()) tween.Kill();
-    if (saleSpeedContent) saleSpeedContent->node->SetLocalScale(1);
+    if (saleSpeedContent) {
+        // A count cut short may have left the box still growing, which would carry on past this.
+        Tween::KillAll(saleSpeedContent->node);
+        saleSpeedContent->node->SetLocalScale(1);
+    }
     ShowSale();
 }
 

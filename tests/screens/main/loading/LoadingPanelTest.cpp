@@ -39,5 +39,14 @@ TEST_F(LoadingPanelTest, TheFirstStartIsReportedOncePerInstallation) {
     EXPECT_TRUE(RunApart("ready\nexpect not event guide_new"));
 }
 
+TEST_F(LoadingPanelTest, TheSecondPictureMarksTheFirstLoadingOfAnotherWorld) {
+    Do("put pref Game_Loaing 2\nwait 1.05");
+    Do("expect visible bg2\nexpect label worldName == Clover Meadow\nexpect label worldMul == 100%\nexpect pref "
+       "Game_Loaing == 1");
+    Do("ready");
+    GameManager::Instance().LoadSceneBySceneName("mainScene1");
+    Do("wait 1.5\nexpect visible worldName\nexpect not visible bg2\nready");
+}
+
 }  // namespace
 }  // namespace fm

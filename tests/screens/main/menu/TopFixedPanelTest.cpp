@@ -71,6 +71,13 @@ TEST_F(TopFixedPanelTest, ARiseCountsUpInGreenAndAFallIsShownAtOnce) {
     EXPECT_FLOAT_EQ(BoxScale(), 1);
     Do("wait 1.2");
     EXPECT_EQ(Income(), "700");
+
+    // A fall just after a rise, while the box is still growing, leaves it at its rest.
+    bar->UpdateSaleTween(700, 900);
+    Do("wait 0.04");
+    bar->UpdateSale();
+    Do("wait 0.2");
+    EXPECT_FLOAT_EQ(BoxScale(), 1);
 }
 
 TEST_F(TopFixedPanelTest, ANumberCountStartsAtOnceWhateverItsDelay) {
