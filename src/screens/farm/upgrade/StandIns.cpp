@@ -1,6 +1,7 @@
 // stand-in: the neighbours' methods that the farm window calls, until their owners' versions are merged.
 
 #include "engine/scene/Node.h"
+#include "foundation/ui/UIUtility.h"
 #include "scene/building/SceneObjMgr.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -10,7 +11,9 @@ namespace fm {
 // stand-in
 // stand-in
 void UIMainMenuPanel::CloseUI(Ref<Node> window) {
-    if (window) window->SetActive(false);
+    if (!window) return;
+    const Vec3 rest = window->LocalPosition();
+    UIUtility::Close(window, [window, rest] { window->SetLocalPosition(rest); });
 }
 // stand-in
 void UIMainMenuPanel::BtnFarmUp(int farmId, bool showGuideUpgrade) {
