@@ -46,6 +46,32 @@ TEST_F(UIFarmUpTest, APriceLevelIsBoughtWithCoinsAndNeverWithoutThem) {
     EXPECT_EQ(Farm().priceLv, 2);
 }
 
+TEST_F(UIFarmUpTest, AGradeOfALaterWorldSellsItsFirstLevelAndNoMore) {
+    // Farm 0's grade 8 begins at level 500 and belongs to world 2.
+    Do("grant coins 1000000000");
+    Farm().priceLv = 499;
+    Farm().priceGrade = 7;
+    window->UpdateItems();
+    EXPECT_NE(ErrorOf("expect visible lvMax"), "");
+    window->BtnPrice();
+    ASSERT_EQ(Farm().priceLv, 500);
+    EXPECT_EQ(Farm().priceGrade, 8);
+    EXPECT_EQ(ErrorOf("expect visible lvMax"), "");
+
+    const double coins = Coins();
+    window->BtnPrice();
+    EXPECT_EQ(Farm().priceLv, 500);
+    EXPECT_EQ(Coins(), coins) << "the toast charges nothing";
+}
+
+TEST_F(UIFarmUpTest, AWindowOpenedAgainWhileItClosesStaysOpen) {
+    Do("tap btnBack");
+    window->Open(0, false);
+    RunSeconds(0.6);
+    EXPECT_TRUE(window->IsShown()) << "the old close must not put it away";
+    EXPECT_EQ(ErrorOf("tap btnPrice"), "") << "and it takes touches";
+}
+
 TEST_F(UIFarmUpTest, OutputWaitsForItsPriceLevelAndStopsAtItsLast) {
     Do("grant coins 1000000000");
     Do("tap btnOutput");
