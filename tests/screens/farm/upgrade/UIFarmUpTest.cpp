@@ -64,6 +64,23 @@ TEST_F(UIFarmUpTest, AGradeOfALaterWorldSellsItsFirstLevelAndNoMore) {
     EXPECT_EQ(Coins(), coins) << "the toast charges nothing";
 }
 
+TEST_F(UIFarmUpTest, EnteringAGradeReportsTheFarmsLevelsInTheirOrderAndItsAttributionStep) {
+    Do("grant coins 1000000");
+    Farm().priceLv = 49;
+    Farm().priceGrade = 2;
+    Do("events");
+    window->BtnPrice();
+    List<std::string> sent;
+    const Json answer = Do("events");
+    for (const Json& event : *answer.Find("events")->As<Json::Items>()) {
+        sent.push_back(*event.Find("name")->As<std::string>() + event.Find("properties")->ToString());
+    }
+    EXPECT_EQ(Join(sent, " "),
+              R"(farm_upgrade_real{"btn_pos":"price","farm_name":"NewFarm0","farm_lev":"50","sales_num":"1",)"
+              R"("sales_lev":"1","farmer_num":"1","farmer_lev":"1","birth_lev":"1"} )"
+              R"(y5ntqe{"category":"","action":"","label":""})");
+}
+
 TEST_F(UIFarmUpTest, AWindowOpenedAgainWhileItClosesStaysOpen) {
     Do("tap btnBack");
     window->Open(0, false);
