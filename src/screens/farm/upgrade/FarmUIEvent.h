@@ -17,30 +17,49 @@ struct FarmUIConst {
 /// success says that the level has been granted, and its listener applies it before the raise returns.
 struct FarmUIEvent {
     // The older farm page.
-    static inline Event<FarmUIPanelTab> onBtnTabClick;
-    static inline Event<> onPanelClose;
-    static inline Event<int /*farmId*/> onShowFarmUIPanel;
+    using OnBtnTabClick = Event<FarmUIPanelTab>;
+    static inline OnBtnTabClick onBtnTabClick;
+    using OnPanelClose = Event<>;
+    static inline OnPanelClose onPanelClose;
+    using OnShowFarmUIPanel = Event<int /*farmId*/>;
+    static inline OnShowFarmUIPanel onShowFarmUIPanel;
 
     // Requests. The price has been paid by whoever raises it; the controller charges the others.
-    static inline Event<int /*farmId*/> onPriceLvUp;
-    static inline Event<int /*farmId*/> onWaiterLvUp;
-    static inline Event<int /*farmId*/> onTradeLvUp;
-    static inline Event<int /*farmId*/> onFarmerLvUp;
-    static inline Event<int /*farmId*/> onProductSpeedLvUp;
+    using OnPriceLvUp = Event<int /*farmId*/>;
+    static inline OnPriceLvUp onPriceLvUp;
+    using OnWaiterLvUp = Event<int /*farmId*/>;
+    static inline OnWaiterLvUp onWaiterLvUp;
+    using OnTradeLvUp = Event<int /*farmId*/>;
+    static inline OnTradeLvUp onTradeLvUp;
+    using OnFarmerLvUp = Event<int /*farmId*/>;
+    static inline OnFarmerLvUp onFarmerLvUp;
+    using OnProductSpeedLvUp = Event<int /*farmId*/>;
+    static inline OnProductSpeedLvUp onProductSpeedLvUp;
 
-    static inline Event<int /*farmId*/> onPriceLvUpSuccess;
-    static inline Event<int /*farmId*/> onWaiterLvUpSuccess;
-    static inline Event<int /*farmId*/> onTradeLvUpSuccess;
-    static inline Event<int /*farmId*/> onFarmerLvUpSuccess;
-    static inline Event<int /*farmId*/> onProductSpeedLvUpSuccess;
+    using OnPriceLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnPriceLvUpSuccess onPriceLvUpSuccess;
+    using OnWaiterLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnWaiterLvUpSuccess onWaiterLvUpSuccess;
+    using OnTradeLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnTradeLvUpSuccess onTradeLvUpSuccess;
+    using OnFarmerLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnFarmerLvUpSuccess onFarmerLvUpSuccess;
+    using OnProductSpeedLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnProductSpeedLvUpSuccess onProductSpeedLvUpSuccess;
 
-    static inline Event<int /*farmId*/> onCustomerVipLvUp;
-    static inline Event<int /*farmId*/> onFarmerVipLvUp;
-    static inline Event<int /*farmId*/> onCropStrengthenLvUp;
+    using OnCustomerVipLvUp = Event<int /*farmId*/>;
+    static inline OnCustomerVipLvUp onCustomerVipLvUp;
+    using OnFarmerVipLvUp = Event<int /*farmId*/>;
+    static inline OnFarmerVipLvUp onFarmerVipLvUp;
+    using OnCropStrengthenLvUp = Event<int /*farmId*/>;
+    static inline OnCropStrengthenLvUp onCropStrengthenLvUp;
 
-    static inline Event<int /*farmId*/> onCustomerVipLvUpSuccess;
-    static inline Event<int /*farmId*/> onFarmerVipLvUpSuccess;
-    static inline Event<int /*farmId*/> onCropStrengthenLvUpSuccess;
+    using OnCustomerVipLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnCustomerVipLvUpSuccess onCustomerVipLvUpSuccess;
+    using OnFarmerVipLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnFarmerVipLvUpSuccess onFarmerVipLvUpSuccess;
+    using OnCropStrengthenLvUpSuccess = Event<int /*farmId*/>;
+    static inline OnCropStrengthenLvUpSuccess onCropStrengthenLvUpSuccess;
 };
 
 }  // namespace fm

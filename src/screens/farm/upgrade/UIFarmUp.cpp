@@ -146,7 +146,9 @@ bool UIFarmUp::IsShown() const {
 
 void UIFarmUp::Open(int farmId, bool showGuideUpgrade) {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    if (!IsShown() && main) main->OpenUI(node);
+    // A window that is closing is still active, and without a new opening its close would put it away.
+    if ((!IsShown() || closing) && main) main->OpenUI(node);
+    closing = false;
     ShowGuideUpgrade(showGuideUpgrade);
     this->farmId = farmId;
     farmInfo = FarmGridMgr::Instance().GetFarmInfoByFarmId(farmId);
@@ -191,6 +193,7 @@ void UIFarmUp::BtnTop() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (main) {
         main->CloseUI(node);
+        closing = true;
         main->BtnShow();
     }
     UIGuide::ComeCloseUpgrade();

@@ -152,6 +152,8 @@ private:
 
     int farmId = 0;
     int page = 0;
+    /// The back button has started the closing animation, and no opening has come since.
+    bool closing = false;
     Ref<FarmInfo> farmInfo;
     Tween tipTween;
     bool firstPopupNPUI = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -179,9 +180,9 @@ void UIFarmUp::UpdatePageAddInfo() {
     const double priceBonus =
         ((1 + Data::GetFarmTradeUpgradeAdd(farmId)) * (1 + Data::GetFarmUpOtherData(CardIndex::kIncomePerMinute)) - 1) *
         kPercent;
-    addPrice->SetContent("+" + std::to_string(static_cast<long long>(priceBonus)) + "%");
+    addPrice->SetContent("+" + std::to_string(ToInt(priceBonus)) + "%");
     const double speedBonus = Data::GetFarmSpeedUpgradeAdd(farmId) * kPercent;
-    addProductTime->SetContent("+" + std::to_string(static_cast<long long>(speedBonus)) + "%");
+    addProductTime->SetContent("+" + std::to_string(ToInt(speedBonus)) + "%");
 }
 
 void UIFarmUp::BtnAddInfo() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "screens/farm/upgrade/FarmUIEvent.h"
@@ -91,6 +92,20 @@ TEST_F(FarmUICtrlTest, AWorkerLevelWaitsForThePriceLevelItNeedsAndChargesNothing
     FarmUIEvent::onFarmerLvUp.Raise(0);
     EXPECT_EQ(farm.farmerLv, 1);
     EXPECT_EQ(Balance(Item::Coin), coins);
+}
+
+TEST_F(FarmUICtrlTest, APriceRefreshWithoutItsGradeRowKeepsTheMultipleItShowed) {
+    FarmInfo& farm = Farm(0);
+    Mgr().UpdatePriceData(&farm);
+    const double multiple = Mgr().GetData().farmUpgradeData.curIncomeMutiple;
+    ASSERT_GT(multiple, 0);
+    farm.priceGrade = 99;
+    Log::ResetErrorCount();
+    Mgr().UpdatePriceData(&farm);
+    EXPECT_EQ(Mgr().GetData().farmUpgradeData.curIncomeMutiple, multiple);
+    EXPECT_EQ(Mgr().GetPriceLvProgress(&farm, farm.priceLv), 0);
+    EXPECT_GT(Log::ErrorCount(), 0) << "the broken table is logged";
+    Log::ResetErrorCount();
 }
 
 TEST_F(FarmUICtrlTest, ThePriceProgressRunsThroughTheGradeAlone) {

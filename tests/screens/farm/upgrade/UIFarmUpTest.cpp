@@ -46,6 +46,49 @@ TEST_F(UIFarmUpTest, APriceLevelIsBoughtWithCoinsAndNeverWithoutThem) {
     EXPECT_EQ(Farm().priceLv, 2);
 }
 
+TEST_F(UIFarmUpTest, AGradeOfALaterWorldSellsItsFirstLevelAndNoMore) {
+    // Farm 0's grade 8 begins at level 500 and belongs to world 2.
+    Do("grant coins 1000000000");
+    Farm().priceLv = 499;
+    Farm().priceGrade = 7;
+    window->UpdateItems();
+    EXPECT_NE(ErrorOf("expect visible lvMax"), "");
+    window->BtnPrice();
+    ASSERT_EQ(Farm().priceLv, 500);
+    EXPECT_EQ(Farm().priceGrade, 8);
+    EXPECT_EQ(ErrorOf("expect visible lvMax"), "");
+
+    const double coins = Coins();
+    window->BtnPrice();
+    EXPECT_EQ(Farm().priceLv, 500);
+    EXPECT_EQ(Coins(), coins) << "the toast charges nothing";
+}
+
+TEST_F(UIFarmUpTest, EnteringAGradeReportsTheFarmsLevelsInTheirOrderAndItsAttributionStep) {
+    Do("grant coins 1000000");
+    Farm().priceLv = 49;
+    Farm().priceGrade = 2;
+    Do("events");
+    window->BtnPrice();
+    List<std::string> sent;
+    const Json answer = Do("events");
+    for (const Json& event : *answer.Find("events")->As<Json::Items>()) {
+        sent.push_back(*event.Find("name")->As<std::string>() + event.Find("properties")->ToString());
+    }
+    EXPECT_EQ(Join(sent, " "),
+              R"(farm_upgrade_real{"btn_pos":"price","farm_name":"NewFarm0","farm_lev":"50","sales_num":"1",)"
+              R"("sales_lev":"1","farmer_num":"1","farmer_lev":"1","birth_lev":"1"} )"
+              R"(y5ntqe{"category":"","action":"","label":""})");
+}
+
+TEST_F(UIFarmUpTest, AWindowOpenedAgainWhileItClosesStaysOpen) {
+    Do("tap btnBack");
+    window->Open(0, false);
+    RunSeconds(0.6);
+    EXPECT_TRUE(window->IsShown()) << "the old close must not put it away";
+    EXPECT_EQ(ErrorOf("tap btnPrice"), "") << "and it takes touches";
+}
+
 TEST_F(UIFarmUpTest, OutputWaitsForItsPriceLevelAndStopsAtItsLast) {
     Do("grant coins 1000000000");
     Do("tap btnOutput");
@@ -96,7 +139,7 @@ TEST_F(UIFarmUpTest, AGradesGemIsTakenOnceAndStaysTaken) {
     EXPECT_EQ(State("gems"), 1);
     EXPECT_EQ(ISave::GetInt(ItemCropIcon::GemKey(1, 0, 0), 1), 0);
     EXPECT_NE(ErrorOf("expect visible btnGet"), "");
-    Do("tap btnCloseIcon\ntap btnIcon");
+    Do("tap btnCloseIcon\nwait 0.5\ntap btnIcon");
     EXPECT_NE(ErrorOf("expect visible btnGet"), "") << "a gem taken is not offered again";
     TakeFaults();
 }
