@@ -52,10 +52,11 @@ constexpr Rule kRules[] = {
     {"lvUpBtn", Use::Raise},
     {"rateLvUpBtn", Use::Raise},
     {"buyBtn", Use::Raise},
-    // The world: the farms, the gate, the car park, the farm office and the way into the office on the main screen.
-    {"ClickBox", Use::Open},
+    // The world: the farms, the gate and the car park; and the main screen's way into the farm office, which the
+    // office's building in the world also opens.
+    {"farmsRoot/*/ClickBox", Use::Open},
     {"GateClickBox", Use::Open},
-    {"FarmManagementClickBox", Use::Open, true},
+    {"tingCheChang/ClickBox", Use::Open},
     {"bottom/btnAd", Use::Open, true},
     // A farm's grade page.
     {"btnIcon", Use::Open},
@@ -77,12 +78,28 @@ constexpr Rule kRules[] = {
 constexpr double kRestAfterNothing = 20;
 constexpr double kIdleWait = 1;
 /// The next farm is saved up for once this many minutes of income would pay for it.
-constexpr double kSavingMinutes = 4;
+constexpr double kSavingMinutes = 2;
 /// A drag of the view is at most this share of the screen's width, so that it starts and ends clear of the side
 /// buttons.
 constexpr float kLongestDrag = 0.55f;
 /// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
 constexpr float kCentred = 0.08f;
+
+/// Whether the path ends in these names; "*" stands for any one name.
+bool EndsIn(std::string_view path, std::string_view end) {
+    while (!end.empty()) {
+        const std::size_t endMark = end.rfind('/');
+        const std::size_t pathMark = path.rfind('/');
+        const std::string_view name = end.substr(endMark == std::string_view::npos ? 0 : endMark + 1);
+        const std::string_view own = path.substr(pathMark == std::string_view::npos ? 0 : pathMark + 1);
+        if (name != "*" && name != own) return false;
+        if (endMark == std::string_view::npos) return true;
+        if (pathMark == std::string_view::npos) return false;
+        end = end.substr(0, endMark);
+        path = path.substr(0, pathMark);
+    }
+    return true;
+}
 
 /// The rule of a button, if any: the first whose end matches, as a name or as the last names of the path. A copy of
 /// a template matches as the template does.
@@ -90,9 +107,7 @@ const Rule* RuleOf(std::string path) {
     constexpr std::string_view kCloneMark = "(Clone)";
     for (std::size_t mark; (mark = path.find(kCloneMark)) != std::string::npos;) path.erase(mark, kCloneMark.size());
     for (const Rule& rule : kRules) {
-        if (!path.ends_with(rule.pathEnd)) continue;
-        const std::size_t start = path.size() - rule.pathEnd.size();
-        if (start == 0 || path[start - 1] == '/') return &rule;
+        if (EndsIn(path, rule.pathEnd)) return &rule;
     }
     return nullptr;
 }
@@ -157,15 +172,19 @@ void Bot::PlayOneMove() {
         if (rule.buysFarm) return false;
         return (saving && rule.use == Use::Raise) || (affordable && rule.use == Use::Open);
     };
+    // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.
+    const auto lastTouched = [this](const std::string& path) {
+        const auto found = touched_.find(path);
+        return found == touched_.end() ? -1.0 : found->second;
+    };
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
             if (rule.use != use || skips(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string path = button.node->Path();
                 if (!button.enabled || RuleOf(path) != &rule || resting_.contains(path)) continue;
-                choice = &button;
+                if (!choice || lastTouched(path) < lastTouched(choice->node->Path())) choice = &button;
                 chosenRule = &rule;
-                break;
             }
             if (choice) break;
         }
@@ -185,6 +204,7 @@ void Bot::PlayOneMove() {
     }
     const View before = View::Now();
     Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
+    touched_[path] = now;
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
     if (chosenRule->use != Use::Raise) driver_.RunSeconds(kIdleWait);

@@ -30,6 +30,8 @@ private:
     Driver& driver_;
     /// Touches that changed nothing, by path, with the time after which they may be tried again.
     std::map<std::string, double> resting_;
+    /// When each button was last touched, by path.
+    std::map<std::string, double> touched_;
     /// What the last touch opened, until something is bought.
     std::string lastOpened_;
 };
