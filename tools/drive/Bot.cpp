@@ -11,7 +11,10 @@
 #include "drive/Hands.h"
 #include "drive/Probe.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Pointers.h"
 
 namespace fm {
 namespace {
@@ -31,30 +34,39 @@ enum class Use {
 struct Rule {
     std::string_view pathEnd;
     Use use;
+    /// It leads to the next farm or pays for it: once the farm is within reach, the bot saves up for it and goes to buy
+    /// it before anything else.
+    bool buysFarm = false;
 };
 
 // Earlier rows win over later ones of the same use. Teach the bot a new screen here.
 constexpr Rule kRules[] = {
-    // The farm window.
+    // Buying the next farm in the farm office, first of all.
+    {"itemBuildInfo/btnBuy", Use::Raise, true},
+    // The farm window, and the gem of a grade reached on its grade page.
     {"btnPrice", Use::Raise},
     {"btnOutput", Use::Raise},
     {"btnTroops", Use::Raise},
-    // Buying the next farm: its build card, then the sign on its plot.
-    {"btnBuy", Use::Raise},
+    {"btnGet", Use::Raise},
     // The car park's and the gate's pages.
     {"lvUpBtn", Use::Raise},
     {"rateLvUpBtn", Use::Raise},
     {"buyBtn", Use::Raise},
-    // The world.
-    {"ClickBox", Use::Open},
+    // The world: the farms, the gate and the car park; and the main screen's way into the farm office, which the
+    // office's building in the world also opens.
+    {"farmsRoot/*/ClickBox", Use::Open},
     {"GateClickBox", Use::Open},
-    {"FarmManagementClickBox", Use::Open},
+    {"tingCheChang/ClickBox", Use::Open},
+    {"bottom/btnAd", Use::Open, true},
+    // A farm's grade page.
+    {"btnIcon", Use::Open},
     // Ways back.
     {"btnBack", Use::Leave},
     {"backBtn", Use::Leave},
     {"btnClose", Use::Leave},
     {"closeBtn", Use::Leave},
     {"BtnClose", Use::Leave},
+    {"btnCloseIcon", Use::Leave},
     // Offers and their stand-ins.
     {"btnNoAds", Use::Avoid},
     {"btnGoldVip", Use::Avoid},
@@ -65,13 +77,37 @@ constexpr Rule kRules[] = {
 /// Game seconds for which a touch that changed nothing is not tried again.
 constexpr double kRestAfterNothing = 20;
 constexpr double kIdleWait = 1;
+/// The next farm is saved up for once this many minutes of income would pay for it.
+constexpr double kSavingMinutes = 2;
+/// A drag of the view is at most this share of the screen's width, so that it starts and ends clear of the side
+/// buttons.
+constexpr float kLongestDrag = 0.55f;
+/// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
+constexpr float kCentred = 0.08f;
 
-/// The rule of a button, if any: the first whose end matches, as a name or as the last names of the path.
-const Rule* RuleOf(const std::string& path) {
+/// Whether the path ends in these names; "*" stands for any one name.
+bool EndsIn(std::string_view path, std::string_view end) {
+    while (!end.empty()) {
+        const std::size_t endMark = end.rfind('/');
+        const std::size_t pathMark = path.rfind('/');
+        const std::string_view name = end.substr(endMark == std::string_view::npos ? 0 : endMark + 1);
+        const std::string_view own = path.substr(pathMark == std::string_view::npos ? 0 : pathMark + 1);
+        if (name != "*" && name != own) return false;
+        if (endMark == std::string_view::npos) return true;
+        if (pathMark == std::string_view::npos) return false;
+        end = end.substr(0, endMark);
+        path = path.substr(0, pathMark);
+    }
+    return true;
+}
+
+/// The rule of a button, if any: the first whose end matches, as a name or as the last names of the path. A copy of
+/// a template matches as the template does.
+const Rule* RuleOf(std::string path) {
+    constexpr std::string_view kCloneMark = "(Clone)";
+    for (std::size_t mark; (mark = path.find(kCloneMark)) != std::string::npos;) path.erase(mark, kCloneMark.size());
     for (const Rule& rule : kRules) {
-        if (!path.ends_with(rule.pathEnd)) continue;
-        const std::size_t start = path.size() - rule.pathEnd.size();
-        if (start == 0 || path[start - 1] == '/') return &rule;
+        if (EndsIn(path, rule.pathEnd)) return &rule;
     }
     return nullptr;
 }
@@ -92,6 +128,19 @@ struct View {
     bool ChangedInto(const View& later) const { return later.buttons != buttons || later.coins < coins; }
 };
 
+/// The world's nodes that a rule opens, in the order of the table, also those out of view.
+List<std::pair<Ref<Node>, const Rule*>> PlacesInTheWorld() {
+    List<std::pair<Ref<Node>, const Rule*>> places;
+    Node::SceneRoot().FindFirst(false, [&](Node& node) {
+        if (node.Layer() == kUiLayer || !TakesPresses(node)) return false;
+        const Rule* rule = RuleOf(node.Path());
+        if (rule && rule->use == Use::Open) places.emplace_back(&node, rule);
+        return false;
+    });
+    std::ranges::stable_sort(places, {}, [](const auto& place) { return place.second - std::begin(kRules); });
+    return places;
+}
+
 }  // namespace
 
 void Bot::PlayOneMove() {
@@ -99,24 +148,52 @@ void Bot::PlayOneMove() {
     const double now = Time::Elapsed();
     std::erase_if(resting_, [now](const auto& entry) { return entry.second <= now; });
 
+    // A finished site opens its farm at a tap: nothing is worth more.
+    const List<Ref<Node>> sites = Probe::FinishedSites();
+    for (const Ref<Node>& site : sites) {
+        if (const std::optional<Vec2> point = Pointers::FindTouchPoint(*site)) {
+            Log::Message("the bot opens the site {}", site->Path());
+            Hands(driver_).Tap(*point);
+            return driver_.RunSeconds(kIdleWait);
+        }
+    }
+
+    // Within reach, the next farm is saved for, and nothing else is bought meanwhile. Once it is affordable, the bot
+    // goes to buy it first.
+    const GameReport state = Probe::ReadState();
+    const bool saving =
+        state.nextFarmPrice > 0 && state.nextFarmPrice <= state.coins + state.incomePerMin * kSavingMinutes;
+    const bool affordable = state.nextFarmPrice > 0 && state.nextFarmPrice <= state.coins;
+
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
     const List<SeenButton> buttons = ReachableButtons();
+    const auto skips = [&](const Rule& rule) {
+        if (rule.buysFarm) return false;
+        return (saving && rule.use == Use::Raise) || (affordable && rule.use == Use::Open);
+    };
+    // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.
+    const auto lastTouched = [this](const std::string& path) {
+        const auto found = touched_.find(path);
+        return found == touched_.end() ? -1.0 : found->second;
+    };
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
-            if (rule.use != use) continue;
+            if (rule.use != use || skips(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string path = button.node->Path();
                 if (!button.enabled || RuleOf(path) != &rule || resting_.contains(path)) continue;
-                choice = &button;
+                if (!choice || lastTouched(path) < lastTouched(choice->node->Path())) choice = &button;
                 chosenRule = &rule;
-                break;
             }
             if (choice) break;
         }
         if (choice) break;
     }
-    if (!choice) return driver_.RunSeconds(kIdleWait);
+    if (!choice) {
+        if (!sites.empty() ? LookAt(sites.front(), "") : LookAround(buttons)) return;
+        return driver_.RunSeconds(kIdleWait);
+    }
 
     const std::string path = choice->node->Path();
     if (chosenRule->use == Use::Open) lastOpened_ = path;
@@ -126,11 +203,46 @@ void Bot::PlayOneMove() {
         resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + kRestAfterNothing;
     }
     const View before = View::Now();
-    Log::Message("the bot taps {}", path);
+    Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
+    touched_[path] = now;
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
     if (chosenRule->use != Use::Raise) driver_.RunSeconds(kIdleWait);
     if (!before.ChangedInto(View::Now())) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+}
+
+bool Bot::LookAround(const List<SeenButton>& buttons) {
+    std::set<const Node*> inReach;
+    for (const SeenButton& button : buttons) inReach.insert(&*button.node);
+    for (const auto& [place, rule] : PlacesInTheWorld()) {
+        const std::string path = place->Path();
+        if (inReach.contains(&*place) || resting_.contains(path)) continue;
+        return LookAt(place, path);
+    }
+    return false;
+}
+
+bool Bot::LookAt(const Ref<Node>& place, const std::string& path) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const auto seen = [&] { return Vec2(camera->WorldToScreen(place->Position())); };
+    const Vec2 middle = Screen::Size() * 0.5f;
+    Vec2 way = middle - seen();
+    const float longest = kLongestDrag * Screen::Width();
+    if (glm::length(way) < kCentred * Screen::Width()) {
+        // In the middle and still out of reach: something covers it.
+        if (!path.empty()) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+        return false;
+    }
+    if (glm::length(way) > longest) way *= longest / glm::length(way);
+    const Vec2 before = seen();
+    Log::Message("the bot drags the view towards {}", place->Path());
+    Hands(driver_).Drag(middle - way * 0.5f, middle + way * 0.5f);
+    // The view slides on a little after the finger has left.
+    driver_.RunSeconds(kIdleWait);
+    // Where the view ends, what lies beyond cannot be reached.
+    if (glm::length(seen() - before) < 1 && !path.empty()) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+    return true;
 }
 
 }  // namespace fm

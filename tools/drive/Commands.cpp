@@ -335,6 +335,7 @@ Answer DescribeState(Driver& driver) {
             {"coins", state.coins},
             {"gems", state.gems},
             {"incomePerMin", state.incomePerMin},
+            {"nextFarmPrice", state.nextFarmPrice},
             {"farms", std::move(farms)},
             {"customers", state.customers},
             {"sales", state.sales},

@@ -58,11 +58,6 @@ bool Shows(const Ref<Node>& node, Rect box, float alpha) {
     return alpha >= kLeastAlpha && !box.Intersect({{}, Screen::Size()}).IsEmpty();
 }
 
-bool TakesPresses(const Node& node) {
-    return std::ranges::any_of(node.ComponentList(),
-                               [](const auto& component) { return AsHandler<PointerHandler>(component.get()); });
-}
-
 std::string Describe(const Node& node) {
     std::string line = node.Name() + (node.IsActive() ? "" : " (inactive)");
     for (const auto& component : node.ComponentList()) line += fmt::format(" <{}>", component->Type().Name());
@@ -85,6 +80,11 @@ void DescribeBranch(const Node& node, bool withInactive, std::size_t depth, std:
 }
 
 }  // namespace
+
+bool TakesPresses(const Node& node) {
+    return std::ranges::any_of(node.ComponentList(),
+                               [](const auto& component) { return AsHandler<PointerHandler>(component.get()); });
+}
 
 Vec2 FlipY(Vec2 point) {
     return {point.x, Screen::Height() - point.y};

@@ -38,6 +38,8 @@ Ref<Node> FindOneNode(std::string_view target);
 bool IsVisible(const Ref<Node>& node);
 
 List<SeenText> VisibleTexts();
+/// Whether a handler of presses sits on the node itself.
+bool TakesPresses(const Node& node);
 /// All that takes presses and that a touch can reach now, in the UI and in the world.
 List<SeenButton> ReachableButtons();
 

@@ -4,10 +4,13 @@
 
 #include "drive/Arguments.h"
 #include "engine/core/Screen.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
+#include "scene/building/ItemBuild.h"
+#include "scene/building/SceneObjMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "state/Data.h"
@@ -54,6 +57,11 @@ GameReport Probe::ReadState() {
         state.coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
         state.gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
         state.incomePerMin = Data::saleMin;
+        const int next = Data::openList.Count();
+        const Ref<SceneObjMgr> sites = SceneObjMgr::Current();
+        if (FarmGridMgr::Instance().CheckIsCurWorldFarm(next) && !(sites && sites->isBuilding(next))) {
+            state.nextFarmPrice = std::max(Data::GetFarmPrice(next), 0.0);
+        }
         // Asked before the tables are loaded, the registry would start without its kinds.
         state.customers = CustomerMgr::Instance()._customerDicByGUID.Count();
     }
@@ -96,6 +104,19 @@ void Probe::RequestAd(const std::string& tag) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
     ZqAdsInterface::ShowRewardAd(
         tag, {Owner::WholeRun(), [](bool rewarded) { ++(rewarded ? adsRewarded : adsUnrewarded); }});
+}
+
+List<Ref<Node>> Probe::FinishedSites() {
+    List<Ref<Node>> found;
+    if (!IsWorldReady()) return found;
+    for (const Ref<ItemBuild>& site : Node::FindComponents<ItemBuild>()) {
+        if (!site->IsRunning() || !site->over) continue;
+        // A tap finds the site through the collider on one of its children.
+        for (const auto& child : site->node->ChildList()) {
+            if (child->IsActiveInHierarchy() && child->Get<BoxCollider>()) found.emplace_back(child.get());
+        }
+    }
+    return found;
 }
 
 }  // namespace fm

@@ -5,6 +5,7 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Node.h"
 
 namespace fm {
 
@@ -22,6 +23,8 @@ struct GameReport {
     double coins = 0;
     double gems = 0;
     double incomePerMin = 0;
+    /// What the next farm of this world costs, or 0 when there is none to buy.
+    double nextFarmPrice = 0;
     /// The open ones.
     List<Farm> farms;
     /// On the map.
@@ -55,6 +58,8 @@ public:
     static void Fly(Balance balance, double amount, std::optional<Vec2> from);
     /// Asks for a rewarded ad as a feature would, with a reward that only counts.
     static void RequestAd(const std::string& tag);
+    /// The nodes to tap on the construction sites that are finished and wait to open their farms.
+    static List<Ref<Node>> FinishedSites();
 };
 
 }  // namespace fm
