@@ -178,7 +178,7 @@ TEST_F(UIBuildingInfoTest, DecorationsWaitForTheFirstFarmThenAskForTheirMaterial
     EXPECT_EQ(cards[1]->need[2]->PlainContent(), "10/10");
     EXPECT_EQ(cards[1]->need[2]->color, kWhite);
     EXPECT_TRUE(Shown(cards[2]->lockDes->node)) << "it needs more than one open farm";
-    EXPECT_EQ(cards[2]->lockDes->PlainContent(), "Open more than 1 farms");
+    EXPECT_EQ(cards[2]->lockDes->PlainContent(), "Farms open: more than 1");
     Do("expect fits");
 
     // The first decoration belongs to the tutorial: outside it, its button only explains.
