@@ -12,6 +12,7 @@
 #include "screens/main/race/UIMatch.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
 #include "shop/offers/UIFastBuild.h"
@@ -81,8 +82,8 @@ bool UIMainMenuPanel::isOpen() const {
            active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(uiDouble) || active(NodeOf(uiFastBuild)) ||
            active(NodeOf(uiLoading)) || active(uiStockSpeed) || active(NodeOf(uiFarmUp)) || active(uiLogin) ||
            active(NodeOf(uiShop)) || active(NodeOf(uiBox)) || active(NodeOf(uiBuildingInfo)) ||
-           active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) || active(NodeOf(uiWatchManager)) || active(uiGoldVip) ||
-           active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
+           active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) || active(NodeOf(uiWatchManager)) ||
+           active(uiGoldVip) || active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
 }
 
 void UIMainMenuPanel::BtnOpenUILoading() {
