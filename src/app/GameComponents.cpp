@@ -64,6 +64,7 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/farm/management/ClickFlash.h"
 #include "screens/farm/management/ItemCommon.h"
 #include "screens/farm/management/ItemReport.h"
 #include "screens/farm/management/UIBuildingInfo.h"
@@ -201,6 +202,7 @@ void RegisterGameComponents() {
     ComponentType::Register<FarmNameUI>();
     ComponentType::Register<UIBuildingInfo>();
     ComponentType::Register<ItemCommon>();
+    ComponentType::Register<ClickFlash>();
     ComponentType::Register<ItemReport>();
 }
 

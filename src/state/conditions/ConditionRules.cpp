@@ -103,7 +103,7 @@ bool CheckOneCanBuyFarmCondition::MatchRule(int needCheckFarmId) const {
 }
 
 bool CheckFirstChangeNameOverCondition::MatchRule() const {
-    return !ChangeNameMgr::Instance().isFirstChange;
+    return !ChangeNameMgr::Instance().isFirstChange();
 }
 
 }  // namespace fm

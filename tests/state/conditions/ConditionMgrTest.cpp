@@ -103,7 +103,7 @@ TEST_F(ConditionMgrTest, TheFirstOfEachThingIsNoticed) {
     PlayerMgr::Instance().AddItem(Item::Coin, 20, ItemGetType::Normal);
     EXPECT_TRUE(conditions.MatchRuleByConditionId(6));
     EXPECT_FALSE(conditions.MatchRuleByConditionId(12));
-    ChangeNameMgr::Instance().isFirstChange = false;
+    ChangeNameMgr::Instance().SetIsFirstChangeName(false);
     EXPECT_TRUE(conditions.MatchRuleByConditionId(12));
 }
 

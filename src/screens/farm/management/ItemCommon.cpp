@@ -1,5 +1,7 @@
 #include "screens/farm/management/ItemCommon.h"
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/Timer.h"
@@ -234,10 +236,11 @@ void ItemCommon::Success() {
     Timer::After(this, kZoomAfter, [] {
         if (const Ref<CameraActionMgr> zoom = CameraActionMgr::Current()) zoom->SetSize(kZoom);
     });
-    const Vec3 effectAt = site ? site->Position() - kEffectBelow : Vec3(0);
+    // Without its place in the scene there is nowhere to raise the dust: it would rise in the middle of the world.
+    const std::optional<Vec3> effectAt = site ? std::optional(site->Position() - kEffectBelow) : std::nullopt;
     Timer::After(this, kBuildAfter, [this, k, effectAt, sizeBefore] {
         UIMainMenuPanel::UnlockCommonTip(FarmLittle::SceneIndex[k]);
-        UIFarmUp::ShowBuildEffect(effectAt, false);
+        if (effectAt) UIFarmUp::ShowBuildEffect(*effectAt, false);
         Timer::After(this, kSwapAfterBuild, [this, k, sizeBefore] {
             UIMainMenuPanel::UnlockCommon(FarmLittle::SceneIndex[k]);
             UIGuide::GuideZhuangshi3();

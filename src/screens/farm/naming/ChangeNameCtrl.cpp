@@ -14,11 +14,6 @@
 #include "state/items/PlayerMgr.h"
 
 namespace fm {
-namespace {
-
-constexpr const char* kChargeTag = "ChangeName";
-
-}  // namespace
 
 ChangeNameCtrl::ChangeNameCtrl() : _mgr(ChangeNameMgr::Instance()) {
     InitListener();
@@ -67,8 +62,8 @@ void ChangeNameCtrl::ShowUI() {
 void ChangeNameCtrl::OnChangeFarmName(const std::string& newName) {
     // An empty name is refused before anything is charged for it.
     if (newName.empty()) return _mgr.DoChangeFarmName(newName);
-    if (!_mgr.isFirstChange && !PlayerMgr::Instance().CostItem(static_cast<Item>(GameConst::changeNameCostItemId),
-                                                               GameConst::changeNameCostNum, kChargeTag)) {
+    if (!_mgr.isFirstChange() && !PlayerMgr::Instance().CostItem(static_cast<Item>(GameConst::changeNameCostItemId),
+                                                                 GameConst::changeNameCostNum)) {
         return;
     }
     _mgr.DoChangeFarmName(newName);
@@ -76,7 +71,7 @@ void ChangeNameCtrl::OnChangeFarmName(const std::string& newName) {
 }
 
 void ChangeNameCtrl::OnFirstChangeNameOver() {
-    _mgr.isFirstChange = false;
+    _mgr.SetIsFirstChangeName(false);
 }
 
 void ChangeNameCtrl::RefreshFarmNameUI() {

@@ -12,7 +12,7 @@ namespace fm {
 
 ChangeNameMgr::ChangeNameMgr() : _data(std::make_unique<ChangeNameData>()) {
     _curFarmName = SaveFile::Load<std::string>(SaveKey::curFarmNameKey, ILocal::GetById(FarmNameUI::kDefaultNameId));
-    isFirstChange = SaveFile::Load<bool>(SaveKey::isFirstChangeKey, true);
+    _isFirstChange = SaveFile::Load<bool>(SaveKey::isFirstChangeKey, true);
     _isFirstShowChangeNameUI = SaveFile::Load<bool>(SaveKey::isFirstShowChangeNameUIKey, true);
 }
 
@@ -25,13 +25,13 @@ void ChangeNameMgr::DoChangeFarmName(const std::string& newName) {
         return;
     }
     _curFarmName = newName;
-    isFirstChange = false;
+    _isFirstChange = false;
     SaveData();
 }
 
 void ChangeNameMgr::SaveData() const {
     SaveFile::Save(SaveKey::curFarmNameKey, _curFarmName);
-    SaveFile::Save(SaveKey::isFirstChangeKey, isFirstChange);
+    SaveFile::Save(SaveKey::isFirstChangeKey, _isFirstChange);
     SaveFile::Save(SaveKey::isFirstShowChangeNameUIKey, _isFirstShowChangeNameUI);
 }
 
@@ -42,7 +42,7 @@ void ChangeNameMgr::SetChangeNameData() {
         return;
     }
     _data->SetCurFarmName(_curFarmName);
-    _data->SetIsFirstChange(isFirstChange);
+    _data->SetIsFirstChange(_isFirstChange);
     _data->SetCostItem(GameConst::changeNameCostItemId);
     _data->SetCostNum(GameConst::changeNameCostNum);
 }

@@ -20,7 +20,7 @@ public:
     /// The farm's name, as the player gave it.
     const std::string& curFarmName() const { return _curFarmName; }
     /// True until the first naming is done; then false for good.
-    bool isFirstChange = true;
+    bool isFirstChange() const { return _isFirstChange; }
     bool isFirstShowChangeNameUI() const { return _isFirstShowChangeNameUI; }
 
     /// Makes the name current and stores it. An empty name is refused.
@@ -34,7 +34,7 @@ public:
     ChangeNameData* GetData() const { return _data.get(); }
     Ref<FarmNameUI> GetFarmNameUI() const { return _farmNameUI; }
     void SetFarmNameUI(Ref<FarmNameUI> sign) { _farmNameUI = sign; }
-    void SetIsFirstChangeName(bool first) { isFirstChange = first; }
+    void SetIsFirstChangeName(bool first) { _isFirstChange = first; }
     void SetIsFirstShowChangeNameUI(bool first) { _isFirstShowChangeNameUI = first; }
 
 private:
@@ -43,6 +43,7 @@ private:
 
     std::unique_ptr<ChangeNameData> _data;
     std::string _curFarmName;
+    bool _isFirstChange = true;
     bool _isFirstShowChangeNameUI = true;
     Ref<FarmNameUI> _farmNameUI;
 };

@@ -112,7 +112,7 @@ void NameInputPanel::OnConfirmBtnClick() {
     ChangeNameMgr& mgr = ChangeNameMgr::Instance();
     // The name is taken now, for the page empties its field when it is shown again.
     const std::string typed = TypedName();
-    if (mgr.isFirstChange) {
+    if (mgr.isFirstChange()) {
         const std::string name = typed.empty() ? ILocal::GetById(FarmNameUI::kDefaultNameId) : typed;
         ConfirmAndWait([name] {
             ChangeNameEvent::onChangeFarmName.Raise(name);

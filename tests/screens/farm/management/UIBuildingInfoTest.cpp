@@ -148,6 +148,9 @@ TEST_F(UIBuildingInfoTest, ACampaignCostsMinutesOfIncomeAndOnlyOneRunsAtATime) {
     EXPECT_EQ(UIBuildingInfo::hasBuyId, 3);
     EXPECT_EQ(Coins(), before + 3000);
     Do("expect fits");
+    // Each press lights up, and the light goes by itself.
+    RunSeconds(1);
+    EXPECT_EQ(window->fx_dianji_ui->Get<Image>()->color.a, 0);
     UIBuildingInfo::hasBuyId = -1;
 }
 

@@ -39,7 +39,7 @@ protected:
 TEST_F(NamingTest, ANewFarmIsCalledSunnyAndItsFirstNameIsFreeAndCannotBeDeclined) {
     Do("ready");
     EXPECT_EQ(Sign(), "Sunny Farm");
-    EXPECT_TRUE(Mgr().isFirstChange);
+    EXPECT_TRUE(Mgr().isFirstChange());
     OpenPage();
     RunFrames();
     EXPECT_FALSE(Shown("noThanksBtn"));
@@ -55,7 +55,7 @@ TEST_F(NamingTest, ANewFarmIsCalledSunnyAndItsFirstNameIsFreeAndCannotBeDeclined
     EXPECT_EQ(SaveFile::Load<std::string>(SaveKey::curFarmNameKey), "Sunny");
     EXPECT_EQ(SaveFile::Load<bool>(SaveKey::isFirstChangeKey), false);
     EXPECT_EQ(SaveFile::Load<bool>(SaveKey::isFirstShowChangeNameUIKey), true);
-    EXPECT_FALSE(Mgr().isFirstChange);
+    EXPECT_FALSE(Mgr().isFirstChange());
     EXPECT_EQ(Gems(), 0) << "the first name costs nothing";
 }
 
@@ -112,7 +112,7 @@ TEST_F(NamingTest, ANameReopenedBeforeItArrivesIsStillTheOneConfirmedAndPaidOnce
 TEST_F(NamingTest, TypedWordsAreShownAsTheyAreNeverAsMarkupOrAPattern) {
     Do("ready");
     for (const std::string name : {"<b>Red</b>", "{0} & {1}", "向日葵", "ひまわり", "해바라기", "向日葵園"}) {
-        Mgr().isFirstChange = false;
+        Mgr().SetIsFirstChangeName(false);
         PlayerMgr::Instance().AddItem(Item::Gem, 5, ItemGetType::Award);
         OpenPage();
         RunFrames();
