@@ -11,7 +11,6 @@ public:
     /// Whether something in the shop is free to take.
     bool RedShop() const { return false; }  // TODO(boxes)
     static inline float refreshTime = 0;    // TODO(boxes)
-    static inline float refreshTime = 0;  // TODO(boxes)
     /// Opens the shop at the sale of building materials.
     void OpenToSale() {}  // TODO(boxes)
 };

@@ -30,6 +30,7 @@
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
 #include "shop/offers/ChristmasLogic.h"

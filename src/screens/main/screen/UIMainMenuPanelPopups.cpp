@@ -12,6 +12,7 @@
 #include "screens/main/race/UIMatch.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
 #include "shop/offers/UIFastBuild.h"
