@@ -7,7 +7,6 @@
 #include "engine/core/Math.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/tween/Sequence.h"
-
 #include "foundation/SceneSingleton.h"
 
 namespace fm {

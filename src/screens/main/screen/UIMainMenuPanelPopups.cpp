@@ -82,8 +82,8 @@ bool UIMainMenuPanel::isOpen() const {
            active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(uiDouble) || active(NodeOf(uiFastBuild)) ||
            active(NodeOf(uiLoading)) || active(uiStockSpeed) || active(NodeOf(uiFarmUp)) || active(uiLogin) ||
            active(NodeOf(uiShop)) || active(NodeOf(uiBox)) || active(NodeOf(uiBuildingInfo)) ||
-           active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) || active(NodeOf(uiWatchManager)) || active(uiGoldVip) ||
-           active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
+           active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) || active(NodeOf(uiWatchManager)) ||
+           active(uiGoldVip) || active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
 }
 
 void UIMainMenuPanel::BtnOpenUILoading() {
