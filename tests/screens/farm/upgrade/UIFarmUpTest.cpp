@@ -100,7 +100,6 @@ TEST_F(UIFarmUpTest, AGradesGemIsTakenOnceAndStaysTaken) {
     Do("tap btnCloseIcon\nwait 0.5\ntap btnIcon");
     Do("expect visible nodeIcon");
     EXPECT_NE(ErrorOf("expect visible btnGet"), "") << "a gem taken is not offered again";
-    TakeFaults();
 }
 
 TEST_F(UIFarmUpTest, TheBuildCelebrationIsMadeAgainInANewWorld) {
