@@ -196,9 +196,10 @@ TEST_F(UIBuildingInfoTest, DecorationsWaitForTheFirstFarmThenAskForTheirMaterial
     const Json events = Do("events");
     EXPECT_NE(events.ToString().find("facility_build_new"), std::string::npos);
     EXPECT_NE(events.ToString().find(R"("build_num":"1")"), std::string::npos);
-    // Its steps run out later, with the world still there.
+    // Its steps run out later, with the world still there; building closed the window, so open it again to look.
     RunSeconds(3);
-    window->SetPage(UIBuildingInfo::kCommon);
+    EXPECT_FALSE(Shown(window->node)) << "building closes the window";
+    OpenWindow(UIBuildingInfo::kCommon);
     EXPECT_TRUE(Shown(cards[1]->complete));
     EXPECT_EQ(window->progressCommonText->PlainContent(), "1/4");
     EXPECT_FLOAT_EQ(window->progressCommon->Value(), 0.25f);

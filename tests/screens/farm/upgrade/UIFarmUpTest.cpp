@@ -139,9 +139,10 @@ TEST_F(UIFarmUpTest, AGradesGemIsTakenOnceAndStaysTaken) {
     EXPECT_EQ(State("gems"), 1);
     EXPECT_EQ(ISave::GetInt(ItemCropIcon::GemKey(1, 0, 0), 1), 0);
     EXPECT_NE(ErrorOf("expect visible btnGet"), "");
+    // The list slides away before the button under it can be pressed again.
     Do("tap btnCloseIcon\nwait 0.5\ntap btnIcon");
+    Do("expect visible nodeIcon");
     EXPECT_NE(ErrorOf("expect visible btnGet"), "") << "a gem taken is not offered again";
-    TakeFaults();
 }
 
 TEST_F(UIFarmUpTest, TheBuildCelebrationIsMadeAgainInANewWorld) {

@@ -17,7 +17,9 @@ namespace {
 class TopFixedPanelTest : public GameTest {
 protected:
     TopFixedPanelTest() {
-        Do("ready");
+        // The main screen works the income out again a second after the world starts, which ends any count; let
+        // that pass, so that the counts below run to their ends.
+        Do("ready\nwait 1.5");
         // The main menu shows it with its view model; any data will do here.
         VoUIPage::ShowPage<TopFixedPanel>(PageData("menu"));
         bar = VoUIPage::GetPage<TopFixedPanel>();

@@ -71,15 +71,17 @@ TEST_F(UIGoodGameTest, TheTopRatingLeadsToTheStorePageOnce) {
 }
 
 TEST_F(UIGoodGameTest, ALowerRatingLightsItsStarsAndLeadsToTheCommunityPage) {
-    Do("wait 2\ntap s2\nwait 0.2");
+    // Pressed just before the first glimmer, which falls due while the prompt still thanks the player.
+    Do("wait 5\ntap s2\nwait 0.2");
     EXPECT_EQ(Lit(), "***..");
-    Do("wait 0.8");
+    Do("wait 0.6");
+    EXPECT_EQ(Lit(), "***..") << "no glimmer takes them away";
     EXPECT_EQ(Links(), "[]");
-    Do("wait 0.15\nexpect text Thank you!");
+    Do("wait 0.35\nexpect text Thank you!");
     EXPECT_EQ(Links(), R"(["https://example.org/club"])");
     EXPECT_EQ(Preferences::GetInt(UIGoodGame::kFiveStarKey), 0);
-    Do("wait 5");
-    EXPECT_EQ(Lit(), "***..") << "no glimmer takes them away";
+    Do("wait 0.5");
+    EXPECT_FALSE(prompt->node->IsActiveInHierarchy()) << "the prompt closes once it has thanked";
 }
 
 TEST_F(UIGoodGameTest, TheTopStarPressedDuringTheRevealGoesOnFromTheNextStar) {

@@ -136,7 +136,8 @@ TEST_F(ParkingLotPanelTest, TheLevelButtonsAskAndTheCloseButtonAndBackdropHide) 
     Do("tap backBtn\nwait 1");
     EXPECT_FALSE(VoUIPage::GetPage<ParkingLotPanel>()->isActive());
     Show(10, 5);
-    Do("tap 40,40\nwait 1");
+    // Beside the window and clear of the top bar, which stays over every page.
+    Do("tap 270,900\nwait 1");
     EXPECT_FALSE(VoUIPage::GetPage<ParkingLotPanel>()->isActive()) << "a touch beside the window closes it";
     lotAsked.Cancel();
     rateAsked.Cancel();
