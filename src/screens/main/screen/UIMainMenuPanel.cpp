@@ -256,9 +256,9 @@ void UIMainMenuPanel::FindDoorMgrPos() {
 
 void UIMainMenuPanel::StartCrossPromotion() {
     if (!m_Brindleway) return;
-    const int presses = Preferences::GetInt(kCrossPromotionCount, 0);
+    crossPromotionPresses = Preferences::GetInt(kCrossPromotionCount, 0);
     const bool shown = ITime::LoginSpacing(kCrossPromotionDay, true) &&
-                       GameSetting::value[kCrossPromotionPresses] > static_cast<float>(presses);
+                       GameSetting::value[kCrossPromotionPresses] > static_cast<float>(crossPromotionPresses);
     m_Brindleway->node->SetActive(shown);
     if (!shown) return;
     ITime::LoginSpaceComplete(kCrossPromotionDay);
@@ -271,7 +271,8 @@ void UIMainMenuPanel::StartCrossPromotion() {
 
 void UIMainMenuPanel::OnCrossPromotionClick() {
     Settings::Open(Address::CrossPromotion);
-    const int presses = Preferences::GetInt(kCrossPromotionCount, 0) + 1;
+    // A day's showing counts once, however often it is pressed.
+    const int presses = crossPromotionPresses + 1;
     Preferences::SetInt(kCrossPromotionCount, presses);
     if (static_cast<float>(presses) >= GameSetting::value[kCrossPromotionPresses]) m_Brindleway->node->SetActive(false);
 }

@@ -299,6 +299,8 @@ private:
     std::unordered_map<std::uint64_t, Sequence> closings;
     Sequence turntableSpin;
     Subscription crossPromotionTimer;
+    /// The cross-promotion button's presses on the days before this one.
+    int crossPromotionPresses = 0;
 
 public:
     static inline float addAdTimeCur = 0;         // TODO(campaign)

@@ -61,7 +61,11 @@ void UIMainMenuPanel::BtnHidden() {
         const Ref<Node>& button = btnList[i];
         if (!button || !btnInitPos.HasIndex(i) || !btnAddPos.HasIndex(i)) continue;
         SlideTo(button, btnInitPos[i] - btnAddPos[i], tweenTime);
-        Tween::Fade(button->GetOrAdd<AlphaGroup>(), 0, tweenTime);
+        const Ref<AlphaGroup> group = button->GetOrAdd<AlphaGroup>();
+        // Out of the way, what is left of a button on the screen is invisible, so it must not take a touch meant for
+        // the world behind it.
+        group->takesTouches = false;
+        Tween::Fade(group, 0, tweenTime);
     }
     SetActive(FirstChild(btnGoldVip), false);
 }
@@ -72,7 +76,9 @@ void UIMainMenuPanel::BtnShow() {
         const Ref<Node>& button = btnList[i];
         if (!button || !btnInitPos.HasIndex(i)) continue;
         SlideTo(button, btnInitPos[i], tweenTime);
-        Tween::Fade(button->GetOrAdd<AlphaGroup>(), 1, tweenTime);
+        const Ref<AlphaGroup> group = button->GetOrAdd<AlphaGroup>();
+        group->takesTouches = true;
+        Tween::Fade(group, 1, tweenTime);
     }
     SetActive(FirstChild(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);
 }

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ui/widgets/MyButton.h"
+#include "screens/farm/management/UIBuildingInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/IGame.h"
@@ -116,6 +118,13 @@ TEST_F(UIMainMenuPanelTest, TheSideButtonsSlideOutByTheirOffsetsAndBack) {
         EXPECT_EQ(main.btnList[i]->Get<AlphaGroup>()->alpha, 0) << i;
     }
     EXPECT_FALSE(ErrorOf("tap taskBtn").empty()) << "a hidden button cannot be pressed";
+    // The edge of the farm-management button that stays on the screen is invisible and gives way to the world.
+    const Rect office = Node::Find("btnAd")->Get<RectTransform>()->ScreenRect();
+    ASSERT_GT(office.max.y, 1) << "a strip of it is left on the screen";
+    const int x = static_cast<int>(office.Center().x);
+    const int y = Screen::Height() - 1;
+    Do("tap " + std::to_string(x) + "," + std::to_string(y) + "\nwait 0.5");
+    EXPECT_FALSE(main.uiBuildingInfo->node->IsActive());
     const Vec2 settingsBefore = Node::Find("optionBtn")->Get<RectTransform>()->ScreenRect().Center();
     Do("size 720x960");
     main.BtnShow();
@@ -150,8 +159,8 @@ TEST_F(UIMainMenuPanelTest, TheGameIsSavedEveryTwoMinutes) {
 TEST_F(UIMainMenuPanelTest, TheCrossPromotionButtonShowsOnceADayForAWhileAndNotAfterItsLastPress) {
     Do("ready");
     EXPECT_TRUE(Node::Find("m_Brindleway"));
-    Do("tap m_Brindleway");
-    EXPECT_EQ(Preferences::GetInt("Brindleway"), 1);
+    Do("tap m_Brindleway\nwait 1\ntap m_Brindleway");
+    EXPECT_EQ(Preferences::GetInt("Brindleway"), 1) << "one day's showing counts once";
     RunSeconds(GameSetting::value[25] * 60 + 1);
     EXPECT_FALSE(Node::Find("m_Brindleway")) << "its time on the screen is up";
     ASSERT_TRUE(RunApart("ready\nexpect not visible m_Brindleway", 3600)) << "once a day";
