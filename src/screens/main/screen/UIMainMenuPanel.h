@@ -158,7 +158,7 @@ public:
     static inline float duringCount = 0;    // TODO(race)
     static inline float matchingCount = 0;  // TODO(race)
     /// The share by which the running advertising campaign shortens the time between two vehicles.
-    static inline float addAdEffect = 0;  // TODO(campaign)
+    static inline float addAdEffect = 0;
 
     // Popups.
     /// Slides a popup in and fades it up. A popup that is closing stops closing and opens again.
@@ -203,16 +203,19 @@ public:
     void UpdateBtnAgentActive() {}
 
     // Double income and the campaign.
-    void InitDoubleTime() {}    // TODO(double)
-    void InitAdTime() {}        // TODO(campaign)
+    void InitDoubleTime() {}  // TODO(double)
+    /// Rebuilds the campaign from its stored time left and stamp, so that time spent away counts.
+    void InitAdTime();
     void UpdateDoubleTime() {}  // TODO(double)
-    void UpdateAdTime() {}      // TODO(campaign)
-    void SaveDoubleTime() {}    // TODO(double)
-    void SaveAdTime() {}        // TODO(campaign)
-    void BtnDouble() {}         // TODO(double)
-    void BtnDoubleUI() {}       // TODO(double)
-    void BtnScreen() {}         // TODO(double)
-    void ShowGuideDouble() {}   // TODO(double)
+    /// The campaign's countdown; at 0 the arrival rate returns to normal and a new campaign may be bought.
+    void UpdateAdTime();
+    void SaveDoubleTime() {}  // TODO(double)
+    /// Stores the campaign's whole seconds left, and when.
+    void SaveAdTime();
+    void BtnDouble() {}        // TODO(double)
+    void BtnDoubleUI() {}      // TODO(double)
+    void BtnScreen() {}        // TODO(double)
+    void ShowGuideDouble() {}  // TODO(double)
 
     // Hints and warnings.
     void GuideDataInit() {}            // TODO(hints)
@@ -303,9 +306,13 @@ private:
     int crossPromotionPresses = 0;
 
 public:
-    static inline float addAdTimeCur = 0;         // TODO(campaign)
-    static inline float addAdTimeMax = 0;         // TODO(campaign)
-    static void AddAdTime(int /*row*/, float) {}  // TODO(campaign)
+    // The advertising campaign, kept class-wide so that a running one outlives a world reload.
+    /// Seconds left; 0 when none runs.
+    static inline float addAdTimeCur = 0;
+    /// The running campaign's full length.
+    static inline float addAdTimeMax = 0;
+    /// Starts campaign row `buyId` with `add` seconds, once the office has charged for it.
+    static void AddAdTime(int buyId, float add);
     static inline Ref<Node> buyNo;                // TODO(decorations)
     static void UnlockCommon(int /*slot*/) {}     // TODO(decorations)
     static void UnlockCommonTip(int /*slot*/) {}  // TODO(decorations)
