@@ -101,6 +101,7 @@ OrderedMap<std::string, std::string> SceneObjMgr::FarmEventProperties(int id) {
 }
 
 void SceneObjMgr::Describe(Schema& schema) {
+    schema.OptionalField("itemBuild", &SceneObjMgr::itemBuild);
     schema.Field("itemBuildUI", &SceneObjMgr::itemBuildUI);
     schema.Field("itemObj", &SceneObjMgr::itemObj);
     schema.OptionalField("effectClick", &SceneObjMgr::effectClick);

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Pointers.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/GameEvent.h"
@@ -203,6 +205,18 @@ TEST_F(SceneObjMgrTest, HoldingAFarmsSpeedButtonRepeatsThePressAndEveryTenthIsRe
     Do("hold speedButton 1.9");
     EXPECT_EQ(Sites().clickNumber, 0) << "six more make ten";
     EXPECT_NE(EventNames().find("FarmAddSpeed"), std::string::npos);
+}
+
+TEST_F(SceneObjMgrTest, APageOverASpeedButtonTakesTheTapItself) {
+    Do("ready\nwait 1");
+    const std::optional<Vec2> point = Pointers::FindTouchPoint(*Node::Find("speedButton"));
+    ASSERT_TRUE(point);
+    const std::string at = fmt::format("{},{}", point->x, Screen::Height() - point->y);
+    Do("tap btnAd\nwait 1");
+    Do("hold " + at + " 0.7");
+    EXPECT_EQ(Sites().clickNumber, 0);
+    Do("tap btnClose\nwait 1\nhold " + at + " 0.1");
+    EXPECT_EQ(Sites().clickNumber, 1) << "uncovered, it takes the press";
 }
 
 struct BuiltFarm {
