@@ -132,6 +132,12 @@ TEST_F(SceneObjMgrTest, StoredSitesComeBackFinishedAndBrokenOnesAreLeftOut) {
     EXPECT_EQ(BuildingKey(0), 0);
     EXPECT_EQ(BuildingKey(7), 0);
     TakeFaults();
+
+    // A world that went without taking its sites away leaves them to be made again, not lost with their farm.
+    Sites().buildObjs.front()->node->DestroyNow();
+    Sites().Load();
+    ASSERT_EQ(Sites().buildObjs.Count(), 1);
+    EXPECT_TRUE(Sites().buildObjs.front());
 }
 
 TEST_F(SceneObjMgrTest, TappingTheFinishedSiteOpensTheFarmButDraggingOverItDoesNot) {
