@@ -138,6 +138,15 @@ TEST_F(SceneObjMgrTest, StoredSitesComeBackFinishedAndBrokenOnesAreLeftOut) {
     Sites().Load();
     ASSERT_EQ(Sites().buildObjs.Count(), 1);
     EXPECT_TRUE(Sites().buildObjs.front());
+
+    // A stored site whose model is missing is not made; the others stand.
+    const Template model = Sites().itemObj[1];
+    Sites().itemObj[1] = {};
+    ISave::SetInt("Game_FarmBuilding_2", 1);
+    Sites().Load();
+    EXPECT_FALSE(Sites().isBuilding(2));
+    EXPECT_TRUE(Sites().isBuilding(kNextFarm));
+    Sites().itemObj[1] = model;
 }
 
 TEST_F(SceneObjMgrTest, TappingTheFinishedSiteOpensTheFarmButDraggingOverItDoesNot) {
