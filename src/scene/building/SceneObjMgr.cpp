@@ -101,6 +101,7 @@ OrderedMap<std::string, std::string> SceneObjMgr::FarmEventProperties(int id) {
 }
 
 void SceneObjMgr::Describe(Schema& schema) {
+    schema.OptionalField("itemBuild", &SceneObjMgr::itemBuild);
     schema.Field("itemBuildUI", &SceneObjMgr::itemBuildUI);
     schema.Field("itemObj", &SceneObjMgr::itemObj);
     schema.OptionalField("effectClick", &SceneObjMgr::effectClick);
@@ -140,6 +141,10 @@ Vec3 SceneObjMgr::WorldToUiPosition(Vec3 worldPosition) {
 // The sites.
 
 void SceneObjMgr::Load() {
+    // Sites whose models went with an earlier world are made again from what is stored, not taken as standing.
+    for (int i = buildObjs.Count() - 1; i >= 0; --i) {
+        if (!buildObjs[i]) RemoveSite(i);
+    }
     for (int id = 0; id < IGame::farmCount; ++id) {
         if (ISave::GetInt(Key(kBuildingKey, id)) != 1) continue;
         const Ref<FarmInfo> farm = FarmGridMgr::Instance().GetFarmInfoByFarmId(id);

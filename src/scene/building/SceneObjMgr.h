@@ -81,6 +81,8 @@ public:
     /// Seconds to build each farm, by farm id, from the farms' table.
     static inline List<float> buildTime = {0, 20, 120, 120, 180, 300, 480, 480, 480, 480, 480};
 
+    /// A site of an older kind, which nothing makes any more.
+    Template itemBuild;
     /// The label over a site.
     Template itemBuildUI;
     /// Entry i is the site model of farm i + 1; the first farm never has a site.

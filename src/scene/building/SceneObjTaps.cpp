@@ -51,7 +51,9 @@ std::optional<RayHit> CastScene(const Camera& camera) {
     return Physics::Raycast(camera.ScreenRay(Input::PointerPosition()));
 }
 
+/// A finger on a page or a button of the screen presses that, not the farm's button in the world behind it.
 Ref<ItemAddSpeed> SpeedButtonUnderPointer(const Camera& camera) {
+    if (Pointers::IsOverUi()) return nullptr;
     const auto hit = CastButtons(camera);
     return hit && hit->node ? hit->node->Get<ItemAddSpeed>() : nullptr;
 }
@@ -177,12 +179,13 @@ void SceneObjMgr::RouteTapOnScene() {
         if (const Ref<ItemBuild> site = parent ? parent->Get<ItemBuild>() : nullptr; site && site->over) {
             Complete(site->farmId);
         }
-        // The site's model went with it.
-        if (!hitNode) return;
-        if (hitNode->Get<FreedomWoman>()) GiftBagEvent::showGiftBagPanel.Raise();
-        if (hitNode->Get<UnlockObj>()) OpenBuildingInfo(kBuildPage);
-        if (const Ref<BoxClick> decoration = hitNode->Get<BoxClick>()) {
-            if (!IGame::unlocks.Contains(decoration->id)) OpenBuildingInfo(kDecorationPage);
+        // A completed site's model is gone, and the rest of its tests with it; the box below is still asked.
+        if (hitNode) {
+            if (hitNode->Get<FreedomWoman>()) GiftBagEvent::showGiftBagPanel.Raise();
+            if (hitNode->Get<UnlockObj>()) OpenBuildingInfo(kBuildPage);
+            if (const Ref<BoxClick> decoration = hitNode->Get<BoxClick>()) {
+                if (!IGame::unlocks.Contains(decoration->id)) OpenBuildingInfo(kDecorationPage);
+            }
         }
     }
     if (!UIGuide::isGuide) OpenBoxUnderPointer(*camera);

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Pointers.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/GameEvent.h"
@@ -130,6 +132,21 @@ TEST_F(SceneObjMgrTest, StoredSitesComeBackFinishedAndBrokenOnesAreLeftOut) {
     EXPECT_EQ(BuildingKey(0), 0);
     EXPECT_EQ(BuildingKey(7), 0);
     TakeFaults();
+
+    // A world that went without taking its sites away leaves them to be made again, not lost with their farm.
+    Sites().buildObjs.front()->node->DestroyNow();
+    Sites().Load();
+    ASSERT_EQ(Sites().buildObjs.Count(), 1);
+    EXPECT_TRUE(Sites().buildObjs.front());
+
+    // A stored site whose model is missing is not made; the others stand.
+    const Template model = Sites().itemObj[1];
+    Sites().itemObj[1] = {};
+    ISave::SetInt("Game_FarmBuilding_2", 1);
+    Sites().Load();
+    EXPECT_FALSE(Sites().isBuilding(2));
+    EXPECT_TRUE(Sites().isBuilding(kNextFarm));
+    Sites().itemObj[1] = model;
 }
 
 TEST_F(SceneObjMgrTest, TappingTheFinishedSiteOpensTheFarmButDraggingOverItDoesNot) {
@@ -203,6 +220,18 @@ TEST_F(SceneObjMgrTest, HoldingAFarmsSpeedButtonRepeatsThePressAndEveryTenthIsRe
     Do("hold speedButton 1.9");
     EXPECT_EQ(Sites().clickNumber, 0) << "six more make ten";
     EXPECT_NE(EventNames().find("FarmAddSpeed"), std::string::npos);
+}
+
+TEST_F(SceneObjMgrTest, APageOverASpeedButtonTakesTheTapItself) {
+    Do("ready\nwait 1");
+    const std::optional<Vec2> point = Pointers::FindTouchPoint(*Node::Find("speedButton"));
+    ASSERT_TRUE(point);
+    const std::string at = fmt::format("{},{}", point->x, Screen::Height() - point->y);
+    Do("tap btnAd\nwait 1");
+    Do("hold " + at + " 0.7");
+    EXPECT_EQ(Sites().clickNumber, 0);
+    Do("tap btnClose\nwait 1\nhold " + at + " 0.1");
+    EXPECT_EQ(Sites().clickNumber, 1) << "uncovered, it takes the press";
 }
 
 struct BuiltFarm {
