@@ -1,6 +1,8 @@
 #include <memory>
 
 #include "engine/scene/Node.h"
+#include "farm/crops/CropMgr.h"
+#include "farm/crops/PlantGrid.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/save/ISave.h"
@@ -132,6 +134,36 @@ TEST_F(ObjMgrTest, ThePowerBoostCountsDownTenSecondsAndEnds) {
 
     Hub().PowerOver();
     EXPECT_FALSE(ObjMgr::isPower) << "ending it twice does nothing";
+}
+
+TEST_F(ObjMgrTest, AfterThePowerBoostTheFirstFarmGrowsAndSellsOn) {
+    // Each bed shows the model of its own stage, and one never sown shows none.
+    const auto showsItsStage = [] {
+        for (const Ref<CropGridBase>& grid : CropMgr::Instance().GetCropGridsById(0)) {
+            const Ref<PlantGrid> bed = grid.As<PlantGrid>();
+            const auto shown = [&bed](const OrderedMap<int, Ref<Node>>& models) {
+                return models.Count() > 0 && models.At(0)->IsActiveInHierarchy();
+            };
+            if (shown(bed->_seedCropDic) != (bed->_curState == CropState::Seed) ||
+                shown(bed->_seedlingCropDic) != (bed->_curState == CropState::Growing) ||
+                shown(bed->_immatureCropDic) != (bed->_curState == CropState::Immature) ||
+                shown(bed->_matureCropDic) != (bed->_curState == CropState::Mature)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    RunSeconds(30);
+    Hub().Power();
+    RunSeconds(3);
+    EXPECT_FALSE(showsItsStage()) << "every bed stands ripe during the boost";
+    RunSeconds(8);
+    ASSERT_FALSE(ObjMgr::isPower);
+    EXPECT_TRUE(showsItsStage());
+    const double sales = State("sales");
+    RunSeconds(30);
+    EXPECT_GT(State("sales"), sales);
+    EXPECT_TRUE(showsItsStage());
 }
 
 TEST_F(ObjMgrTest, EffectsAtTheCarParkAndGateAreSpaced) {

@@ -47,6 +47,7 @@ constexpr const char* kOutputNeeds = "1126";
 constexpr const char* kCustomersNeed = "1127";
 constexpr const char* kSaleMultiple = "1721";
 constexpr const char* kLaterWorld = "1746";
+constexpr const char* kSeconds = "41123";
 
 // Faces of a level button, in `SpriteMgr::btnState`.
 constexpr int kFaceActive = 0;
@@ -178,7 +179,7 @@ void UIFarmUp::UpdatePriceRow() {
     }
     const double trade = Data::GetFarmTrade(farmId, 1);
     price->SetContent(trade < kPlainPriceBelow ? Trimmed(trade, 1) : UnitUtils::ConvertToUnit(trade, kCostDecimals));
-    during->SetContent(Trimmed(Data::GetFarmProductTime(farmId), 2) + "s");
+    during->SetContent(ILocal::GetById(kSeconds, {Trimmed(Data::GetFarmProductTime(farmId), 2)}));
 }
 
 void UIFarmUp::UpdateLevelRow(bool output) {

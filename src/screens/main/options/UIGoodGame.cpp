@@ -121,7 +121,8 @@ void UIGoodGame::Finish(bool topRating) {
         KelAnalystic::Analystic("fullscore", {{"star", "1"}});
     } else {
         VoUIPage::ShowPage<TipUIPanel>(kThanksText);
-        Settings::Open(Address::CommunityPage);
+        // Without a community page the thanks stay on screen; a second toast would replace them at once.
+        if (!Settings::AddressOf(Address::CommunityPage).empty()) Settings::Open(Address::CommunityPage);
     }
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->CloseUI(node);
 }

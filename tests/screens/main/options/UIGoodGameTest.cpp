@@ -15,9 +15,11 @@ namespace {
 
 class UIGoodGameTest : public GameTest {
 protected:
-    UIGoodGameTest() {
-        WriteAsset("settings/addresses.csv",
-                   "name,address\nstorePage,https://example.org/store\ncommunityPage,https://example.org/club\n");
+    explicit UIGoodGameTest(bool linksSet = true) {
+        if (linksSet) {
+            WriteAsset("settings/addresses.csv",
+                       "name,address\nstorePage,https://example.org/store\ncommunityPage,https://example.org/club\n");
+        }
         Do("ready");
         const Ref<Node> popup = GOUtil::CreateGO("Prefabs/UI/Popup/UIGoodGame", VoUIRoot::Instance().popupRoot, false);
         popup->SetActive(false);
@@ -82,6 +84,18 @@ TEST_F(UIGoodGameTest, ALowerRatingLightsItsStarsAndLeadsToTheCommunityPage) {
     EXPECT_EQ(Preferences::GetInt(UIGoodGame::kFiveStarKey), 0);
     Do("wait 0.5");
     EXPECT_FALSE(prompt->node->IsActiveInHierarchy()) << "the prompt closes once it has thanked";
+}
+
+class UIGoodGameWithoutLinksTest : public UIGoodGameTest {
+protected:
+    UIGoodGameWithoutLinksTest() : UIGoodGameTest(false) {}
+};
+
+TEST_F(UIGoodGameWithoutLinksTest, ALowerRatingKeepsItsThanksWhenNoCommunityPageIsSet) {
+    Do("wait 2\ntap s2\nwait 1.2");
+    Do("expect text Thank you!");
+    Do("expect not text This page isn't available yet.");
+    EXPECT_EQ(Links(), "[]");
 }
 
 TEST_F(UIGoodGameTest, TheTopStarPressedDuringTheRevealGoesOnFromTheNextStar) {
