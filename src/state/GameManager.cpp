@@ -134,7 +134,7 @@ void GameManager::StartWorld() {
     ItemMgr::Instance().Init();
     AttributeMgr::Instance().Init();
     PlayerMgr::Instance().Init();
-    // TODO(management): FarmManagementMgr::Instance().GetData(), whose build list may be null.
+    // TODO(finance): FarmManagementMgr::Instance().GetData(), whose build list may be null.
 
     worldRunning_ = true;
     GameCtrl::Instance().Init();

@@ -23,6 +23,7 @@
 #include "state/items/AttributeMgr.h"
 #include "state/items/PlayerMgr.h"
 #include "support/EngineTest.h"
+#include "support/FirstWorldFarms.h"
 #include "traffic/paths/IdlePoint.h"
 
 namespace fm {
@@ -36,14 +37,7 @@ constexpr int kCow = 8;
 class CropsTest : public EngineTest {
 protected:
     CropsTest() {
-        RegisterGameComponents();
-        GameDataManager::Instance().Init();
-        AttributeMgr::Instance().Init();
-        IGame::worldIdCur = 1;
-        auto& farms = FarmGridMgr::Instance();
-        farms.LoadSaveData();
-        farms.InitFarmGridInfos();
-        farms.InitFarmInfos();
+        LoadFirstWorldFarms();
         for (int farm = 0; farm < 11; ++farm) {
             IGame::outputMax[farm] = UpgradeOutput::kLevels;
             IGame::outputLv[farm] = 0;

@@ -22,6 +22,7 @@
 #include "state/config/GameDataManager.h"
 #include "state/items/AttributeMgr.h"
 #include "support/EngineTest.h"
+#include "support/FirstWorldFarms.h"
 
 namespace fm {
 namespace {
@@ -35,14 +36,7 @@ constexpr int kSheep = 6;     // the pen farm whose workers look after the anima
 class FarmerTest : public EngineTest {
 protected:
     FarmerTest() {
-        RegisterGameComponents();
-        GameDataManager::Instance().Init();
-        AttributeMgr::Instance().Init();
-        IGame::worldIdCur = 1;
-        auto& farms = FarmGridMgr::Instance();
-        farms.LoadSaveData();
-        farms.InitFarmGridInfos();
-        farms.InitFarmInfos();
+        LoadFirstWorldFarms();
         world = Build(R"(<node name="world"><NavSource size="20 0 20" center="0 0 -4"/></node>)");
         FarmerCtrl::Instance().Init();
         GameEvent::onSow.Add(world, [this](int gridId, int plot) { sows.emplace_back(gridId, plot); });

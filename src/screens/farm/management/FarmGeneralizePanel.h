@@ -7,7 +7,7 @@ namespace fm {
 /// The older farm management page, which nothing opens.
 class FarmGeneralizePanel : public VoUIPage {
 public:
-    void Refresh() override {}  // TODO(management)
+    void Refresh() override {}  // TODO(farmpage)
 };
 
 }  // namespace fm

@@ -6,7 +6,7 @@ namespace fm {
 
 class FarmManagementCtrl : public Object {
 public:
-    void OnCloseGame() {}  // TODO(management)
+    void OnCloseGame() {}  // TODO(finance)
 };
 
 }  // namespace fm

@@ -7,7 +7,7 @@ namespace fm {
 class FarmManagementMgr : public Singleton<FarmManagementMgr> {
 public:
     /// Stores the running advertising campaign.
-    void SaveData() {}  // TODO(campaign)
+    void SaveData() {}  // TODO(finance)
 
 private:
     friend Singleton;
