@@ -24,7 +24,7 @@
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
-#include "shop/offers/GiftBagEvent.h"
+#include "shop/store/GiftBagEvent.h"
 #include "state/IGame.h"
 
 namespace fm {

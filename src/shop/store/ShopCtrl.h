@@ -1,14 +1,67 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "shop/store/ShopPanelTab.h"
 
 namespace fm {
 
+class Node;
+class ShopMgr;
+struct StoreProduct;
+
+/// The shop of one world: it opens the shop's pages, asks the store for what they buy, and grants each purchase by
+/// its product. A new world makes a new one over the same `ShopMgr`.
 class ShopCtrl : public Object {
 public:
-    void SetRecommend(bool /*isFree*/) {}  // TODO(store)
-    void CreateLiberty() {}                // TODO(store)
-    void OnCloseGame() {}                  // TODO(store)
+    ShopCtrl();
+    ~ShopCtrl() override;
+    /// As its world closes: stores the gift-bag flag and stops listening.
+    void OnCloseGame();
+
+    // Requests of the pages.
+    void OnBuyGemGoods(int goodsId, Vec3 pos);
+    void OnBuyCoinGoods(int goodsId, Vec3 pos);
+    void OnBuyGiftBag(int goodsId, Vec3 pos);
+    void OnBuyOfflineAgent(int goodsId);
+    void OnBuyNewPlayerGift(int goodsId);
+    void ShowOfflineAgentPanel();
+    void RefreshOfflineAgentPanelUI();
+
+    // The shop and gift-bag pages.
+    void ShowUI(ShopPanelTab tab);
+    void OnBtnTabClick(ShopPanelTab tab);
+    void ShowPanel(ShopPanelTab tab);
+    void RefreshUI();
+    void OnPanelClose();
+    /// Once the store is ready: prices the gem rows, and shows them if the shop is open.
+    void OnProductInitComplete();
+    void ShowGiftBagPanel();
+
+    // Grants.
+    void OnPurchaseSuccess(const StoreProduct& product);
+    void BuySuccess(const StoreProduct& product);
+    void GoddessGift();
+    void EmployAgent();
+    void SetRecommend(bool recomend1);
+    /// Puts up the statue of the gift bag, once, while the bag is owned.
+    void CreateLiberty();
+
+    /// The revenue event of a completed purchase; at most one leaves in two seconds.
+    static void EventPurchase(std::string_view purchaseId);
+    /// The price in dollars that the revenue event reports.
+    static std::string GetPrice(std::string_view purchaseId);
+
+private:
+    ShopMgr& _mgr;
+    /// Where the gems of the next completed purchase start their flight; zero when none.
+    Vec3 _flyGemTargetPos{0};
+    Vec3 _giftFlyGemTargetPos{0};
+    Ref<Node> _liberty;
 };
 
 }  // namespace fm

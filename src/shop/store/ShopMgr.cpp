@@ -9,6 +9,9 @@
 
 namespace fm {
 
+void ShopMgr::SetHasDoubleGiftBag(bool /*owned*/) {}  // TODO(store)
+void ShopMgr::UpdateOfflineAgentHasBuyData() {}       // TODO(store)
+
 Ptr<const GemGoodsConfig> ShopMgr::GetGemGoodsConfigById(int id) const {
     const auto& goods = GameDataManager::Instance().GetAllGemGoodsConfigs();
     return goods.HasIndex(id) ? &goods[id] : nullptr;

@@ -4,14 +4,19 @@
 
 namespace fm {
 
+/// The earnings made while the game was closed, measured from the stamp that every save renews.
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
-    void SaveData() {}                                 // TODO(offline)
-    bool GetHasOfflineAgent() const { return false; }  // TODO(offline)
+    /// Renews the stamp and re-arms the check.
+    void SaveData();
+    /// Whether the offline agent has been bought.
+    bool GetHasOfflineAgent() const;
+    /// Owns the agent from now on.
+    void OnBuyOfflineAgent();
 
 private:
     friend Singleton;
-    OfflineMgr() = default;
+    OfflineMgr();
 };
 
 }  // namespace fm

@@ -4,10 +4,16 @@
 
 namespace fm {
 
+/// The earnings page of one world.
 class OfflineUICtrl : public Object {
 public:
-    void FristShowOfflinePanel() {}  // TODO(offline)
-    void OnCloseGame() {}            // TODO(offline)
+    OfflineUICtrl();
+    ~OfflineUICtrl() override;
+
+    /// Offers the earnings of the absence, at most once between two saves.
+    void FristShowOfflinePanel();
+    /// Stops listening and renews the stamp.
+    void OnCloseGame();
 };
 
 }  // namespace fm
