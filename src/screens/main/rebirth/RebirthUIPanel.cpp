@@ -140,6 +140,8 @@ void RebirthUIPanel::FocusToTargetCityItem(int index) {
     if (!worldMapContent) return;
     const float half = static_cast<float>(items.Count()) * kItemPitch / 2;
     const float y = std::clamp(static_cast<float>(index - kFocusBelowTop) * kItemPitch - half, -half, half);
+    // A flick still under way from the last showing would carry the list off again.
+    if (worldMapScrollView) worldMapScrollView->StopMovement();
     const Vec3 at = worldMapContent->LocalPosition();
     worldMapContent->SetLocalPosition({at.x, y, 0});
 }
