@@ -176,9 +176,11 @@ TEST_F(ShopPagesTest, ACoinPackIsBoughtForGemsByTouchesAndItsCoinsFlyIn) {
     Do("wait 3");
     EXPECT_DOUBLE_EQ(State("coins"), coins + award);
     EXPECT_DOUBLE_EQ(EffectCtrl::Instance().awardCoinCount(), 0);
-    // The page was shown again at once: with 80 gems the pack of 100 is out of reach now.
+    // With 80 gems the pack of 100 is out of reach now, and gems from elsewhere bring it back.
     EXPECT_NE(ErrorOf("expect enabled goodItem3/buyBtn"), "");
     EXPECT_EQ(ErrorOf("expect enabled goodItem2/buyBtn"), "");
+    Do("grant gems 20");
+    EXPECT_EQ(ErrorOf("expect enabled goodItem3/buyBtn"), "");
 }
 
 TEST_F(ShopPagesTest, TheGiftBagPageShowsItsGemsAndPriceAndAsksForItsOwnRow) {
@@ -186,8 +188,7 @@ TEST_F(ShopPagesTest, TheGiftBagPageShowsItsGemsAndPriceAndAsksForItsOwnRow) {
     int requested = -1;
     bagRequests.subscription = GiftBagEvent::onBuyGiftBag.Add(Owner::WholeRun(), [&](int id, Vec3) { requested = id; });
 
-    GiftBagEvent::showGiftBagPanel.Raise();
-    Do("wait 1");
+    Do("tap giftBagBtn\nwait 1");
     ASSERT_TRUE(VoUIPage::GetPage<GiftBagPanel>());
     EXPECT_EQ(ErrorOf("expect text +300 gems"), "");
     // Without the store the table's own price stands.

@@ -37,7 +37,16 @@ void ShopGoodsItem::OnCreate() {
     VoUIPage::AddUIEventListener(buyBtn, {this, &ShopGoodsItem::OnBuyBtnClick});
 }
 
+void ShopGoodsItem::OnStart() {
+    const Ptr<Observable<double>> gems = PlayerMgr::Instance().GetPropByItemType(Item::Gem);
+    if (!gems) return;
+    gemSubscription_ = gems->Subscribe(this, [this](double) {
+        if (_data && _data->type == ShopGoodsType::Coin) RefreshAffordable();
+    });
+}
+
 void ShopGoodsItem::OnDestroy() {
+    gemSubscription_.Cancel();
     VoUIPage::RemoveUIEventListener(buyBtn, {this, &ShopGoodsItem::OnBuyBtnClick});
 }
 

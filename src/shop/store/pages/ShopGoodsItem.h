@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
 #include "shop/store/ShopRecords.h"
 
@@ -11,7 +12,7 @@ class MyButton;
 class MyText;
 
 /// One row of a shop tab: what it gives, its badge, and the button that buys it. A coin row that the gems do not
-/// cover cannot be pressed.
+/// cover cannot be pressed, and follows the gem balance while it is shown.
 class ShopGoodsItem : public Component {
 public:
     /// Shows the record, and keeps it for the button.
@@ -25,6 +26,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
@@ -32,6 +34,7 @@ private:
     void RefreshAffordable();
 
     std::optional<GoodsData> _data;
+    Subscription gemSubscription_;
 };
 
 }  // namespace fm
