@@ -8,6 +8,14 @@
 #include "shop/store/pages/ShopPanel.h"
 
 namespace fm {
+namespace {
+
+bool ShopShown() {
+    const Ref<ShopPanel> page = VoUIPage::GetPage<ShopPanel>();
+    return page && page->isActive();
+}
+
+}  // namespace
 
 void ShopCtrl::ShowUI(ShopPanelTab tab) {
     OnBtnTabClick(tab);
@@ -15,7 +23,8 @@ void ShopCtrl::ShowUI(ShopPanelTab tab) {
 
 void ShopCtrl::OnBtnTabClick(ShopPanelTab tab) {
     ShopData& shopData = _mgr.GetData();
-    if (tab == shopData.curTab) return;
+    // The open tab outlives a world that closes with the shop open, so it is left as it is only while it is shown.
+    if (tab == ShopPanelTab::None || (tab == shopData.curTab && ShopShown())) return;
     shopData.curTab = tab;
     if (tab == ShopPanelTab::Coin) _mgr.SetCoinGoodsData();
     // Before the store is ready the gem rows keep what they had, and its ready call fills them.
@@ -38,8 +47,7 @@ void ShopCtrl::OnPanelClose() {
 
 void ShopCtrl::OnProductInitComplete() {
     _mgr.SetGemGoodsData();
-    const Ref<ShopPanel> page = VoUIPage::GetPage<ShopPanel>();
-    if (page && page->isActive()) RefreshUI();
+    if (ShopShown()) RefreshUI();
 }
 
 void ShopCtrl::ShowGiftBagPanel() {

@@ -6,14 +6,17 @@
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/UICtrl.h"
 #include "foundation/ui/VoUIPage.h"
+#include "foundation/ui/VoUIRoot.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "foundation/util/GOUtil.h"
 #include "scene/effects/EffectCtrl.h"
 #include "shop/store/GiftBagEvent.h"
 #include "shop/store/ShopCtrl.h"
 #include "shop/store/ShopEvent.h"
 #include "shop/store/ShopMgr.h"
 #include "shop/store/pages/GiftBagPanel.h"
+#include "shop/store/pages/ItemShop.h"
 #include "shop/store/pages/ShopPanel.h"
 #include "state/Data.h"
 #include "state/config/GameDataManager.h"
@@ -111,6 +114,12 @@ TEST_F(ShopPagesTest, TheCoinButtonOpensTheCoinTabPricedAtTheIncomeOfThatMoment)
     Data::saleMin = 5000;
     ShopEvent::showShopPanel.Raise(ShopPanelTab::Coin);
     EXPECT_EQ(Text(Row(ShopPanelTab::Coin, 0), "countTxt"), Amount(5000 * 10.0));
+
+    // A world that closed with the coin tab open leaves it remembered; the next press still opens the shop.
+    Do("tap goBackBtn\nwait 1");
+    ShopMgr::Instance().SetCurBtnTab(ShopPanelTab::Coin);
+    Do("tap coinAddBtn\nwait 1");
+    EXPECT_TRUE(Shown(Tab(ShopPanelTab::Coin)));
 }
 
 TEST_F(ShopPagesTest, TheGemTabShowsItsRowsOnceTheStoreHasPricedThem) {
@@ -215,6 +224,41 @@ TEST_F(ShopPagesTest, TheGiftBagPageShowsItsGemsAndPriceAndAsksForItsOwnRow) {
     GiftBagEvent::showGiftBagPanel.Raise();
     Do("wait 1");
     EXPECT_EQ(ErrorOf("expect label costNumTxt == €6,49"), "");
+}
+
+TEST_F(ShopPagesTest, ABoxShopGemRowPricesItselfOnceFromTheStoreAndAsksForItsPack) {
+    WriteAsset("Prefabs/ShopTest/GemRow.xml", R"(
+<rect size="840 180">
+  <ItemShop index="2"/>
+  <label name="saleNum" text="?"/>
+  <label name="price" text="?"/>
+  <button name="btnBuy" text="Buy"/>
+</rect>)");
+    struct Case {
+        std::initializer_list<int> listed;
+        const char* saleNum;
+        const char* price;
+    };
+    // Without its product in the store the row keeps the template's texts, and still names its pack.
+    const Case cases[] = {{{0, 1, 2}, "1200", "€3,49"}, {{0, 1}, "?", "?"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        OpenStore(c.listed);
+        const Ref<Node> row = GOUtil::CreateGO("Prefabs/ShopTest/GemRow", VoUIRoot::Instance().popupRoot, false);
+        RunFrames(2);
+        const Ref<ItemShop> item = row->Get<ItemShop>();
+        EXPECT_EQ(item->saleNum->Content(), c.saleNum);
+        EXPECT_EQ(item->price->Content(), c.price);
+
+        Listening gemRequests;
+        int requested = -1;
+        gemRequests.subscription =
+            ShopEvent::onBuyGemGoods.Add(Owner::WholeRun(), [&](int id, Vec3) { requested = id; });
+        Do("tap btnBuy");
+        EXPECT_EQ(requested, 2);
+        row->Destroy();
+        RunFrames(1);
+    }
 }
 
 }  // namespace
