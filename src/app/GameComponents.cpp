@@ -80,6 +80,9 @@
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/reminders/IOSNotification.h"
+#include "shop/store/pages/ItemSale.h"
+#include "shop/store/pages/ItemShop.h"
+#include "shop/store/pages/ShopGoodsItem.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
@@ -209,6 +212,9 @@ void RegisterGameComponents() {
 
     ComponentType::Register<ItemCity>();
     ComponentType::Register<UIRebirthInfo>();
+    ComponentType::Register<ShopGoodsItem>();
+    ComponentType::Register<ItemShop>();
+    ComponentType::Register<ItemSale>();
 }
 
 }  // namespace fm

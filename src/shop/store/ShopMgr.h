@@ -44,6 +44,7 @@ public:
 
     ShopData& GetData() { return _shopData; }
     const GiftBagData& GetGiftBagData() const { return _giftBagData; }
+    GiftBagData& GetGiftBagData() { return _giftBagData; }
     const NewPlayerGiftData& GetNewPlayerGiftData() const { return _newPlayerGiftData; }
     OfflineAgentData& GetOfflineAgentData() { return _offlineAgentData; }
     ShopPanelTab GetCurTab() const { return _shopData.curTab; }

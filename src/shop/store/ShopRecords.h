@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/List.h"
+#include "engine/core/Object.h"
 #include "shop/store/ShopConst.h"
 #include "shop/store/ShopPanelTab.h"
 #include "state/config/records/ConfigEnums.h"
@@ -22,14 +23,14 @@ struct GoodsData {
 };
 
 /// What the shop page shows: its tab and the five rows of each.
-struct ShopData {
+struct ShopData : Object {
     ShopPanelTab curTab = ShopPanelTab::None;
     List<GoodsData> gemGoodsDatas;
     List<GoodsData> coinGoodsDatas;
 };
 
 /// The gift pack that doubles income.
-struct GiftBagData {
+struct GiftBagData : Object {
     int goodsId = 0;
     double count = 0;
     std::string priceStr;

@@ -107,6 +107,8 @@ public:
     /// The farm-management button, where decoration materials fly to.
     Ref<Node> btnAd;
     Ref<Node> btnShop;
+    /// Where the screen's purely visual flyers land; the top bar's gem counter when unset.
+    Ref<Node> flyPos;
 
     // Layers and covers.
     /// What the bubbles over the world are shown under, behind the pages. The world brings it.
