@@ -104,6 +104,7 @@ void OfflineUIPanel::Active() {
     SetActive(adGetBtn, true);
     SetActive(gemGetBtn, true);
     SetActive(showGetBtn, false);
+    SetActive(backBtn, true);
 
     // The time away is shown as it was, beyond the cap too.
     SetText(preOfflineTimeTxt, kAwayText, ToText(data->offlineTime / kMinutesPerHour),
@@ -152,6 +153,8 @@ void OfflineUIPanel::HiddenBtn(double start, double to) {
     SetActive(adGetBtn, false);
     SetActive(gemGetBtn, false);
     SetActive(showGetBtn, true);
+    // The window's close button still takes the doubled coins; a second collect button beside the first would puzzle.
+    SetActive(backBtn, false);
     offlineCoin = to;
     countTween_.Kill();
     if (awardTxt) countTween_ = TopFixedPanel::TextNum(awardTxt, start, to, kCountSeconds, 0, {}, {});
