@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/storage/SaveFile.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/text/ILocal.h"
@@ -11,6 +12,9 @@
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/effects/EffectCtrl.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
+#include "screens/main/offline/OfflineAgentData.h"
+#include "screens/main/offline/OfflineAgentEvent.h"
+#include "screens/main/offline/OfflineAgentPanel.h"
 #include "screens/main/offline/OfflineMgr.h"
 #include "screens/main/offline/OfflineUICtrl.h"
 #include "screens/main/offline/OfflineUIData.h"
@@ -259,6 +263,54 @@ TEST_F(OfflinePageTest, ThePageTellsHowLongThePlayerWasAwayAndWhatTheHelperWould
         EXPECT_EQ(Shown("agentGetBtn"), !c.hasAgent);
         EXPECT_FALSE(Shown("showGetBtn"));
     }
+    Do("expect fits");
+}
+
+/// The helper's page, shown with the shop's record as the shop shows it.
+class OfflineAgentPanelTest : public GameTest {
+protected:
+    void Show() {
+        VoUIPage::ShowPage<OfflineAgentPanel>(PageData(&record));
+        RunFrames();
+    }
+    static Ref<OfflineAgentPanel> Page() { return VoUIPage::GetPage<OfflineAgentPanel>(); }
+    static bool Shown(std::string_view name) {
+        const Ref<Node> found = Page()->gameObject->Descendant(name);
+        return found && found->IsActiveInHierarchy();
+    }
+    OfflineAgentData record;
+};
+
+TEST_F(OfflineAgentPanelTest, ItSellsTheHelperAtTheRowsPriceUntilHiredAndScrollsItsBackground) {
+    Do("ready");
+    record.SetGoodsId(6);
+    Show();
+    EXPECT_EQ(Page()->gameObject->Descendant<MyText>("costNumTxt")->PlainContent(), "$9.99")
+        << "the goods row's price, before the store names one";
+    EXPECT_TRUE(Shown("buyBtn"));
+    EXPECT_FALSE(Shown("hasBuyImg"));
+
+    List<int> requested;
+    const Subscription listening =
+        OfflineAgentEvent::onBuyOfflineAgent.Add(Page(), [&](int goodsId) { requested.push_back(goodsId); });
+    Do("tap buyBtn");
+    listening.Cancel();
+    EXPECT_EQ(requested, List<int>{6});
+
+    const Ref<Image> background = Page()->gameObject->Descendant<Image>("moveBg");
+    const Vec2 before = background->offset;
+    RunSeconds(1);
+    EXPECT_NEAR(background->offset.x - before.x, 0.2f, 0.001f) << "a fifth of the picture a second";
+    EXPECT_NEAR(background->offset.y - before.y, 0.2f, 0.001f);
+    Do("tap backBtn");
+    const Vec2 stopped = background->offset;
+    RunSeconds(1);
+    EXPECT_EQ(background->offset, stopped) << "hidden, it stops";
+
+    record.SetHasBuyAgent(true);
+    Show();
+    EXPECT_FALSE(Shown("buyBtn"));
+    EXPECT_TRUE(Shown("hasBuyImg"));
     Do("expect fits");
 }
 
