@@ -58,7 +58,10 @@ void OfflineUICtrl::OnCloseGame() {
 }
 
 void OfflineUICtrl::FristShowOfflinePanel() {
-    if (mgr.NeedShowOfflinePanel()) {
+    // An offer left open keeps its earnings: a new check would measure only the latest absence and replace them.
+    const Ref<OfflineUIPanel> page = VoUIPage::GetPage<OfflineUIPanel>();
+    const bool offerOpen = page && page->isActive() && !page->HasPaid();
+    if (!offerOpen && mgr.NeedShowOfflinePanel()) {
         UpdateOfflineUIData();
         disposable.Cancel();
         disposable = Timer::After(this, kShowDelay, [this] { ShowUI(); });

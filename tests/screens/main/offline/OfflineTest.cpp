@@ -219,6 +219,18 @@ TEST_F(OfflineTest, TheOfferComesAtMostOnceBetweenSavesAndNeverBeforeTheFarmIsNa
     EXPECT_FALSE(Offered()) << "not during the tutorial";
 }
 
+TEST_F(OfflineTest, AnOfferLeftOpenKeepsItsEarningsThroughAnotherAbsence) {
+    Start();
+    Away(3 * kHour);
+    ASSERT_TRUE(Offered());
+    const double award = Record().awardNum;
+    Away(300);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Record().offlineTime, 180);
+    Do("tap backBtn");
+    EXPECT_DOUBLE_EQ(InFlight(), award);
+}
+
 /// The page shown with a record of the test's own.
 class OfflinePageTest : public OfflineTest {
 protected:
