@@ -256,7 +256,7 @@ public:
     void onRecommendActivityEnd() {}      // TODO(offers)
     void showSantaClaus() {}              // TODO(offers)
     void UpdateNoAdsActive() {}           // TODO(store)
-    void TipInitIAP();
+    void TipInitIAP();                    // TODO(store)
     void InitGoldVip() {}                 // TODO(offers)
     void UpdateSubscribePos() {}          // TODO(offers)
     void BtnNoAds() {}                    // TODO(offers): opens the no-ads offer
