@@ -2,8 +2,8 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Image.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/ui/Image.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/text/ILocal.h"
 #include "foundation/text/UnitUtils.h"
