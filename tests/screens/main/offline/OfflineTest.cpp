@@ -21,6 +21,7 @@
 #include "screens/main/offline/OfflineUIEvent.h"
 #include "screens/main/offline/OfflineUIPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "state/Data.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
 
@@ -167,6 +168,7 @@ TEST_F(OfflineTest, TheEarningsStopAtTwoHoursAndAtTwelveOnceTheHelperIsHired) {
     Away(5 * kHour);
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Record().validOfflineTime, 120);
+    EXPECT_DOUBLE_EQ(Record().awardNum, Data::saleMin * 120 * 0.5) << "half the world's income a minute";
     EXPECT_DOUBLE_EQ(Record().agentAwardNum, Record().awardNum * 300 / 120);
     EXPECT_TRUE(Shown("agentGetBtn"));
 
