@@ -72,6 +72,7 @@
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/ItemFarmUp.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
+#include "screens/main/offline/UIOffline.h"
 #include "screens/main/options/UIGoodGame.h"
 #include "screens/main/options/UIUnit.h"
 #include "screens/main/rebirth/ItemCity.h"
@@ -163,6 +164,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemAddSpeed>();
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
+    ComponentType::Register<UIOffline>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

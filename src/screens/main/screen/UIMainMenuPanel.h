@@ -258,7 +258,7 @@ public:
     void onRecommendActivityEnd() {}      // TODO(offers)
     void showSantaClaus() {}              // TODO(offers)
     void UpdateNoAdsActive() {}           // TODO(store)
-    void TipInitIAP() {}                  // TODO(store)
+    void TipInitIAP();                    // TODO(store)
     void InitGoldVip() {}                 // TODO(offers)
     void UpdateSubscribePos() {}          // TODO(offers)
     void BtnNoAds() {}                    // TODO(offers): opens the no-ads offer
