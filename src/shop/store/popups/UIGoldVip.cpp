@@ -40,6 +40,7 @@ constexpr const char* kDailyText = "1744";
 constexpr const char* kLevelText = "81059";
 constexpr const char* kTimesText = "35";
 constexpr int kMaterialKinds = 3;
+constexpr float kMaterialSize = 60;
 /// A skill counts a star more for every third level.
 constexpr int kLevelsPerStar = 3;
 // The skill lines stand on cream: those that the manager's level has not reached yet are faded.
@@ -164,7 +165,8 @@ void UIGoldVip::FlyMaterial(int index) {
     icon->SetLocalScale(kMaterialScale);
     const Ref<Image> image = icon->Add<Image>();
     image->SetSprite(sprites->resourceType[index]);
-    image->SetNativeSize();
+    // The icons are drawn large; in flight each is as big as its tile on the popup.
+    icon->Get<RectTransform>()->SetSize(Vec2(kMaterialSize));
     image->takesTouches = false;
 
     ++materialsInFlight_;
