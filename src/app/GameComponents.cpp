@@ -68,6 +68,7 @@
 #include "screens/farm/management/ItemCommon.h"
 #include "screens/farm/management/ItemReport.h"
 #include "screens/farm/management/UIBuildingInfo.h"
+#include "screens/farm/managers/ItemChangeDirector.h"
 #include "screens/farm/naming/FarmNameUI.h"
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/ItemFarmUp.h"
@@ -84,6 +85,9 @@
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
 #include "shop/store/pages/ShopGoodsItem.h"
+#include "shop/store/popups/UIAds.h"
+#include "shop/store/popups/UIGoldVip.h"
+#include "shop/store/popups/UIGotoGem.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
@@ -165,6 +169,10 @@ void RegisterGameComponents() {
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
     ComponentType::Register<UIOffline>();
+    ComponentType::Register<UIGoldVip>();
+    ComponentType::Register<UIAds>();
+    ComponentType::Register<UIGotoGem>();
+    ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

@@ -43,7 +43,7 @@
 #include "shop/store/ShopCtrl.h"
 #include "shop/store/ShopEvent.h"
 #include "shop/store/ShopMgr.h"
-#include "shop/store/UIAds.h"
+#include "shop/store/popups/UIAds.h"
 #include "state/Data.h"
 #include "state/config/GameDataManager.h"
 #include "state/config/builtin/Upgrade.h"

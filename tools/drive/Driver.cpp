@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
+#include "state/IGame.h"
 
 namespace fm {
 namespace {
@@ -67,6 +68,7 @@ Reply Driver::Run(std::string_view line) {
 void Driver::Boot() {
     if (GetEngine().HasQuit()) throw CommandError("the game has quit");
     if (booted_) return;
+    if (!options_.startOffer) IGame::tipOnce = true;
     session_.Boot(options_.scene);
     booted_ = true;
     Probe::Attach();

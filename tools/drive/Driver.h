@@ -20,6 +20,9 @@ struct DriverOptions {
     std::string shotPrefix;
     /// Makes `shot` fail, after it has drawn, when a text does not fit.
     bool strictText = false;
+    /// Lets the subscription's offer open at the first start of a run, as it does for a player. Without it the offer
+    /// counts as given, so that scripts meet the main screen bare.
+    bool startOffer = false;
 };
 
 /// The answer to a command.

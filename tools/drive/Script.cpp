@@ -103,6 +103,7 @@ std::vector<std::string> DriverCommand(const DriverOptions& options) {
     for (const std::string& root : engine.assetRoots) add("--assets", root);
     if (engine.developer) command.emplace_back("--developer");
     if (options.strictText) command.emplace_back("--strict-text");
+    if (options.startOffer) command.emplace_back("--start-offer");
     return command;
 }
 

@@ -13,6 +13,8 @@ public:
     static inline float refreshTime = 0;    // TODO(boxes)
     /// Opens the shop at the sale of building materials.
     void OpenToSale() {}  // TODO(boxes)
+    /// Opens at the gem goods.
+    void OpenToBuyDiamond() {}  // TODO(boxes)
 };
 
 }  // namespace fm

@@ -16,7 +16,7 @@
 #include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tasks/TaskUIPanel.h"
 #include "shop/boxes/UIShop.h"
-#include "shop/store/UIGotoGem.h"
+#include "shop/store/popups/UIGotoGem.h"
 #include "state/IGame.h"
 #include "state/config/builtin/GameConst.h"
 

@@ -8,11 +8,6 @@
 namespace fm {
 
 // stand-in
-void UIMainMenuPanel::TipInitIAP() {
-    if (const auto& offline = UICtrl::Instance().offlineUICtrl) offline->FristShowOfflinePanel();
-}
-
-// stand-in
 Ptr<const GemGoodsConfig> ShopMgr::GetAgentGoodsConfig() const {
     Ptr<const GemGoodsConfig> found;
     for (const GemGoodsConfig& row : GameDataManager::Instance().GetAllGemGoodsConfigs()) {

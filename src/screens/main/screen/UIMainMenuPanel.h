@@ -24,6 +24,7 @@ class UIBuildingInfo;
 class UIFarmUp;
 class UIFastBuild;
 class UIGoodGame;
+class UIGoldVip;
 class UIGotoGem;
 class UILoading;
 class UIMatch;
@@ -69,7 +70,7 @@ public:
     Ref<UIBuildingInfo> uiBuildingInfo;
     Ref<UIGotoGem> uiGotoGem;
     Ref<UIWatchManager> uiWatchManager;
-    Ref<Node> uiGoldVip;
+    Ref<UIGoldVip> uiGoldVip;
     Ref<Node> uiBag;
     Ref<Node> uiCardAchievement;
     Ref<Node> uiTipBox;
@@ -253,16 +254,23 @@ public:
     void BtnLoginEvery() {}       // TODO(login)
 
     // Offers.
-    void onTriggerChristmas() {}          // TODO(offers)
-    void onTriggerRecommend() {}          // TODO(offers)
-    void onRecommendActivityEnd() {}      // TODO(offers)
-    void showSantaClaus() {}              // TODO(offers)
-    void UpdateNoAdsActive() {}           // TODO(store)
-    void TipInitIAP();                    // TODO(store)
-    void InitGoldVip() {}                 // TODO(offers)
-    void UpdateSubscribePos() {}          // TODO(offers)
-    void BtnNoAds() {}                    // TODO(offers): opens the no-ads offer
-    void BtnGoldVip() {}                  // TODO(offers)
+    void onTriggerChristmas() {}      // TODO(offers)
+    void onTriggerRecommend() {}      // TODO(offers)
+    void onRecommendActivityEnd() {}  // TODO(offers)
+    void showSantaClaus() {}          // TODO(offers)
+    /// Shows the no-ads button once it has been revealed, for as long as ads are on.
+    void UpdateNoAdsActive();
+    /// At each start: the subscription's offer once a run, outside the tutorial, to a player who has none; otherwise,
+    /// and after it, the earnings of the absence.
+    void TipInitIAP();
+    void TipSubscribe();
+    /// The subscription's button stays while there is something to buy or collect; its badge while a reward waits.
+    void InitGoldVip();
+    /// After today's reward: the badge goes, and the button a while later.
+    void UpdateSubscribe();
+    void UpdateSubscribePos() {}  // TODO(offers)
+    void BtnNoAds();
+    void BtnGoldVip();
     void BtnChristmas() {}                // TODO(offers)
     void OnRecommendEvent() {}            // TODO(offers)
     void OpenNewPlayerPanel() {}          // TODO(offers)

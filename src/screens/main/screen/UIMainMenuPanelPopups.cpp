@@ -16,8 +16,9 @@
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
 #include "shop/offers/UIFastBuild.h"
-#include "shop/store/UIAds.h"
-#include "shop/store/UIGotoGem.h"
+#include "shop/store/popups/UIAds.h"
+#include "shop/store/popups/UIGoldVip.h"
+#include "shop/store/popups/UIGotoGem.h"
 
 namespace fm {
 namespace {
@@ -83,7 +84,7 @@ bool UIMainMenuPanel::isOpen() const {
            active(NodeOf(uiLoading)) || active(uiStockSpeed) || active(NodeOf(uiFarmUp)) || active(uiLogin) ||
            active(NodeOf(uiShop)) || active(NodeOf(uiBox)) || active(NodeOf(uiBuildingInfo)) ||
            active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) || active(NodeOf(uiWatchManager)) ||
-           active(uiGoldVip) || active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
+           active(NodeOf(uiGoldVip)) || active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
 }
 
 void UIMainMenuPanel::BtnOpenUILoading() {

@@ -13,6 +13,11 @@ public:
     void OpenUnlockCommon(int /*row*/, const std::function<void()>& onClose) {  // TODO(unlock)
         if (onClose) onClose();
     }
+    /// Presents a manager who has just joined, at `lvPower0` stars; a farm of 0 or more offers a jump to it.
+    void OpenManager(int /*managerId*/, const std::function<void()>& onClose, int /*lvPower0*/, int /*workFarmId*/,
+                     bool /*guide*/) {  // TODO(unlock)
+        if (onClose) onClose();
+    }
 };
 
 }  // namespace fm
