@@ -267,12 +267,10 @@ public:
     void GuideShowNewPlayerActivity() {}  // TODO(offers)
 
     // The race, tasks and timed boosts.
-    void InitMatch() {}       // TODO(race)
-    void UpdateMatcing() {}   // TODO(race)
-    void ResetMatch() {}      // TODO(race)
-    void ResetMatchTime() {}  // TODO(race)
-    /// A new world: the race starts again from its first level.
-    void ChangeLand() {}             // TODO(race)
+    void InitMatch() {}              // TODO(race)
+    void UpdateMatcing() {}          // TODO(race)
+    void ResetMatch() {}             // TODO(race)
+    void ResetMatchTime() {}         // TODO(race)
     void ShowTaskComplete() {}       // TODO(tasks)
     void UpdateTaskTipProgress() {}  // TODO(tasks)
     void UpdateRewardBtn() {}        // TODO(boosts)
@@ -282,6 +280,8 @@ public:
     void BtnChannel() {}             // TODO(boosts)
     void BtnTrade() {}               // TODO(boosts)
     void BtnTrain() {}               // TODO(boosts)
+    /// A new world: the race starts again from its first level.
+    void ChangeLand() {}  // TODO(race)
 
 protected:
     void OnCreate() override;
