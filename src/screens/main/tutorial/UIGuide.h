@@ -57,12 +57,12 @@ public:
     static void GuideShopBox() {}                   // TODO(tutorial)
     /// The rebirth button was pressed.
     static void ComeReborn2() {}  // TODO(tutorial)
+    /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.
+    static void Reborn();
     /// The tutorial's overlay starts, or carries on where it was left.
     static void Init() {}  // TODO(tutorial)
     /// The tutorial that follows a move to another world.
     static void GuideZhuansheng() {}  // TODO(tutorial)
-    /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.
-    static void Reborn();
     // The side tutorials that lead to a tab of the farm-management window.
     static bool IsChicken() { return false; }    // TODO(tutorial)
     static bool IsAdGuide() { return false; }    // TODO(tutorial)
