@@ -13,6 +13,7 @@
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/rebirth/RebirthUIEvent.h"
 #include "screens/main/rebirth/RebirthUIPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
@@ -61,8 +62,11 @@ TEST_F(RebirthTest, BuyingTheNextWorldResetsThisOneAndKeepsWhatLasts) {
     SetCoins(Data::NextWorldPrice());
     const double gems = State("gems");
     Do("events");
+    // A tutorial step points into the world that is going.
+    UIGuide::isGuide = true;
 
     Buy(2);
+    EXPECT_FALSE(UIGuide::isGuide);
     // The driver reports no balances while a world loads.
     EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Coin), GameConst::defaultCoinNum);
     EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Gem), gems);
