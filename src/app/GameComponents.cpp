@@ -74,6 +74,8 @@
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/options/UIGoodGame.h"
 #include "screens/main/options/UIUnit.h"
+#include "screens/main/rebirth/ItemCity.h"
+#include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
@@ -204,6 +206,9 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemCommon>();
     ComponentType::Register<ClickFlash>();
     ComponentType::Register<ItemReport>();
+
+    ComponentType::Register<ItemCity>();
+    ComponentType::Register<UIRebirthInfo>();
 }
 
 }  // namespace fm

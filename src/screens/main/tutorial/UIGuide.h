@@ -63,6 +63,8 @@ public:
     static void Init() {}  // TODO(tutorial)
     /// The tutorial that follows a move to another world.
     static void GuideZhuansheng() {}  // TODO(tutorial)
+    /// The world information opened by that tutorial has closed, and the map with it.
+    static void GuideGuideZhuansheng3() {}  // TODO(tutorial)
     // The side tutorials that lead to a tab of the farm-management window.
     static bool IsChicken() { return false; }    // TODO(tutorial)
     static bool IsAdGuide() { return false; }    // TODO(tutorial)
