@@ -40,10 +40,17 @@ void RebirthCtrl::OnRebirth(int worldId) {
     if (!PlayerMgr::Instance().CostItem(Item::Coin, Data::GetWorldPrice(config->id))) return;
 
     _mgr.OnRebirth();
-    FarmGridMgr::Instance().OnRebirth();
-    GateMgr::Instance().OnRebirth();
-    ParkingLotMgr::Instance().OnRebirth();
+    FarmGridMgr& farms = FarmGridMgr::Instance();
+    GateMgr& gate = GateMgr::Instance();
+    ParkingLotMgr& park = ParkingLotMgr::Instance();
+    farms.OnRebirth();
+    gate.OnRebirth();
+    park.OnRebirth();
     PlayerMgr::Instance().OnRebirth();
+    // The new world and its coins are stored already: a crash before this world closes must not bring its levels along.
+    farms.SaveData();
+    gate.SaveData();
+    park.SaveData();
 
     // The map is shown only when the purchase came from it.
     if (VoUIPage::GetPage<RebirthUIPanel>()) VoUIPage::ClosePage<RebirthUIPanel>();

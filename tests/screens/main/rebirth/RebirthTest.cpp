@@ -78,6 +78,17 @@ TEST_F(RebirthTest, BuyingTheNextWorldResetsThisOneAndKeepsWhatLasts) {
     EXPECT_EQ(Preferences::GetInt("Game_ChannelNum"), 1);
     EXPECT_TRUE(Data::openList.IsEmpty());
     EXPECT_TRUE(GameManager::Instance().isLoadingScene());
+    // Stored with the new world, in case the game ends before this one closes.
+    Do(R"(expect save gateInfoKey == {"channelOpenMap":[true,false,false,false],"channelLevels":[1,1,1,1]}
+expect save parkingLotSaveDataKey == {"parkLv":1,"parkRateLv":1})");
+    {
+        const Json stored = Do("get save farmInfoSaveDataKey");
+        const auto* farms = stored.Find("value")->As<Json::Items>();
+        ASSERT_TRUE(farms && farms->size() >= 2);
+        EXPECT_EQ((*farms)[0].Find("priceLv")->ToString(), "1");
+        EXPECT_EQ((*farms)[0].Find("vipCustomerLv")->ToString(), "2");
+        EXPECT_EQ((*farms)[1].Find("isBuy")->ToString(), "false");
+    }
     {
         const Json reply = Do("events");
         const std::string events = reply.ToString();
