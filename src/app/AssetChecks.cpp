@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/anim/ClipSet.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Markup.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/text/Font.h"
+#include "foundation/names/GamePath.h"
+#include "screens/main/rebirth/ItemCity.h"
 #include "state/config/AllConfigInfo.h"
 #include "state/config/checks/ConfigChecks.h"
 #include "state/config/checks/TemplateTextChecks.h"
@@ -103,12 +107,34 @@ void CheckParkingLotModels(AssetReport& report) {
     }
 }
 
+const Node* FindNamed(const Node& node, std::string_view name) {
+    if (node.Name() == name) return &node;
+    for (const auto& child : node.ChildList()) {
+        if (const Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The world map shows world i + 1 in its entry i, so it needs exactly one entry for each world record.
+void CheckWorldMapEntries(AssetReport& report) {
+    const AllConfigInfo all = AllConfigInfo::Load();
+    const Template page = Template::Find(GamePath::RebirthUIPanel);
+    const Node* content = page ? FindNamed(page.Prototype(), "worldMapContent") : nullptr;
+    if (!content) {
+        report.Add(std::string(GamePath::RebirthUIPanel) + " has no worldMapContent to hold the worlds");
+        return;
+    }
+    int entries = 0;
+    for (const auto& child : content->ChildList()) entries += child->Get<ItemCity>() ? 1 : 0;
+    if (entries != all.rebirthConfigs.Count()) {
+        report.Add(all.rebirthConfigs.Where(),
+                   fmt::format("the world map has {} entries for {} worlds", entries, all.rebirthConfigs.Count()));
+    }
+}
+
 /// A feature with assets of its own kind, or with rules that span assets, adds its check here.
 constexpr void (*kChecks[])(AssetReport&) = {
-    CheckMarkup,
-    CheckPictures,
-    CheckTables,
-    CheckParkingLotModels,
+    CheckMarkup, CheckPictures, CheckTables, CheckParkingLotModels, CheckWorldMapEntries,
 };
 
 }  // namespace
