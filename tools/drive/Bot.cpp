@@ -31,18 +31,21 @@ enum class Use {
     Avoid,
 };
 
+/// What a button leads to or pays for, if it is something that the bot saves up for. Once that is within reach, the
+/// bot saves up for it and goes to buy it before anything else.
+enum class Goal { None, Farm, World };
+
 struct Rule {
     std::string_view pathEnd;
     Use use;
-    /// It leads to the next farm or pays for it: once the farm is within reach, the bot saves up for it and goes to buy
-    /// it before anything else.
-    bool buysFarm = false;
+    Goal goal = Goal::None;
 };
 
 // Earlier rows win over later ones of the same use. Teach the bot a new screen here.
 constexpr Rule kRules[] = {
-    // Buying the next farm in the farm office, first of all.
-    {"itemBuildInfo/btnBuy", Use::Raise, true},
+    // Buying the next world on the world map, and the next farm in the farm office, first of all.
+    {"worldMapContent/*/btnBuy", Use::Raise, Goal::World},
+    {"itemBuildInfo/btnBuy", Use::Raise, Goal::Farm},
     // The farm window, and the gem of a grade reached on its grade page.
     {"btnPrice", Use::Raise},
     {"btnOutput", Use::Raise},
@@ -57,7 +60,9 @@ constexpr Rule kRules[] = {
     {"farmsRoot/*/ClickBox", Use::Open},
     {"GateClickBox", Use::Open},
     {"tingCheChang/ClickBox", Use::Open},
-    {"bottom/btnAd", Use::Open, true},
+    {"bottom/btnAd", Use::Open, Goal::Farm},
+    // The world map, only to buy the next world.
+    {"rebirthBtn", Use::Open, Goal::World},
     // A farm's grade page.
     {"btnIcon", Use::Open},
     // Ways back.
@@ -77,7 +82,7 @@ constexpr Rule kRules[] = {
 /// Game seconds for which a touch that changed nothing is not tried again.
 constexpr double kRestAfterNothing = 20;
 constexpr double kIdleWait = 1;
-/// The next farm is saved up for once this many minutes of income would pay for it.
+/// The next farm or world is saved up for once this many minutes of income would pay for it.
 constexpr double kSavingMinutes = 2;
 /// A drag of the view is at most this share of the screen's width, so that it starts and ends clear of the side
 /// buttons.
@@ -158,18 +163,23 @@ void Bot::PlayOneMove() {
         }
     }
 
-    // Within reach, the next farm is saved for, and nothing else is bought meanwhile. Once it is affordable, the bot
-    // goes to buy it first.
+    // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
+    // the bot goes to buy it first; the next world before the next farm, which it would leave behind.
     const GameReport state = Probe::ReadState();
-    const bool saving =
-        state.nextFarmPrice > 0 && state.nextFarmPrice <= state.coins + state.incomePerMin * kSavingMinutes;
-    const bool affordable = state.nextFarmPrice > 0 && state.nextFarmPrice <= state.coins;
+    const auto withinReach = [&](double price) {
+        return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
+    };
+    const auto canPay = [&](double price) { return price > 0 && price <= state.coins; };
+    const bool worldAffordable = canPay(state.nextWorldPrice);
+    const bool saving = withinReach(state.nextFarmPrice) || withinReach(state.nextWorldPrice);
+    const bool affordable = canPay(state.nextFarmPrice) || worldAffordable;
 
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
     const List<SeenButton> buttons = ReachableButtons();
     const auto skips = [&](const Rule& rule) {
-        if (rule.buysFarm) return false;
+        if (rule.goal == Goal::World) return !worldAffordable;
+        if (rule.goal == Goal::Farm) return worldAffordable;
         return (saving && rule.use == Use::Raise) || (affordable && rule.use == Use::Open);
     };
     // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.

@@ -336,6 +336,7 @@ Answer DescribeState(Driver& driver) {
             {"gems", state.gems},
             {"incomePerMin", state.incomePerMin},
             {"nextFarmPrice", state.nextFarmPrice},
+            {"nextWorldPrice", state.nextWorldPrice},
             {"farms", std::move(farms)},
             {"customers", state.customers},
             {"sales", state.sales},

@@ -16,6 +16,7 @@
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
+#include "state/config/GameDataManager.h"
 #include "state/items/PlayerMgr.h"
 
 namespace fm {
@@ -61,6 +62,9 @@ GameReport Probe::ReadState() {
         const Ref<SceneObjMgr> sites = SceneObjMgr::Current();
         if (FarmGridMgr::Instance().CheckIsCurWorldFarm(next) && !(sites && sites->isBuilding(next))) {
             state.nextFarmPrice = std::max(Data::GetFarmPrice(next), 0.0);
+        }
+        if (GameDataManager::Instance().GetAllRebirthConfigs().Find(IGame::worldIdCur + 1)) {
+            state.nextWorldPrice = Data::NextWorldPrice();
         }
         // Asked before the tables are loaded, the registry would start without its kinds.
         state.customers = CustomerMgr::Instance()._customerDicByGUID.Count();

@@ -25,6 +25,8 @@ struct GameReport {
     double incomePerMin = 0;
     /// What the next farm of this world costs, or 0 when there is none to buy.
     double nextFarmPrice = 0;
+    /// What the next world costs, or 0 when this is the last.
+    double nextWorldPrice = 0;
     /// The open ones.
     List<Farm> farms;
     /// On the map.

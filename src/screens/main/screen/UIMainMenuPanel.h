@@ -290,6 +290,8 @@ public:
     void BtnChannel() {}             // TODO(boosts)
     void BtnTrade() {}               // TODO(boosts)
     void BtnTrain() {}               // TODO(boosts)
+    /// A new world: the race starts again from its first level.
+    void ChangeLand() {}  // TODO(race)
 
 protected:
     void OnCreate() override;

@@ -57,6 +57,8 @@ public:
     static void GuideShopBox() {}                   // TODO(tutorial)
     /// The rebirth button was pressed.
     static void ComeReborn2() {}  // TODO(tutorial)
+    /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.
+    static void Reborn();
     /// The tutorial's overlay starts, or carries on where it was left.
     static void Init() {}  // TODO(tutorial)
     /// The tutorial that follows a move to another world.
