@@ -13,7 +13,7 @@
 #include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
-#include "shop/store/UIGotoGem.h"
+#include "shop/store/popups/UIGotoGem.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
