@@ -3,10 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Object.h"
+
 namespace fm {
 
 /// What the offline agent's page shows. The shop fills it.
-struct OfflineAgentData {
+struct OfflineAgentData : Object {
     /// The place, among the gem goods rows, of the agent's row.
     int goodsId = 0;
     double count = 0;
