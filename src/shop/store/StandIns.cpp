@@ -1,5 +1,6 @@
 // Bodies for what other parts of the shop and the offline earnings declare, until their own arrive.
 
+#include "foundation/names/GamePath.h"
 #include "screens/main/offline/OfflineAgentPanel.h"
 #include "shop/store/ShopCtrl.h"
 #include "shop/store/pages/GiftBagPanel.h"
@@ -17,9 +18,13 @@ void ShopCtrl::ShowGiftBagPanel() {}                   // stand-in
 
 void GiftBagPanel::Fly() {}  // stand-in
 
-OfflineAgentPanel::OfflineAgentPanel()
-    : VoUIPage(UIType::Normal, UIMode::NoNeedBack, UICollider::WithBg) {}  // stand-in
-void OfflineAgentPanel::Active() {}                                        // stand-in
+// stand-in: borrows a template that exists, and goes at once.
+OfflineAgentPanel::OfflineAgentPanel() : VoUIPage(UIType::Normal, UIMode::NoNeedBack, UICollider::WithBg) {
+    uiPath = GamePath::TipUIPanel;
+}
+void OfflineAgentPanel::Active() {  // stand-in
+    Hide();
+}
 
 void UIGoldVip::UpdateUI() {}  // stand-in
 

@@ -6,6 +6,7 @@
 #include "foundation/names/PathUtil.h"
 #include "foundation/save/SaveKey.h"
 #include "scene/effects/EffectStage.h"
+#include "shop/store/GiftBagEvent.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/store/ShopEvent.h"
 #include "shop/store/ShopMgr.h"
@@ -117,12 +118,28 @@ TEST_F(PurchaseTest, TheRecommendedPackGrantsAllItHoldsAndStoresBothFlags) {
     EXPECT_TRUE(IGame::noAds);
     EXPECT_TRUE(IGame::isRecommend);
     EXPECT_TRUE(ShopMgr::Instance().hasDoubleGiftBag());
-    EXPECT_TRUE(Node::Find("libertySpawnPoint")->ChildCount() == 1) << "the statue stands";
+    EXPECT_EQ(Node::Find("libertySpawnPoint")->ChildCount(), 1) << "the statue stands";
     EXPECT_EQ(State("gems"), ValueClass::adrecommend[0]);
     EXPECT_EQ(SaveFile::Load<bool>(SaveKey::hasDoubleGiftBagKey), true);
     EXPECT_EQ(SaveFile::Load<bool>(SaveKey::hasOfflineAgent), true);
     const std::string events = Events();
     EXPECT_NE(events.find("purchase_new:recommend2:true w3jrvz"), std::string::npos) << events;
+}
+
+TEST_F(PurchaseTest, TheGiftBagsStatueStandsInEachLaterWorldAndATapOnItOpensTheBag) {
+    Start();
+    Do("store ask GoddessGift\nwait 3");
+    EXPECT_EQ(State("gems"), 300);
+    int opened = 0;
+    const Subscription heard = GiftBagEvent::showGiftBagPanel.Add(Owner::WholeRun(), [&] { ++opened; });
+    Do("tap liberty_0");
+    EXPECT_EQ(opened, 1);
+
+    GameManager::Instance().LoadSceneBySceneName("mainScene2");
+    Do("ready\nwait 1");
+    EXPECT_EQ(Node::Find("libertySpawnPoint")->ChildCount(), 1);
+    EXPECT_EQ(State("gems"), 300) << "granted once";
+    heard.Cancel();
 }
 
 TEST_F(PurchaseTest, PurchasesWithinTwoSecondsSendOneRevenueEvent) {
