@@ -123,11 +123,9 @@ void ShopCtrl::OnCloseGame() {
 
 // Requests.
 
-bool ShopCtrl::RequestGemRow(int goodsId) {
+void ShopCtrl::RequestGemRow(int goodsId) {
     const Ptr<const GemGoodsConfig> row = _mgr.GetGemGoodsConfigById(goodsId);
-    if (!row || IAP_Ctrl::IsBuying()) return false;
-    IAP_Ctrl::PurchaseButtonClick(row->productId);
-    return true;
+    if (row && !IAP_Ctrl::IsBuying()) IAP_Ctrl::PurchaseButtonClick(row->productId);
 }
 
 void ShopCtrl::OnBuyGemGoods(int goodsId, Vec3 pos) {

@@ -65,8 +65,8 @@ public:
     static std::string GetPrice(std::string_view purchaseId);
 
 private:
-    /// Asks the store for the product of that gem goods row; false when there is no such row or a purchase runs.
-    bool RequestGemRow(int goodsId);
+    /// Asks the store for the product of that gem goods row, unless there is none or a purchase runs.
+    void RequestGemRow(int goodsId);
     /// The grants by product that follow the gems.
     void GrantByProduct(const StoreProduct& product, const GemGoodsConfig& row);
     void GrantSubscription();

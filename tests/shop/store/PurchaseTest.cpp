@@ -10,6 +10,7 @@
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/store/ShopEvent.h"
 #include "shop/store/ShopMgr.h"
+#include "shop/store/popups/UIGoldVip.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
@@ -140,6 +141,25 @@ TEST_F(PurchaseTest, TheGiftBagsStatueStandsInEachLaterWorldAndATapOnItOpensTheB
     EXPECT_EQ(Node::Find("libertySpawnPoint")->ChildCount(), 1);
     EXPECT_EQ(State("gems"), 300) << "granted once";
     heard.Cancel();
+}
+
+TEST_F(PurchaseTest, TheSubscriptionsRewardWaitsForAPurchaseOnANewDayOrFromItsOwnPage) {
+    Start();
+    const struct {
+        bool newDay;
+        bool fromItsPage;
+        bool claimable;
+    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    for (const auto& purchase : cases) {
+        SCOPED_TRACE(testing::Message() << purchase.newDay << purchase.fromItsPage);
+        IGame::isSpacing = purchase.newDay;
+        UIGoldVip::tryBtnBuy = purchase.fromItsPage;
+        IGame::canGetRewardSubscribe = false;
+        Do("store ask farm.subscription\nwait 0.5");
+        EXPECT_TRUE(IGame::subscribe);
+        EXPECT_EQ(IGame::canGetRewardSubscribe, purchase.claimable);
+    }
+    IGame::isSpacing = UIGoldVip::tryBtnBuy = false;
 }
 
 TEST_F(PurchaseTest, PurchasesWithinTwoSecondsSendOneRevenueEvent) {
