@@ -1,5 +1,6 @@
 #include "shop/store/IAP_Ctrl.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -49,7 +50,7 @@ struct PurchaseResult {
 
 /// The seam's state for one run of the engine.
 struct IapState : System {
-    // After the start hooks, so that a main screen made this frame has started before it is trusted.
+    // Late in the frame, after the start hooks and the updates.
     IapState() : System(Phase::Timers) {}
 
     void Step() override;
