@@ -94,6 +94,26 @@ TEST_F(PurchaseTest, AFailedOrCancelledPurchaseGrantsNothingAndForgetsItsButton)
     EXPECT_EQ(State("gems"), 80);
 }
 
+TEST_F(PurchaseTest, ACoinPackCostsGemsAndFliesMinutesOfIncomeOnlyWhenTheyAreThere) {
+    Start();
+    Do("grant gems 120");
+    const double coins = State("coins");
+    const double perMinute = State("incomePerMin");
+    ShopEvent::onBuyCoinGoods.Raise(1, kRowButton);
+    EXPECT_EQ(State("gems"), 70);
+    EXPECT_FALSE(IAP_Ctrl::IsBuying()) << "no store is asked";
+    Do("wait 3");
+    EXPECT_NEAR(State("coins"), coins + perMinute * 28, 1);
+    EXPECT_EQ(Events(), "shop_ui_new");
+
+    // Too few gems for the next pack: nothing is charged or flown.
+    ShopEvent::onBuyCoinGoods.Raise(2, kRowButton);
+    Do("wait 3");
+    EXPECT_EQ(State("gems"), 70);
+    EXPECT_NEAR(State("coins"), coins + perMinute * 28, 1);
+    EXPECT_EQ(Events(), "");
+}
+
 TEST_F(PurchaseTest, AResultThatComesBeforeTheMainScreenWaitsForIt) {
     // As a store hands over, while the first world loads, a purchase that the last run left unfinished.
     RunFrames(3);
