@@ -25,6 +25,7 @@
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "shop/double/DoubleUIMgr.h"
+#include "shop/store/IAP_Ctrl.h"
 #include "state/GameCtrl.h"
 #include "state/SystemLanguage.h"
 #include "state/config/Settings.h"
@@ -93,6 +94,7 @@ void GameManager::OnStart() {
 
     KelAnalystic::Init("", "", "");
     ZqAdsInterface::InitSdk(Settings::AddressOf(Address::AdList));
+    IAP_Ctrl::Init();
 
     Scenes::OnLoaded().Add(this, &GameManager::CallBack);
     RebirthCtrl::Instance().Init();

@@ -172,8 +172,14 @@ void Ads(Call& call) {
 }
 
 void SetStore(Call& call) {
-    const int choice = call.Last(call.arguments.Choice("buy cancel fail sheet"));
-    call.driver.GetPlatform().storeAnswer = static_cast<StoreAnswer>(choice);
+    const int choice = call.arguments.Choice("buy cancel fail sheet ask");
+    if (choice < 4) {
+        call.driver.GetPlatform().storeAnswer = static_cast<StoreAnswer>(call.Last(choice));
+        return;
+    }
+    const std::string productId = call.Last(call.arguments.Word("a product id"));
+    call.driver.Settle();
+    Probe::RequestPurchase(productId);
 }
 
 void Events(Call& call) {

@@ -13,6 +13,7 @@
 #include "scene/building/SceneObjMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "shop/ads/ZqAdsInterface.h"
+#include "shop/store/IAP_Ctrl.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
@@ -108,6 +109,11 @@ void Probe::RequestAd(const std::string& tag) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
     ZqAdsInterface::ShowRewardAd(
         tag, {Owner::WholeRun(), [](bool rewarded) { ++(rewarded ? adsRewarded : adsUnrewarded); }});
+}
+
+void Probe::RequestPurchase(const std::string& productId) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    IAP_Ctrl::PurchaseButtonClick(productId);
 }
 
 List<Ref<Node>> Probe::FinishedSites() {

@@ -60,6 +60,8 @@ public:
     static void Fly(Balance balance, double amount, std::optional<Vec2> from);
     /// Asks for a rewarded ad as a feature would, with a reward that only counts.
     static void RequestAd(const std::string& tag);
+    /// Asks the store for a product, as a page would.
+    static void RequestPurchase(const std::string& productId);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.
     static List<Ref<Node>> FinishedSites();
 };

@@ -3,19 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Subscription.h"
 #include "shop/store/ShopPanelTab.h"
 
 namespace fm {
 
 class Node;
 class ShopMgr;
+struct GemGoodsConfig;
 struct StoreProduct;
 
 /// The shop of one world: it opens the shop's pages, asks the store for what they buy, and grants each purchase by
 /// its product. A new world makes a new one over the same `ShopMgr`.
+///
+/// A product's gems are granted once, when its purchase completes: they fly from where the player pressed to buy, or
+/// from the middle of the screen for a purchase that no button of this world asked for.
 class ShopCtrl : public Object {
 public:
     ShopCtrl();
@@ -44,6 +50,8 @@ public:
 
     // Grants.
     void OnPurchaseSuccess(const StoreProduct& product);
+    /// Forgets where the gems of the failed purchase would have flown from.
+    void OnPurchaseFailed(const StoreProduct& product);
     void BuySuccess(const StoreProduct& product);
     void GoddessGift();
     void EmployAgent();
@@ -57,7 +65,14 @@ public:
     static std::string GetPrice(std::string_view purchaseId);
 
 private:
+    /// Asks the store for the product of that gem goods row, unless there is none or a purchase runs.
+    void RequestGemRow(int goodsId);
+    /// The grants by product that follow the gems.
+    void GrantByProduct(const StoreProduct& product, const GemGoodsConfig& row);
+    void GrantSubscription();
+
     ShopMgr& _mgr;
+    List<Subscription> listeners_;
     /// Where the gems of the next completed purchase start their flight; zero when none.
     Vec3 _flyGemTargetPos{0};
     Vec3 _giftFlyGemTargetPos{0};

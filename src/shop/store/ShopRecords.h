@@ -22,6 +22,8 @@ struct GoodsData {
     ShopGoodsType type = ShopGoodsType::None;
 };
 
+// The shop's manager keeps one of each record below for the run, and the pages are shown with it as their view model.
+
 /// What the shop page shows: its tab and the five rows of each.
 struct ShopData : Object {
     ShopPanelTab curTab = ShopPanelTab::None;
@@ -31,14 +33,16 @@ struct ShopData : Object {
 
 /// The gift pack that doubles income.
 struct GiftBagData : Object {
-    int goodsId = 0;
+    /// The place of its gem goods row; -1 until it is known.
+    int goodsId = -1;
     double count = 0;
     std::string priceStr;
 };
 
 /// The pack offered to a new player.
-struct NewPlayerGiftData {
-    int goodsId = 0;
+struct NewPlayerGiftData : Object {
+    /// The place of its gem goods row; -1 until it is known.
+    int goodsId = -1;
     double count = 0;
     std::string priceStr;
 };

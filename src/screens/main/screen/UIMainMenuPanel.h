@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/List.h"
@@ -17,6 +18,7 @@ class Animation_Tween_Scale;
 class ChristmasLogic;
 class MainMenuUIPanel;
 class MyButton;
+class RecommendLogic;
 class UIAds;
 class UIAirPlane;
 class UIBox;
@@ -79,6 +81,7 @@ public:
     /// The multiplier panel of double income; it does not count as an open window.
     Ref<Node> doubleNode;
     Ref<ChristmasLogic> christmasLogic;  // TODO(offers)
+    Ref<RecommendLogic> recommendLogic;  // TODO(offers)
 
     /// The main menu's page, which this screen lies on.
     Ref<MainMenuUIPanel> mainMenuUIPanel;
@@ -219,6 +222,12 @@ public:
     void BtnDoubleUI() {}      // TODO(double)
     void BtnScreen() {}        // TODO(double)
     void ShowGuideDouble() {}  // TODO(double)
+
+    /// Refreshes the multiplier panel and, with `show`, flashes it.
+    void UpdateDoubleUI(bool /*show*/) {}  // TODO(double)
+    /// The boost banner, with a text id and its two arguments; ignored while one is on the screen.
+    // TODO(double)
+    void ShowDoubleEffect(std::string_view /*id*/, std::string_view /*msg0*/, std::string_view /*msg1*/) {}
 
     // Hints and warnings.
     void GuideDataInit() {}            // TODO(hints)
