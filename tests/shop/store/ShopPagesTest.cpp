@@ -122,13 +122,11 @@ TEST_F(ShopPagesTest, TheCoinButtonOpensTheCoinTabPricedAtTheIncomeOfThatMoment)
     EXPECT_TRUE(Shown(Tab(ShopPanelTab::Coin)));
 }
 
-TEST_F(ShopPagesTest, TheGemTabShowsItsRowsOnceTheStoreHasPricedThem) {
+TEST_F(ShopPagesTest, TheGemTabShowsTheStoresPricesOnceItHasNamedThem) {
     Do("tap coinAddBtn\nwait 1\ntap gemTabBtn\nwait 0.5");
     ASSERT_TRUE(Shown(Tab(ShopPanelTab::Gem)));
     EXPECT_FALSE(Shown(Tab(ShopPanelTab::Coin)));
-    // The store has not answered yet: no half-filled rows.
-    for (int i = 0; i < kRows; ++i) EXPECT_FALSE(Shown(Row(ShopPanelTab::Gem, i))) << i;
-
+    // The store opens at boot with the table's prices; here it answers again with its own.
     OpenStore({0, 1, 2, 3, 4});
     Ctrl().OnProductInitComplete();
     for (int i = 0; i < kRows; ++i) {

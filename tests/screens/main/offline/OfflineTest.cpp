@@ -310,6 +310,8 @@ TEST_F(OfflineAgentPanelTest, ItSellsTheHelperAtTheRowsPriceUntilHiredAndScrolls
     Do("tap buyBtn");
     listening.Cancel();
     EXPECT_EQ(requested, List<int>{6});
+    // The purchase's answer shows the page afresh, which starts its scroll again.
+    RunSeconds(0.5f);
 
     const Ref<Image> background = Page()->gameObject->Descendant<Image>("moveBg");
     const Vec2 before = background->offset;

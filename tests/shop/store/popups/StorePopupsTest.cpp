@@ -118,10 +118,9 @@ TEST_F(StorePopupsTest, BuyingOnThePageAndClosingItPresentsTheManagerAndCollects
     Main().BtnGoldVip();
     Do("wait 0.5\ntap btnBuy");
     EXPECT_TRUE(UIGoldVip::tryBtnBuy);
-    // The store's answer, as the grant gives it.
-    IGame::SetSubscribe();
-    IGame::canGetRewardSubscribe = true;
-    Main().uiGoldVip->UpdateUI();
+    // The store answers, and a purchase made on the page makes today's gift claimable.
+    Do("wait 1");
+    EXPECT_TRUE(IGame::subscribe);
     Do("expect text Claim today's gift\ntap btnClose");
     // The closing action of the new manager's popup fills the machines, before they would empty by themselves.
     EXPECT_EQ(machine->storeCount, 0);
@@ -176,7 +175,6 @@ TEST_F(StorePopupsTest, TheNoAdsPageRevealsItsButtonForGoodAndShowsTheStoresPric
     Do("ready\nexpect not visible btnNoAds");
     Main().BtnNoAds();
     Do("wait 0.5\nexpect text $9.99");
-    EXPECT_EQ(State("errors"), 1) << "an empty store is logged";
     Do("tap btnClose\nwait 0.5\nexpect visible btnNoAds\nexpect pref Game_NoAdsBtnHidden == 1");
 
     for (const char* id : {"removeads", "farm.removeads"}) {
