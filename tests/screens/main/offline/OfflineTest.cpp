@@ -328,5 +328,19 @@ TEST_F(OfflineAgentPanelTest, ItSellsTheHelperAtTheRowsPriceUntilHiredAndScrolls
     Do("expect fits");
 }
 
+TEST_F(OfflineAgentPanelTest, HiredFromTheEarningsPageTheHiddenHelperPageComesBackWithTheHiredMark) {
+    Do("ready");
+    Show();
+    Do("tap backBtn\nwait 1");
+    ASSERT_FALSE(Page()->isActive());
+
+    // What the shop's grant does: the record says hired, and the page's show step runs again.
+    record.SetHasBuyAgent(true);
+    Page()->Active();
+    RunFrames();
+    EXPECT_FALSE(Shown("buyBtn")) << "a second purchase must not be offered";
+    EXPECT_TRUE(Shown("hasBuyImg"));
+}
+
 }  // namespace
 }  // namespace fm
