@@ -187,6 +187,28 @@ TEST_F(OfflineTest, TheEarningsStopAtTwoHoursAndAtTwelveOnceTheHelperIsHired) {
     EXPECT_EQ(TextOf("offlineDes"), ILocal::GetById("1112"));
 }
 
+TEST_F(OfflineTest, HiringTheHelperOnThePageLeavesItsOfferAsShownForTheAdAndTheGems) {
+    Start();
+    struct Case {
+        const char* claim;
+        int times;
+    };
+    for (const Case c : {Case{"grant gems 40\ntap gemGetBtn", 3}, Case{"tap adGetBtn\nwait 2\ntap showGetBtn", 2}}) {
+        SCOPED_TRACE(c.claim);
+        // Not hired yet.
+        SaveFile::Save(SaveKey::hasOfflineAgent, false);
+        Record().hasAgent = false;
+        Away(5 * kHour);
+        ASSERT_TRUE(Offered());
+        const double shown = Record().awardNum;
+        OfflineUIEvent::onBuyOfflineAgentSuccess.Raise();
+        ASSERT_GT(Record().awardNum, shown) << "the record now has the helper's cap";
+        Do(c.claim);
+        EXPECT_DOUBLE_EQ(InFlight(), shown * c.times) << "the longer cap pays from the next absence on";
+        RunSeconds(2);
+    }
+}
+
 TEST_F(OfflineTest, TheCardThatLengthensTheCapLengthensWhatThePageSays) {
     // Five levels of six percent.
     Start("put pref Game_UpgradeLv_33 5\n");
