@@ -40,9 +40,10 @@ void OfflineAgentPanel::InitEventListener() {
 
 void OfflineAgentPanel::Active() {
     VoUIPage::Active();
-    const Ref<OfflineAgentData> shown = _data().As<OfflineAgentData>();
-    if (!shown) return;
-    data = shown;
+    // The shop's grant runs this step again on a page that may have been hidden, and a hidden page has let go of
+    // what it was shown with: the record kept from the last showing then says whether the helper is hired.
+    if (const Ref<OfflineAgentData> shown = _data().As<OfflineAgentData>()) data = shown;
+    if (!data) return;
     StartScroll();
     // Before the store is ready this is the price of the goods row.
     if (costNumTxt) costNumTxt->SetContent(Data::GetIAPPrice(data->goodsId));

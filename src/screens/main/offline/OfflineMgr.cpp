@@ -106,14 +106,19 @@ void OfflineMgr::UpdateAwardNum(const List<Ref<FarmInfo>>& farmInfos) {
 
 void OfflineMgr::DoGetOfflineAward(GetAwardType type, Vec3 pos) {
     const Ref<OfflineUIPanel> page = VoUIPage::GetPage<OfflineUIPanel>();
+    // The claims multiply what the page offers. Hiring the helper meanwhile recomputes the record with the longer
+    // cap, which pays only from the next absence on.
+    const double offered = page ? page->offlineCoin : data->awardNum;
     switch (type) {
         case GetAwardType::Ad:
+            // One showing doubles once.
+            if (data->hasAdGet) return;
             data->hasAdGet = true;
-            if (page) page->HiddenBtn(data->awardNum, data->awardNum * OfflineConst::AdAwardCoefficient);
+            if (page) page->HiddenBtn(offered, offered * OfflineConst::AdAwardCoefficient);
             return;
         case GetAwardType::Gem: {
             data->hasGemGet = true;
-            const double coins = data->awardNum * OfflineConst::gemAwardCoefficient;
+            const double coins = offered * OfflineConst::gemAwardCoefficient;
             if (page) {
                 page->PayOut(coins, pos);
             } else {

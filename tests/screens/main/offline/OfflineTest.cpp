@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Image.h"
 #include "foundation/save/SaveKey.h"
@@ -80,6 +81,21 @@ protected:
     static OfflineUIData& Record() { return *OfflineMgr::Instance().GetData(); }
     static double InFlight() { return EffectCtrl::Instance().awardCoinCount(); }
     static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
+    /// The page's analytics since last asked, each as its name and property values.
+    std::string OfflineEvents() {
+        std::string seen;
+        const Json answer = Do("events");
+        for (const Json& event : *answer.Find("events")->As<Json::Items>()) {
+            const std::string name = *event.Find("name")->As<std::string>();
+            if (name != "offline_ui_new" && name != "kd_cost_item_new") continue;
+            seen += name;
+            for (const Json::Member& property : *event.Find("properties")->As<Json::Members>()) {
+                seen += " " + *property.second.As<std::string>();
+            }
+            seen += ";";
+        }
+        return seen;
+    }
 };
 
 TEST_F(OfflineTest, ComingBackOffersTheEarningsFromTwoMinutesAwayButNotAfterTheClockWasSetBack) {
@@ -103,15 +119,17 @@ TEST_F(OfflineTest, EachClaimPaysItsShareOnceWhicheverButtonsArePressed) {
         const char* claim;
         int times;
         double gemsLeft;
+        const char* events;
     };
     const Case cases[] = {
-        {"tap backBtn", 1, 0},
-        {"tap btnClose", 1, 0},
-        {"ads watch\ntap adGetBtn\nwait 2\ntap showGetBtn", 2, 0},
-        {"ads watch\ntap adGetBtn\nwait 2\ntap btnClose", 2, 0},
+        {"tap backBtn", 1, 0, "offline_ui_new continue 180;"},
+        {"tap btnClose", 1, 0, "offline_ui_new continue 180;"},
+        {"ads watch\ntap adGetBtn\nwait 2\ntap showGetBtn", 2, 0, "offline_ui_new video 180;"},
+        {"ads watch\ntap adGetBtn\nwait 2\ntap btnClose", 2, 0,
+         "offline_ui_new video 180;offline_ui_new continue 180;"},
         // An ad that is not finished still pays what the plain claim pays.
-        {"ads skip\ntap adGetBtn\nwait 0.5", 1, 0},
-        {"grant gems 45\ntap gemGetBtn", 3, 5},
+        {"ads skip\ntap adGetBtn\nwait 0.5", 1, 0, "offline_ui_new video 180;"},
+        {"grant gems 45\ntap gemGetBtn", 3, 5, "offline_ui_new diamond 180;kd_cost_item_new offline 40 5;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claim);
@@ -120,8 +138,10 @@ TEST_F(OfflineTest, EachClaimPaysItsShareOnceWhicheverButtonsArePressed) {
         const double award = Record().awardNum;
         EXPECT_GT(award, 0);
         const double coinsBefore = PlayerMgr::Instance().GetItemNum(Item::Coin);
+        OfflineEvents();
         Do(c.claim);
         EXPECT_FALSE(Offered());
+        EXPECT_EQ(OfflineEvents(), c.events);
         EXPECT_DOUBLE_EQ(InFlight(), award * c.times);
         EXPECT_EQ(Gems(), c.gemsLeft);
         RunSeconds(2);
@@ -185,6 +205,28 @@ TEST_F(OfflineTest, TheEarningsStopAtTwoHoursAndAtTwelveOnceTheHelperIsHired) {
     EXPECT_FALSE(Shown("agentGetBtn"));
     EXPECT_FALSE(Shown("agentHelperTxt"));
     EXPECT_EQ(TextOf("offlineDes"), ILocal::GetById("1112"));
+}
+
+TEST_F(OfflineTest, HiringTheHelperOnThePageLeavesItsOfferAsShownForTheAdAndTheGems) {
+    Start();
+    struct Case {
+        const char* claim;
+        int times;
+    };
+    for (const Case c : {Case{"grant gems 40\ntap gemGetBtn", 3}, Case{"tap adGetBtn\nwait 2\ntap showGetBtn", 2}}) {
+        SCOPED_TRACE(c.claim);
+        // Not hired yet.
+        SaveFile::Save(SaveKey::hasOfflineAgent, false);
+        Record().hasAgent = false;
+        Away(5 * kHour);
+        ASSERT_TRUE(Offered());
+        const double shown = Record().awardNum;
+        OfflineUIEvent::onBuyOfflineAgentSuccess.Raise();
+        ASSERT_GT(Record().awardNum, shown) << "the record now has the helper's cap";
+        Do(c.claim);
+        EXPECT_DOUBLE_EQ(InFlight(), shown * c.times) << "the longer cap pays from the next absence on";
+        RunSeconds(2);
+    }
 }
 
 TEST_F(OfflineTest, TheCardThatLengthensTheCapLengthensWhatThePageSays) {
@@ -328,6 +370,20 @@ TEST_F(OfflineAgentPanelTest, ItSellsTheHelperAtTheRowsPriceUntilHiredAndScrolls
     EXPECT_FALSE(Shown("buyBtn"));
     EXPECT_TRUE(Shown("hasBuyImg"));
     Do("expect fits");
+}
+
+TEST_F(OfflineAgentPanelTest, HiredFromTheEarningsPageTheHiddenHelperPageComesBackWithTheHiredMark) {
+    Do("ready");
+    Show();
+    Do("tap backBtn\nwait 1");
+    ASSERT_FALSE(Page()->isActive());
+
+    // What the shop's grant does: the record says hired, and the page's show step runs again.
+    record.SetHasBuyAgent(true);
+    Page()->Active();
+    RunFrames();
+    EXPECT_FALSE(Shown("buyBtn")) << "a second purchase must not be offered";
+    EXPECT_TRUE(Shown("hasBuyImg"));
 }
 
 }  // namespace
