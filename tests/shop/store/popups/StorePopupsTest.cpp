@@ -11,6 +11,7 @@
 #include "screens/farm/managers/ItemChangeDirector.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "shop/store/ShopEvent.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
@@ -231,6 +232,14 @@ TEST_F(StorePopupsTest, TheCoinPageOpensOnlyWithExchangesLeftAFairNeedAndTheFirs
     Do("wait 0.5\nexpect visible btnGo\nexpect fits");
     EXPECT_TRUE(popup.pageGem->IsActive());
     EXPECT_FALSE(popup.pageCoin->IsActive());
+
+    // Its button leads on to gems for sale: without the box shop, to the shop page's gem tab.
+    ShopPanelTab asked = ShopPanelTab::None;
+    Subscription shopRequests = ShopEvent::showShopPanel.Add(Owner::WholeRun(), [&](ShopPanelTab tab) { asked = tab; });
+    Do("tap btnGo\nwait 0.5");
+    shopRequests.Cancel();
+    EXPECT_FALSE(Shown(popup.node));
+    EXPECT_EQ(asked, ShopPanelTab::Gem);
 }
 
 TEST_F(StorePopupsTest, AnExchangeTakesTheGemsCountsAndFliesTheCoinsOrTurnsToTheGemPage) {
