@@ -152,10 +152,11 @@ TEST_F(StorePopupsTest, TodaysGiftIsPaidOnceAndTheButtonWaitsForTheNextDay) {
     EXPECT_EQ(Gems(), gems + ValueClass::vipgem[0]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(IGame::buildNeed[i], materials[i] + ValueClass::vipfacility[0]) << i;
     EXPECT_FALSE(page.shopGray->IsActive());
-    EXPECT_TRUE(Node::Find("btnGoldVip")) << "the button lingers a while";
+    // The button lingers a while for the flight to be seen, then goes.
+    Do("expect visible goldVipBtn\nwait 300\nexpect not visible goldVipBtn");
 
-    // Later the same day there is nothing to collect, so the button is gone; the first start of the next day brings a
-    // new gift.
+    // Later the same day there is nothing to collect, so the button is gone from the start; the first start of the
+    // next day brings a new gift.
     Do("put pref Game_BuySubscribe 1");
     EXPECT_TRUE(
         RunApart("ready\nexpect not visible goldVipBtn\n"
