@@ -12,6 +12,7 @@
 #include "scene/effects/EffectMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/boxes/UIShop.h"
+#include "shop/store/ShopEvent.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/ValueClass.h"
@@ -85,7 +86,12 @@ void UIGotoGem::BtnGo() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (!main) return;
     main->CloseUI(node);
-    if (main->uiShop) main->uiShop->OpenToBuyDiamond();
+    if (main->uiShop) {
+        main->uiShop->OpenToBuyDiamond();
+        return;
+    }
+    // A main screen without the box shop still sells gems, on the shop page's gem tab.
+    ShopEvent::showShopPanel.Raise(ShopPanelTab::Gem);
 }
 
 void UIGotoGem::BtnGoCoin() {

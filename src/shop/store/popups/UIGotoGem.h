@@ -32,7 +32,7 @@ public:
     /// no exchange is left today, when it would make up too little, or too early in the first world.
     void Open(int page, double needCoin);
     void BtnClose();
-    /// To the gem goods of the shop.
+    /// To the gem goods of the box shop, or of the shop page where there is no box shop.
     void BtnGo();
     /// Trades `need` gems for `coin` coins.
     void BtnGoCoin();

@@ -11,6 +11,7 @@
 #include "screens/farm/managers/ItemChangeDirector.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "shop/store/ShopEvent.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
@@ -150,10 +151,11 @@ TEST_F(StorePopupsTest, TodaysGiftIsPaidOnceAndTheButtonWaitsForTheNextDay) {
     EXPECT_EQ(Gems(), gems + ValueClass::vipgem[0]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(IGame::buildNeed[i], materials[i] + ValueClass::vipfacility[0]) << i;
     EXPECT_FALSE(page.shopGray->IsActive());
-    EXPECT_TRUE(Node::Find("btnGoldVip")) << "the button lingers a while";
+    // The button lingers a while for the flight to be seen, then goes.
+    Do("expect visible goldVipBtn\nwait 300\nexpect not visible goldVipBtn");
 
-    // Later the same day there is nothing to collect, so the button is gone; the first start of the next day brings a
-    // new gift.
+    // Later the same day there is nothing to collect, so the button is gone from the start; the first start of the
+    // next day brings a new gift.
     Do("put pref Game_BuySubscribe 1");
     EXPECT_TRUE(
         RunApart("ready\nexpect not visible goldVipBtn\n"
@@ -229,6 +231,14 @@ TEST_F(StorePopupsTest, TheCoinPageOpensOnlyWithExchangesLeftAFairNeedAndTheFirs
     Do("wait 0.5\nexpect visible btnGo\nexpect fits");
     EXPECT_TRUE(popup.pageGem->IsActive());
     EXPECT_FALSE(popup.pageCoin->IsActive());
+
+    // Its button leads on to gems for sale: without the box shop, to the shop page's gem tab.
+    ShopPanelTab asked = ShopPanelTab::None;
+    Subscription shopRequests = ShopEvent::showShopPanel.Add(Owner::WholeRun(), [&](ShopPanelTab tab) { asked = tab; });
+    Do("tap btnGo\nwait 0.5");
+    shopRequests.Cancel();
+    EXPECT_FALSE(Shown(popup.node));
+    EXPECT_EQ(asked, ShopPanelTab::Gem);
 }
 
 TEST_F(StorePopupsTest, AnExchangeTakesTheGemsCountsAndFliesTheCoinsOrTurnsToTheGemPage) {
