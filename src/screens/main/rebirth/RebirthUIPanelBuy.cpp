@@ -4,6 +4,8 @@
 #include "farm/customers/CustomerCtrl.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/TipUIPanel.h"
+#include "foundation/ui/VoUIPage.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/rebirth/RebirthMgr.h"
@@ -24,8 +26,8 @@
 namespace fm {
 namespace {
 
-/// The coin page's tab that sells coins for gems.
-constexpr int kCoinPage = 1;
+/// "Save up a few more coins"
+constexpr const char* kSaveUpText = "3402";
 /// The main task that asks for a world to be reached.
 constexpr int kWorldTaskType = 4;
 constexpr int kWorldTaskBuilding = 99;
@@ -49,6 +51,17 @@ bool IsForSale(int worldId) {
     return false;
 }
 
+/// The coin page offers what is missing. Early in the game it has nothing to offer and stays shut, and then a hint
+/// answers the press in its place.
+void OfferTheMissingCoins(double missing) {
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    if (main && main->uiGotoGem) {
+        main->uiGotoGem->Open(UIGotoGem::kCoinPage, missing);
+        if (main->IsShown(main->uiGotoGem->node)) return;
+    }
+    VoUIPage::ShowPage<TipUIPanel>(kSaveUpText);
+}
+
 }  // namespace
 
 void RebirthUIPanel::OnBuyCityBtnClick(int worldId) {
@@ -70,8 +83,7 @@ void RebirthUIPanel::OnBuyCityBtnClick(int worldId) {
 
     const double price = Data::NextWorldPrice();
     if (price > coins) {
-        const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-        if (main && main->uiGotoGem) main->uiGotoGem->Open(kCoinPage, price - coins);
+        OfferTheMissingCoins(price - coins);
         return;
     }
 

@@ -13,7 +13,9 @@
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/rebirth/RebirthUIEvent.h"
 #include "screens/main/rebirth/RebirthUIPanel.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "shop/store/popups/UIGotoGem.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
@@ -165,6 +167,26 @@ TEST_F(RebirthTest, OneCoinShortChangesNothing) {
     EXPECT_EQ(Preferences::GetInt("Game_ChannelNum"), 3);
     EXPECT_EQ(Data::openList.Count(), openFarms);
     EXPECT_FALSE(GameManager::Instance().isLoadingScene());
+}
+
+TEST_F(RebirthTest, APressThatFallsShortOffersTheMissingCoinsOrAHint) {
+    Do(std::string(kPlayedWorld) + "\nready");
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    ASSERT_TRUE(main && main->uiGotoGem);
+    const auto coinPageShown = [&] { return main->IsShown(main->uiGotoGem->node); };
+
+    // Too early in the first world for the coin page to sell anything: the press is answered all the same.
+    Buy(2);
+    Do("wait 0.5");
+    EXPECT_FALSE(coinPageShown());
+    EXPECT_EQ(ErrorOf("expect text Save up a few more coins"), "");
+
+    Do("wait 5");
+    FarmGridMgr::Instance().GetFarmInfoByFarmId(0)->priceLv = 600;
+    Buy(2);
+    Do("wait 0.5");
+    EXPECT_TRUE(coinPageShown());
+    EXPECT_NE(ErrorOf("expect text Save up a few more coins"), "") << "the coin page answers in its place";
 }
 
 TEST_F(RebirthTest, TheWorldIsKnownFromTheBootToTheQuit) {

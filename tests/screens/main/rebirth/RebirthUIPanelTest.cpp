@@ -230,6 +230,12 @@ TEST_F(UIRebirthInfoTest, ClosingLeavesTheMapOpenUnlessATutorialOrATipOpenedIt) 
         EXPECT_FALSE(Shown(info->node));
         EXPECT_EQ(page->isActive(), opener == UIRebirthInfo::kByPlayer);
         EXPECT_EQ(info->isGuideUI, UIRebirthInfo::kByPlayer);
+        // The map opens again without the popup that was closed along with it.
+        RebirthUIEvent::showRebirthUI.Raise();
+        Do("wait 1");
+        EXPECT_TRUE(page->isActive());
+        EXPECT_FALSE(Shown(info->node));
+        Do("tap backBtn\nwait 1");
     }
 }
 
