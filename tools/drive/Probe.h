@@ -16,6 +16,8 @@ struct GameReport {
     struct Farm {
         int id = 0;
         int priceLv = 0;
+        /// Sold at this farm in this run.
+        int sales = 0;
     };
 
     bool loading = false;
@@ -58,6 +60,9 @@ public:
     static void Fly(Balance balance, double amount, std::optional<Vec2> from);
     /// Asks for a rewarded ad as a feature would, with a reward that only counts.
     static void RequestAd(const std::string& tag);
+    /// Changes into a world as the game does on its way into the next one, with the level in both of its stores, but
+    /// with nothing paid and nothing reset. Fails for a world that does not exist or while a world loads.
+    static void LoadWorld(int world);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.
     static List<Ref<Node>> FinishedSites();
 };
