@@ -145,6 +145,17 @@ List<std::pair<Ref<Node>, const Rule*>> PlacesInTheWorld() {
     return places;
 }
 
+/// The frame of the scrolling list that holds the node, if any.
+Ref<RectTransform> ListFrameAround(const Node& node) {
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        const Ref<ScrollView> list = above->Get<ScrollView>();
+        if (!list || !list->IsRunning()) continue;
+        if (list->viewport) return list->viewport;
+        return above->Get<RectTransform>();
+    }
+    return {};
+}
+
 }  // namespace
 
 void Bot::PlayOneMove() {
@@ -230,12 +241,7 @@ bool Bot::ScrollToNextFarm(const List<SeenButton>& buttons) {
         for (const Ref<Node>& button : FindNodes(rule.pathEnd)) {
             const Ref<RectTransform> own = button->Get<RectTransform>();
             if (inReach.contains(&*button) || !own) continue;
-            Ref<ScrollView> list;
-            for (Ref<Node> above = button->Parent(); above && !list; above = above->Parent()) {
-                if (const Ref<ScrollView> found = above->Get<ScrollView>(); found && found->IsRunning()) list = found;
-            }
-            const Ref<RectTransform> frame =
-                list ? (list->viewport ? list->viewport : list->node->Get<RectTransform>()) : Ref<RectTransform>{};
+            const Ref<RectTransform> frame = ListFrameAround(*button);
             if (!frame) continue;
             const Rect view = frame->ScreenRect();
             const float way = view.Center().y - own->ScreenRect().Center().y;
