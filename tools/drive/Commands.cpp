@@ -282,6 +282,14 @@ void LoadWorld(Call& call) {
     Probe::LoadWorld(world);
 }
 
+void Look(Call& call) {
+    const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
+    const auto comma = point.find(',');
+    if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Z", point));
+    call.driver.Settle();
+    Probe::LookAt(Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1))));
+}
+
 /// All nodes of every scene, also the inactive ones and those kept across loads.
 int CountNodes() {
     int count = 0;
@@ -339,7 +347,7 @@ constexpr Command kCommands[] = {
     {"ads", Ads},           {"store", SetStore},  {"events", Events}, {"expect", Expect},   {"until", Until},
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
-    {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld},
+    {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
 };
 
 }  // namespace

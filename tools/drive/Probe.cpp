@@ -16,6 +16,7 @@
 #include "foundation/save/SaveKey.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/SceneObjMgr.h"
+#include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "shop/ads/ZqAdsInterface.h"
@@ -130,6 +131,13 @@ void Probe::LoadWorld(int world) {
     RebirthMgr::Instance().InitRebirthInfo();
     IGame::SetWorldLevelCur(world);
     manager->LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
+}
+
+void Probe::LookAt(Vec2 ground) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
+    if (!camera) throw CommandError("the world has no camera of its own");
+    camera->FocusCameraOnTarget(Vec3(ground.x, 0, ground.y), 0, false);
 }
 
 List<Ref<Node>> Probe::FinishedSites() {

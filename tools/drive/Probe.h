@@ -63,6 +63,8 @@ public:
     /// Changes into a world as the game does on its way into the next one, with the level in both of its stores, but
     /// with nothing paid and nothing reset. Fails for a world that does not exist or while a world loads.
     static void LoadWorld(int world);
+    /// Glides the game's view to a point on the ground, as a jump of the camera would.
+    static void LookAt(Vec2 ground);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.
     static List<Ref<Node>> FinishedSites();
 };
