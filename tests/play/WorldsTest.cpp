@@ -53,6 +53,13 @@ TEST_P(EveryWorld, BuildsEachOfItsFarmsByTouchAndEachSells) {
     EXPECT_EQ(State("errors"), 0);
 }
 
+/// The address checker holds freed memory back for a while, so the heap tells nothing under it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kHeapIsMeasured = false;
+#else
+constexpr bool kHeapIsMeasured = true;
+#endif
+
 /// The heap in use, in bytes.
 double HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
@@ -78,10 +85,10 @@ TEST_F(EveryWorld, TwentyLoadsLeaveNodesAndTheHeapFlat) {
         Do("wait 20");
         if (visit + 1 == kEveryWorldSeen) heapOnceAllSeen = HeapInUse();
     }
-#ifndef __SANITIZE_ADDRESS__
     // Each world's models are made once and kept for the rest of the run.
-    EXPECT_LT(HeapInUse(), heapOnceAllSeen * 1.02);
-#endif
+    if (kHeapIsMeasured) {
+        EXPECT_LT(HeapInUse(), heapOnceAllSeen * 1.02);
+    }
     EXPECT_EQ(State("faults"), 0);
     EXPECT_EQ(State("errors"), 0);
 }

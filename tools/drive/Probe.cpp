@@ -130,6 +130,8 @@ void Probe::LoadWorld(int world) {
     SaveFile::Save(SaveKey::worldLevelKey, world);
     RebirthMgr::Instance().InitRebirthInfo();
     IGame::SetWorldLevelCur(world);
+    // The decorations built so far are the old world's; the new one's are read when its main screen starts.
+    IGame::unlocks.clear();
     manager->LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
 }
 
