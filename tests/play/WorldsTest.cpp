@@ -72,6 +72,7 @@ double HeapInUse() {
 TEST_F(EveryWorld, TwentyLoadsLeaveNodesAndTheHeapFlat) {
     Do(R"(put save farmInfoSaveDataKey [{"isBuy":true},{"isBuy":true},{"isBuy":true}])"
        "\nready");
+    EXPECT_NE(ErrorOf("world 10"), "") << "there are nine";
     const double firstNodes = State("nodes");
     Do("wait 20");
     constexpr int kVisits[] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 9};

@@ -121,8 +121,7 @@ void Probe::RequestAd(const std::string& tag) {
 }
 
 void Probe::LoadWorld(int world) {
-    const auto manager = Booted();
-    if (!manager || manager->isLoadingScene()) throw CommandError("a world is loading");
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
     if (!RebirthMgr::Instance().GetAllRebirthConfigs().Find(world)) {
         throw CommandError(fmt::format("there is no world {}", world));
     }
@@ -132,7 +131,7 @@ void Probe::LoadWorld(int world) {
     IGame::SetWorldLevelCur(world);
     // The decorations built so far are the old world's; the new one's are read when its main screen starts.
     IGame::unlocks.clear();
-    manager->LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
+    GameManager::Instance().LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
 }
 
 void Probe::LookAt(Vec2 ground) {

@@ -61,7 +61,7 @@ public:
     /// Asks for a rewarded ad as a feature would, with a reward that only counts.
     static void RequestAd(const std::string& tag);
     /// Changes into a world as the game does on its way into the next one, with the level in both of its stores, but
-    /// with nothing paid and nothing reset. Fails for a world that does not exist or while a world loads.
+    /// with nothing paid and nothing reset. Fails for a world that does not exist, and until a world has started.
     static void LoadWorld(int world);
     /// Glides the game's view to a point on the ground, as a jump of the camera would.
     static void LookAt(Vec2 ground);
