@@ -68,8 +68,8 @@ double HeapInUse() {
 
 // Twenty loads in one run, with the three farms that every world has open and a crowd on the map: from the first world
 // into each of the others and back, and then twice more. Each return to the first world finds as many nodes as the
-// start did, and once every world has been seen the heap stays where it was.
-TEST_F(EveryWorld, TwentyLoadsLeaveNodesAndTheHeapFlat) {
+// start did, and once every world has been seen the objects and the heap stay where they were.
+TEST_F(EveryWorld, TwentyLoadsLeaveNodesObjectsAndTheHeapFlat) {
     Do(R"(put save farmInfoSaveDataKey [{"isBuy":true},{"isBuy":true},{"isBuy":true}])"
        "\nready");
     EXPECT_NE(ErrorOf("world 10"), "") << "there are nine";
@@ -78,11 +78,21 @@ TEST_F(EveryWorld, TwentyLoadsLeaveNodesAndTheHeapFlat) {
     constexpr int kVisits[] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 9};
     constexpr int kEveryWorldSeen = 8;
     constexpr double kOneVehicle = 12;
+    /// A vehicle's components count as well as its nodes.
+    constexpr double kOneVehicleObjects = 30;
     double heapOnceAllSeen = 0;
+    double objectsOnceAllSeen = 0;
     for (int visit = 0; visit < std::ssize(kVisits); ++visit) {
         Do("world " + std::to_string(kVisits[visit]) + "\nready\nwait 20\nworld 1\nready");
         // Which vehicle waits at the tunnel is chance: a car with its wheels or a bike with its rider.
         EXPECT_NEAR(State("nodes"), firstNodes, kOneVehicle) << "back from world " << kVisits[visit];
+        // Each world leaves a few things of its own made once, such as its scenery's models, so objects are counted
+        // from when every world has been seen.
+        if (visit + 1 == kEveryWorldSeen) objectsOnceAllSeen = State("objects");
+        if (visit + 1 > kEveryWorldSeen) {
+            EXPECT_NEAR(State("objects"), objectsOnceAllSeen, kOneVehicleObjects)
+                << "back from world " << kVisits[visit];
+        }
         Do("wait 20");
         if (visit + 1 == kEveryWorldSeen) heapOnceAllSeen = HeapInUse();
     }

@@ -70,6 +70,8 @@ void TwentyWorldLoads(benchmark::State& state) {
             state.counters["loadMaxMs"] = loads.back();
             state.counters["nodesFirst"] = first["nodes"].get<double>();
             state.counters["nodesLast"] = last["nodes"].get<double>();
+            state.counters["objectsFirst"] = first["objects"].get<double>();
+            state.counters["objectsLast"] = last["objects"].get<double>();
             state.counters["residentFirstMB"] = first["residentMB"].get<double>();
             state.counters["residentLastMB"] = last["residentMB"].get<double>();
             state.counters["heapOnceAllSeenMB"] = heapOnceAllSeen;

@@ -386,6 +386,7 @@ Answer DescribeState(Driver& driver) {
             {"faults", FaultCount()},
             {"errors", Log::ErrorCount()},
             {"nodes", CountNodes()},
+            {"objects", Handle::LiveCount()},
             {"residentMB", ResidentMegabytes()}};
 }
 
