@@ -66,7 +66,10 @@ TEST_F(DriverTest, BadCommandsAreRefusedAndTakeNoTime) {
                              "monkey -1",
                              "monkey for",
                              "monkey 5 seed x",
-                             "shot /dev/null/a.png"}) {
+                             "shot /dev/null/a.png",
+                             "world 2",
+                             "look 1,1",
+                             "look 1"}) {
         EXPECT_NE(ErrorOf(line), "") << line;
     }
     EXPECT_EQ(State("time"), time);

@@ -15,6 +15,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace fm {
 namespace {
@@ -89,6 +91,8 @@ constexpr double kSavingMinutes = 2;
 constexpr float kLongestDrag = 0.55f;
 /// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
 constexpr float kCentred = 0.08f;
+/// A drag of a list is at most this share of its height.
+constexpr float kLongestScroll = 0.4f;
 
 /// Whether the path ends in these names; "*" stands for any one name.
 bool EndsIn(std::string_view path, std::string_view end) {
@@ -146,6 +150,17 @@ List<std::pair<Ref<Node>, const Rule*>> PlacesInTheWorld() {
     return places;
 }
 
+/// The frame of the scrolling list that holds the node, if any.
+Ref<RectTransform> ListFrameAround(const Node& node) {
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        const Ref<ScrollView> list = above->Get<ScrollView>();
+        if (!list || !list->IsRunning()) continue;
+        if (list->viewport) return list->viewport;
+        return above->Get<RectTransform>();
+    }
+    return {};
+}
+
 }  // namespace
 
 void Bot::PlayOneMove() {
@@ -162,6 +177,11 @@ void Bot::PlayOneMove() {
             return driver_.RunSeconds(kIdleWait);
         }
     }
+    // Out of reach, it is sought before anything else is opened, which would only cover it again.
+    if (!sites.empty()) {
+        const std::string path = sites.front()->Path();
+        if (!resting_.contains(path) && LookAt(sites.front(), path)) return;
+    }
 
     // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
     // the bot goes to buy it first; the next world before the next farm, which it would leave behind.
@@ -174,9 +194,11 @@ void Bot::PlayOneMove() {
     const bool saving = withinReach(state.nextFarmPrice) || withinReach(state.nextWorldPrice);
     const bool affordable = canPay(state.nextFarmPrice) || worldAffordable;
 
+    const List<SeenButton> buttons = ReachableButtons();
+    if (affordable && ScrollToNextFarm(buttons)) return;
+
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
-    const List<SeenButton> buttons = ReachableButtons();
     const auto skips = [&](const Rule& rule) {
         if (rule.goal == Goal::World) return !worldAffordable;
         if (rule.goal == Goal::Farm) return worldAffordable;
@@ -201,7 +223,7 @@ void Bot::PlayOneMove() {
         if (choice) break;
     }
     if (!choice) {
-        if (!sites.empty() ? LookAt(sites.front(), "") : LookAround(buttons)) return;
+        if (sites.empty() && LookAround(buttons)) return;
         return driver_.RunSeconds(kIdleWait);
     }
 
@@ -219,6 +241,31 @@ void Bot::PlayOneMove() {
     // A page takes a moment to open or to close.
     if (chosenRule->use != Use::Raise) driver_.RunSeconds(kIdleWait);
     if (!before.ChangedInto(View::Now())) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+}
+
+bool Bot::ScrollToNextFarm(const List<SeenButton>& buttons) {
+    std::set<const Node*> inReach;
+    for (const SeenButton& button : buttons) inReach.insert(&*button.node);
+    for (const Rule& rule : kRules) {
+        if (!rule.buysFarm || rule.use != Use::Raise) continue;
+        for (const Ref<Node>& button : FindNodes(rule.pathEnd)) {
+            const Ref<RectTransform> own = button->Get<RectTransform>();
+            if (inReach.contains(&*button) || !own) continue;
+            const Ref<RectTransform> frame = ListFrameAround(*button);
+            if (!frame) continue;
+            const Rect view = frame->ScreenRect();
+            const float way = view.Center().y - own->ScreenRect().Center().y;
+            // Within the list's frame and still out of reach: something covers it, which no scrolling mends.
+            if (std::abs(way) < own->ScreenRect().Size().y * 0.5f) continue;
+            const float longest = kLongestScroll * view.Size().y;
+            const Vec2 move(0, std::clamp(way, -longest, longest));
+            Log::Message("the bot scrolls towards {}", button->Path());
+            Hands(driver_).Drag(view.Center() - move * 0.5f, view.Center() + move * 0.5f);
+            driver_.RunSeconds(kIdleWait);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Bot::LookAround(const List<SeenButton>& buttons) {

@@ -21,6 +21,9 @@ public:
     void PlayOneMove();
 
 private:
+    /// Scrolls the list that holds the button of the next farm, when that button is out of its view; false when there
+    /// is none to bring nearer.
+    bool ScrollToNextFarm(const List<SeenButton>& buttons);
     /// Drags the view towards a place in the world that the bot would open and cannot reach; false when there is none
     /// to go to.
     bool LookAround(const List<SeenButton>& buttons);

@@ -1,8 +1,11 @@
 #include "drive/Commands.h"
 
+#include <cmath>
+#include <fstream>
 #include <optional>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "drive/Bot.h"
 #include "drive/Condition.h"
@@ -279,6 +282,40 @@ void Size(Call& call) {
     if (Time::Frame() > 0) call.driver.RunFrame();
 }
 
+void LoadWorld(Call& call) {
+    const int world = call.Last(call.arguments.Count("a world"));
+    call.driver.Settle();
+    Probe::LoadWorld(world);
+}
+
+void Look(Call& call) {
+    const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
+    const auto comma = point.find(',');
+    if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Z", point));
+    call.driver.Settle();
+    Probe::LookAt(Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1))));
+}
+
+/// All nodes of every scene, also the inactive ones and those kept across loads.
+int CountNodes() {
+    int count = 0;
+    Node::SceneRoot().FindFirst(true, [&count](Node& /*node*/) {
+        ++count;
+        return false;
+    });
+    return count - 1;
+}
+
+/// What the process holds in memory now, in megabytes; 0 where that cannot be read.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte * 10) / 10;
+}
+
 void Scene(Call& call) {
     call.driver.LoadScene(call.arguments.Phrase("a scene's name"));
 }
@@ -310,13 +347,13 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"wait", Wait},         {"ready", Ready},     {"away", Away},     {"tap", Tap},       {"hold", Hold},
-    {"drag", Drag},         {"wheel", Wheel},     {"type", Type},     {"key", PressKey},  {"screen", ListScreen},
-    {"state", State},       {"tree", Tree},       {"get", Get},       {"put", Put},       {"grant", Grant},
-    {"ads", Ads},           {"store", SetStore},  {"events", Events}, {"expect", Expect}, {"until", Until},
-    {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},     {"kill", Kill},
-    {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},   {"sheets", Sheets},
-    {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},
+    {"wait", Wait},         {"ready", Ready},     {"away", Away},     {"tap", Tap},         {"hold", Hold},
+    {"drag", Drag},         {"wheel", Wheel},     {"type", Type},     {"key", PressKey},    {"screen", ListScreen},
+    {"state", State},       {"tree", Tree},       {"get", Get},       {"put", Put},         {"grant", Grant},
+    {"ads", Ads},           {"store", SetStore},  {"events", Events}, {"expect", Expect},   {"until", Until},
+    {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
+    {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
+    {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
 };
 
 }  // namespace
@@ -333,7 +370,9 @@ Answer DescribeState(Driver& driver) {
     driver.Settle();
     const GameReport state = driver.RunsGame() ? Probe::ReadState() : GameReport{};
     Answer farms = Answer::array();
-    for (const GameReport::Farm& farm : state.farms) farms.push_back({{"id", farm.id}, {"priceLv", farm.priceLv}});
+    for (const GameReport::Farm& farm : state.farms) {
+        farms.push_back({{"id", farm.id}, {"priceLv", farm.priceLv}, {"sales", farm.sales}});
+    }
     return {{"time", std::round(Time::Elapsed() * 1000) / 1000},
             {"clock", Time::Now().ToString()},
             {"loading", state.loading},
@@ -352,7 +391,10 @@ Answer DescribeState(Driver& driver) {
             {"adsRewarded", state.adsRewarded},
             {"adsUnrewarded", state.adsUnrewarded},
             {"faults", FaultCount()},
-            {"errors", Log::ErrorCount()}};
+            {"errors", Log::ErrorCount()},
+            {"nodes", CountNodes()},
+            {"objects", Handle::LiveCount()},
+            {"residentMB", ResidentMegabytes()}};
 }
 
 Answer ReadStored(Arguments& arguments) {

@@ -1,17 +1,24 @@
 #include "drive/Probe.h"
 
 #include <algorithm>
+#include <map>
+
+#include <fmt/core.h>
 
 #include "drive/Arguments.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/ui/Canvas.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
+#include "foundation/save/SaveKey.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/SceneObjMgr.h"
+#include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
+#include "screens/main/rebirth/RebirthMgr.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "state/Data.h"
@@ -23,8 +30,9 @@
 namespace fm {
 namespace {
 
-/// Sales since the driver booted the game.
+/// Sales since the driver booted the game, in all and by farm.
 int salesThisRun = 0;
+std::map<int, int> salesByFarm;
 int adsRewarded = 0;
 int adsUnrewarded = 0;
 
@@ -39,8 +47,12 @@ Ptr<GameManager> Booted() {
 void Probe::Attach() {
     // The hub outlives every driver of a process, so it is listened to once.
     static const Subscription counting =
-        GameEvent::onTradeComplete.Add(Owner::WholeRun(), [](int /*customerGUID*/, int /*farmId*/) { ++salesThisRun; });
+        GameEvent::onTradeComplete.Add(Owner::WholeRun(), [](int /*customerGUID*/, int farmId) {
+            ++salesThisRun;
+            ++salesByFarm[farmId];
+        });
     salesThisRun = 0;
+    salesByFarm.clear();
     adsRewarded = 0;
     adsUnrewarded = 0;
 }
@@ -73,8 +85,10 @@ GameReport Probe::ReadState() {
 
     const auto& farms = FarmGridMgr::Instance();
     for (const auto& farm : farms._farmInfos) {
-        if (farm->isBuy && farms.CheckIsCurWorldFarm(farm->farmId))
-            state.farms.push_back({.id = farm->farmId, .priceLv = farm->priceLv});
+        if (!farm->isBuy || !farms.CheckIsCurWorldFarm(farm->farmId)) continue;
+        const auto sold = salesByFarm.find(farm->farmId);
+        state.farms.push_back(
+            {.id = farm->farmId, .priceLv = farm->priceLv, .sales = sold == salesByFarm.end() ? 0 : sold->second});
     }
     state.sales = salesThisRun;
     state.adsRewarded = adsRewarded;
@@ -114,6 +128,27 @@ void Probe::RequestAd(const std::string& tag) {
 void Probe::RequestPurchase(const std::string& productId) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
     IAP_Ctrl::PurchaseButtonClick(productId);
+}
+
+void Probe::LoadWorld(int world) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    if (!RebirthMgr::Instance().GetAllRebirthConfigs().Find(world)) {
+        throw CommandError(fmt::format("there is no world {}", world));
+    }
+    // The world record reads the level back from the save.
+    SaveFile::Save(SaveKey::worldLevelKey, world);
+    RebirthMgr::Instance().InitRebirthInfo();
+    IGame::SetWorldLevelCur(world);
+    // The decorations built so far are the old world's; the new one's are read when its main screen starts.
+    IGame::unlocks.clear();
+    GameManager::Instance().LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
+}
+
+void Probe::LookAt(Vec2 ground) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
+    if (!camera) throw CommandError("the world has no camera of its own");
+    camera->FocusCameraOnTarget(Vec3(ground.x, 0, ground.y), 0, false);
 }
 
 List<Ref<Node>> Probe::FinishedSites() {

@@ -16,6 +16,8 @@ struct GameReport {
     struct Farm {
         int id = 0;
         int priceLv = 0;
+        /// Sold at this farm in this run.
+        int sales = 0;
     };
 
     bool loading = false;
@@ -62,6 +64,11 @@ public:
     static void RequestAd(const std::string& tag);
     /// Asks the store for a product, as a page would.
     static void RequestPurchase(const std::string& productId);
+    /// Changes into a world as the game does on its way into the next one, with the level in both of its stores, but
+    /// with nothing paid and nothing reset. Fails for a world that does not exist, and until a world has started.
+    static void LoadWorld(int world);
+    /// Glides the game's view to a point on the ground, as a jump of the camera would.
+    static void LookAt(Vec2 ground);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.
     static List<Ref<Node>> FinishedSites();
 };

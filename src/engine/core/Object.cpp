@@ -40,6 +40,12 @@ Handle Handle::Acquire() {
     return handle;
 }
 
+std::size_t Handle::LiveCount() {
+    const Slots& slots = AllSlots();
+    // Less the null handle's slot.
+    return slots.generations.size() - 1 - slots.free.size();
+}
+
 void Handle::Release() const {
     if (!IsAlive()) return;
     Slots& slots = AllSlots();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,9 @@ public:
     std::uint64_t Id() const { return std::uint64_t{generation_} << 32 | slot_; }
 
     bool operator==(const Handle&) const = default;
+
+    /// How many objects exist now, for checks that nothing is left behind.
+    static std::size_t LiveCount();
 
 private:
     friend class Object;

@@ -255,7 +255,6 @@ public:
     void UpdateBtnAirPlane() {}   // TODO(airport)
     void UpdateShopSale() {}      // TODO(boxes)
     void InitShopTime() {}        // TODO(boxes)
-    void InitCommon() {}          // TODO(decorations)
     void UpdateBtnBag() {}        // TODO(offers)
     void UpdateBagRed() {}        // TODO(offers)
     void UpdateTurnReddot() {}    // TODO(wheel)
@@ -334,9 +333,27 @@ public:
     static inline float addAdTimeMax = 0;
     /// Starts campaign row `buyId` with `add` seconds, once the office has charged for it.
     static void AddAdTime(int buyId, float add);
-    static inline Ref<Node> buyNo;                // TODO(decorations)
-    static void UnlockCommon(int /*slot*/) {}     // TODO(decorations)
-    static void UnlockCommonTip(int /*slot*/) {}  // TODO(decorations)
+
+    // The decorations in the scene: a child for each of the world's slots in each root, in slot order.
+    /// What stands on a slot before it is built.
+    static inline Ref<Node> buyNo;
+    /// The built decorations, hidden until then.
+    static inline Ref<Node> buyYes;
+    /// The markers over the slots for sale.
+    static inline Ref<Node> buyTip;
+    /// The boxes that a tap on a slot hits.
+    static inline Ref<Node> buyBox;
+    /// Finds the roots in the scene and shows each slot of the current world built or not, as stored. At the start and
+    /// whenever the roots have gone missing.
+    static void InitCommon();
+    /// Hides the slots of the first world until its opening decoration sequence is over.
+    static void InitCommonNode();
+    /// Shows the slots again once that sequence is over.
+    static void UnlockCommonNode();
+    /// Shows a slot's decoration built, and counts its bonus.
+    static void UnlockCommon(int slot);
+    /// Takes down a slot's marker.
+    static void UnlockCommonTip(int slot);
 };
 
 }  // namespace fm
