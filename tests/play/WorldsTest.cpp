@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/Strings.h"
 #include "support/GameTest.h"
 
 namespace fm {
@@ -41,7 +42,16 @@ TEST_P(EveryWorld, BuildsEachOfItsFarmsByTouchAndEachSells) {
     const std::string level = std::to_string(world);
     Do("put pref Game_WorldLevel " + level + "\nput save worldLevelKey " + level + "\nready");
     ASSERT_EQ(State("world"), world);
-    Do("grant coins 1e30\nplay until farms " + std::to_string(farmCount) + " 3600");
+    // The fortune stays below the next world's price, or the player would move on before building this one.
+    constexpr int kRounds = 60;
+    for (int round = 0; round < kRounds; ++round) {
+        if (static_cast<int>(SalesByFarm(Do("state")).size()) >= farmCount) break;
+        const double nextWorld = State("nextWorldPrice");
+        const double fortune = nextWorld > 0 ? nextWorld * 0.5 : 1e30;
+        const double coins = State("coins");
+        if (coins < fortune) Do("grant coins " + ToText(fortune - coins));
+        Do("play 60");
+    }
 
     const std::map<int, int> before = SalesByFarm(Do("state"));
     ASSERT_EQ(static_cast<int>(before.size()), farmCount);

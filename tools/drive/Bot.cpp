@@ -17,6 +17,7 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "state/GameManager.h"
 
 namespace fm {
 namespace {
@@ -167,6 +168,8 @@ void Bot::PlayOneMove() {
     driver_.Settle();
     const double now = Time::Elapsed();
     std::erase_if(resting_, [now](const auto& entry) { return entry.second <= now; });
+    // Between a world's purchase and the next world's start there is nothing of either to touch.
+    if (GameManager::Instance().isLoadingScene()) return driver_.RunSeconds(kIdleWait);
 
     // A finished site opens its farm at a tap: nothing is worth more.
     const List<Ref<Node>> sites = Probe::FinishedSites();
@@ -195,7 +198,7 @@ void Bot::PlayOneMove() {
     const bool affordable = canPay(state.nextFarmPrice) || worldAffordable;
 
     const List<SeenButton> buttons = ReachableButtons();
-    if (affordable && ScrollToNextFarm(buttons)) return;
+    if (canPay(state.nextFarmPrice) && !worldAffordable && ScrollToNextFarm(buttons)) return;
 
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
@@ -247,7 +250,7 @@ bool Bot::ScrollToNextFarm(const List<SeenButton>& buttons) {
     std::set<const Node*> inReach;
     for (const SeenButton& button : buttons) inReach.insert(&*button.node);
     for (const Rule& rule : kRules) {
-        if (!rule.buysFarm || rule.use != Use::Raise) continue;
+        if (rule.goal != Goal::Farm || rule.use != Use::Raise) continue;
         for (const Ref<Node>& button : FindNodes(rule.pathEnd)) {
             const Ref<RectTransform> own = button->Get<RectTransform>();
             if (inReach.contains(&*button) || !own) continue;
