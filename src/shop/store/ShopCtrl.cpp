@@ -75,6 +75,14 @@ bool IsNoAds(std::string_view productId) {
     return productId == IGame::noAdsId_ios || productId == IGame::noAdsId_android;
 }
 
+/// Credits the gems of a completed purchase at once, so that they are saved with it: a flight that credited them on
+/// landing would lose them to a crash while in the air. The flight from `from` carries nothing and is only seen.
+void GrantPurchasedGems(Vec3 from, double gems) {
+    if (gems <= 0) return;
+    PlayerMgr::Instance().AddItem(Item::Gem, gems, ItemGetType::Award);
+    EffectCtrl::Instance().ShowFlyGemAnim(from, 0, ItemGetType::Award);
+}
+
 Ptr<UIMainMenuPanel> MainScreen() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     return main ? &*main : nullptr;
@@ -195,10 +203,7 @@ void ShopCtrl::BuySuccess(const StoreProduct& product) {
     if (!row) return;
 
     // The product's own gems, once, from the button that bought it if this world has one.
-    if (row->getNum > 0) {
-        const Vec3 from = gemPos != Vec3{0} ? gemPos : giftPos;
-        EffectCtrl::Instance().ShowFlyGemAnim(from, row->getNum, ItemGetType::Award);
-    }
+    GrantPurchasedGems(gemPos != Vec3{0} ? gemPos : giftPos, row->getNum);
     if (giftPos != Vec3{0}) {
         if (const Ref<GiftBagPanel> page = VoUIPage::GetPage<GiftBagPanel>()) {
             page->Fly();
@@ -242,7 +247,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
     if (id == "christgift") {
         IGame::SetChristgift();
         if (main && main->christmasLogic) main->christmasLogic->CLOSE();
-        EffectCtrl::Instance().ShowFlyGemAnim(Vec3{0}, ValueClass::christgem[0], ItemGetType::Award);
+        GrantPurchasedGems(Vec3{0}, ValueClass::christgem[0]);
         ReportPurchase({"christgift", ""});
     }
     if (id == "recommend3" || id == "recommend2") {
@@ -314,7 +319,7 @@ void ShopCtrl::SetRecommend(bool recomend1) {
     GoddessGift();
     EmployAgent();
     const double gems = recomend1 ? ValueClass::freerecommend[0] : ValueClass::adrecommend[0];
-    EffectCtrl::Instance().ShowFlyGemAnim(Vec3{0}, gems, ItemGetType::Award);
+    GrantPurchasedGems(Vec3{0}, gems);
     const Ptr<UIMainMenuPanel> main = MainScreen();
     if (main && main->recommendLogic) main->recommendLogic->BuyResult(true);
 }

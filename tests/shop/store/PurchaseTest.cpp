@@ -64,12 +64,32 @@ TEST_F(PurchaseTest, AGemPackFromItsRowFliesItsGemsFromTheRowOnce) {
     RunFrames(2);
     EXPECT_FALSE(IAP_Ctrl::IsBuying());
     EXPECT_LT(glm::distance(GemFlightStart(), kRowButton), 0.01f);
-    EXPECT_EQ(State("gems"), 0) << "credited when the flight lands";
+    EXPECT_EQ(State("gems"), 500) << "paid gems count before their flight lands";
     Do("wait 3");
-    EXPECT_EQ(State("gems"), 500);
+    EXPECT_EQ(State("gems"), 500) << "and not again when it lands";
     EXPECT_EQ(Events(), "shop_ui_new AJZQPurchase:4.99");
-    Do("wait 3");
-    EXPECT_EQ(State("gems"), 500);
+}
+
+TEST_F(PurchaseTest, PaidGemsOutliveACrashWhileTheyAreInTheAir) {
+    // A pack, the seasonal pack and the recommended pack each bring gems; the game is killed right after each.
+    ASSERT_TRUE(RunApart(R"drive(
+ready
+wait 2.5
+store ask 500diamond
+wait 0.2
+restart kill
+ready
+expect gems == 500
+store ask christgift
+wait 0.2
+restart kill
+ready
+store ask recommend2
+wait 0.2
+kill
+)drive"));
+    Do("ready");
+    EXPECT_EQ(State("gems"), 500 + ValueClass::christgem[0] + ValueClass::adrecommend[0]);
 }
 
 TEST_F(PurchaseTest, AFailedOrCancelledPurchaseGrantsNothingAndForgetsItsButton) {
