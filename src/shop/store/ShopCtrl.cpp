@@ -21,6 +21,7 @@
 #include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/offline/OfflineAgentEvent.h"
 #include "screens/main/offline/OfflineAgentPanel.h"
+#include "screens/main/offline/OfflineMgr.h"
 #include "screens/main/offline/OfflineUIEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -44,6 +45,7 @@ namespace fm {
 namespace {
 
 constexpr const char* kPurchasedText = "1809";
+constexpr const char* kAgentId = "EmployAgent";
 constexpr const char* kLibertyPath = "Prefabs/Liberty/liberty_0";
 /// The placeholder that the statue takes the place of, in the worlds that have one.
 constexpr const char* kLibertyPlaceholder = "Mesh/zyns";
@@ -155,17 +157,27 @@ void ShopCtrl::OnBuyCoinGoods(int goodsId, Vec3 pos) {
 }
 
 void ShopCtrl::OnBuyGiftBag(int goodsId, Vec3 pos) {
-    if (!_mgr.GetGemGoodsConfigById(goodsId) || IAP_Ctrl::IsBuying()) return;
+    if (!_mgr.GetGemGoodsConfigById(goodsId) || IAP_Ctrl::IsBuying() || IsOwnedPack(goodsId)) return;
     _giftFlyGemTargetPos = pos;
     RequestGemRow(goodsId);
 }
 
 void ShopCtrl::OnBuyOfflineAgent(int goodsId) {
-    RequestGemRow(goodsId);
+    if (!IsOwnedPack(goodsId)) RequestGemRow(goodsId);
 }
 
 void ShopCtrl::OnBuyNewPlayerGift(int goodsId) {
     RequestGemRow(goodsId);
+}
+
+bool ShopCtrl::IsOwnedPack(int goodsId) const {
+    const Ptr<const GemGoodsConfig> row = _mgr.GetGemGoodsConfigById(goodsId);
+    if (!row) return false;
+    // The statue opens the gift bag's page also once the bag is owned; a second purchase would be charged for nothing.
+    const bool owned = (row->productId == IGame::id_nvshen && _mgr.hasDoubleGiftBag()) ||
+                       (row->productId == kAgentId && OfflineMgr::Instance().GetHasOfflineAgent());
+    if (owned) Log::Message("已经拥有，不再购买：{}", row->productId);
+    return owned;
 }
 
 void ShopCtrl::ShowOfflineAgentPanel() {
@@ -224,7 +236,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
             {{"method", "GoddessGift"}, {"item_num", ToText(row.getNum)}, {"item_left", GemsLeft()}});
         ReportPurchase({"goldendoor", "y1gmte"});
     }
-    if (id == "EmployAgent") {
+    if (id == kAgentId) {
         EmployAgent();
         ReportPurchase({"manager", "m8kpwu"});
     }

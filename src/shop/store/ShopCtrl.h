@@ -68,6 +68,8 @@ public:
 private:
     /// Asks the store for the product of that gem goods row, unless there is none or a purchase runs.
     void RequestGemRow(int goodsId);
+    /// Whether that row is the gift bag or the offline agent, and already owned.
+    bool IsOwnedPack(int goodsId) const;
     /// The grants by product that follow the gems.
     void GrantByProduct(const StoreProduct& product, const GemGoodsConfig& row);
     void GrantSubscription();

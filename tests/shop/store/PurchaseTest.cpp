@@ -6,6 +6,7 @@
 #include "foundation/names/PathUtil.h"
 #include "foundation/save/SaveKey.h"
 #include "scene/effects/EffectStage.h"
+#include "screens/main/offline/OfflineUIEvent.h"
 #include "shop/store/GiftBagEvent.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/store/ShopEvent.h"
@@ -181,6 +182,18 @@ TEST_F(PurchaseTest, TheGiftBagsStatueStandsInEachLaterWorldAndATapOnItOpensTheB
     EXPECT_EQ(Node::Find("libertySpawnPoint")->ChildCount(), 1);
     EXPECT_EQ(State("gems"), 300) << "granted once";
     heard.Cancel();
+}
+
+TEST_F(PurchaseTest, AnOwnedGiftBagOrHelperIsNotSoldAgain) {
+    Start();
+    Do("store ask GoddessGift\nwait 1\nstore ask EmployAgent\nwait 1");
+    const double gems = State("gems");
+    GiftBagEvent::onBuyGiftBag.Raise(ShopMgr::Instance().GetGiftBagData().goodsId, kRowButton);
+    EXPECT_FALSE(IAP_Ctrl::IsBuying()) << "the statue's page still offers the bag";
+    OfflineUIEvent::onBuyOfflineAgent.Raise(ShopMgr::Instance().GetOfflineAgentData().goodsId);
+    EXPECT_FALSE(IAP_Ctrl::IsBuying());
+    Do("wait 2");
+    EXPECT_EQ(State("gems"), gems);
 }
 
 TEST_F(PurchaseTest, TheSubscriptionsRewardWaitsForAPurchaseOnANewDayOrFromItsOwnPage) {
