@@ -154,6 +154,19 @@ TEST_F(PurchaseTest, AResultThatComesBeforeTheMainScreenWaitsForIt) {
     EXPECT_EQ(State("gems"), 580);
 }
 
+TEST_F(PurchaseTest, APurchaseThatWaitsForTheNextWorldIsGrantedAtTheNextStartIfTheGameEndsFirst) {
+    Start();
+    Do("store ask 1200diamond");
+    GameManager::Instance().LoadSceneBySceneName("mainScene1");
+    Do("wait 0.3");
+    ASSERT_TRUE(IAP_Ctrl::IsBuying()) << "its result waits for the world";
+    EXPECT_EQ(SaveFile::Load<List<std::string>>(IAP_Ctrl::kUngrantedKey), List<std::string>{"1200diamond"});
+
+    // The game ends before the world is there; the next start grants it, once.
+    ASSERT_TRUE(RunApart("ready\nwait 0.5\nexpect gems == 1200\nrestart kill\nready\nwait 0.5\nexpect gems == 1200\n"));
+    EXPECT_EQ(SaveFile::Load<List<std::string>>(IAP_Ctrl::kUngrantedKey), List<std::string>{});
+}
+
 TEST_F(PurchaseTest, TheRecommendedPackGrantsAllItHoldsAndStoresBothFlags) {
     Start();
     Do("store ask recommend2\nwait 3");
