@@ -1,5 +1,6 @@
 #include "shop/store/IAP_Ctrl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -86,6 +87,26 @@ std::string TitleOf(const GemGoodsConfig& row) {
     return row.productId;
 }
 
+List<std::string> LoadUngranted() {
+    return SaveFile::Load<List<std::string>>(IAP_Ctrl::kUngrantedKey, {});
+}
+
+/// Keeps a completed purchase in the save until it has been granted.
+void StoreUngranted(const std::string& productId) {
+    List<std::string> ids = LoadUngranted();
+    ids.push_back(productId);
+    SaveFile::Save(IAP_Ctrl::kUngrantedKey, ids);
+}
+
+/// Within the frame of the grant, and so in the same write.
+void ForgetUngranted(const std::string& productId) {
+    List<std::string> ids = LoadUngranted();
+    const auto found = std::ranges::find(ids, productId);
+    if (found == ids.end()) return;
+    ids.erase(found);
+    SaveFile::Save(IAP_Ctrl::kUngrantedKey, ids);
+}
+
 void Deliver(const PurchaseResult& result) {
     const StoreProduct& product = result.product;
     if (result.outcome != PurchaseOutcome::Bought) {
@@ -93,6 +114,7 @@ void Deliver(const PurchaseResult& result) {
         return;
     }
     State().buying = false;
+    ForgetUngranted(product.id);
     Log::Message("购买成功：{}", product.id);
     // Each step on its own, so that a fault in the grant still leaves the product owned and reported.
     Contain("the grant of a purchase", [&] { IAPEvent::onPurchaseSuccess.Raise(product); });
@@ -114,6 +136,7 @@ void IapState::Step() {
 
 void OnStoreFinished(const std::string& id, PurchaseOutcome outcome) {
     const StoreProduct* known = IAP_Ctrl::FindProduct(id);
+    if (outcome == PurchaseOutcome::Bought) StoreUngranted(id);
     State().held.push_back({known ? *known : StoreProduct{id, id, ""}, outcome});
 }
 
@@ -133,6 +156,11 @@ void IAP_Ctrl::Init() {
     IapState& state = State();
     if (state.started) return;
     state.started = true;
+    // What was paid for in a run that ended before it was granted.
+    for (const std::string& id : LoadUngranted()) {
+        Log::Message("上次购买尚未发放：{}", id);
+        state.held.push_back({StoreProduct{id, id, ""}, PurchaseOutcome::Bought});
+    }
 
     List<StoreProduct> products;
     for (const GemGoodsConfig& row : GameDataManager::Instance().GetAllGemGoodsConfigs()) {

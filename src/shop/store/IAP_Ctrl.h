@@ -12,11 +12,15 @@ namespace fm {
 /// The game's side of the store: it asks for purchases, shows the waiting overlay, hands each result to the game
 /// once the main screen can take it, and keeps the ownership flags.
 ///
-/// One purchase runs at a time. Its result waits, also across a world change or a restart's first frames, until a
-/// world's main screen has started; then a success raises `IAPEvent::onPurchaseSuccess` (the shop's grant), sets
-/// the ownership flags and reports the revenue, and a failure or a cancel grants nothing.
+/// One purchase runs at a time. Its result waits, also across a world change, a restart's first frames or a crash,
+/// until a world's main screen has started; then a success raises `IAPEvent::onPurchaseSuccess` (the shop's grant),
+/// sets the ownership flags and reports the revenue, and a failure or a cancel grants nothing.
 class IAP_Ctrl {
 public:
+    /// The save file's list of purchases that have completed and are not yet granted, by product id. A run that ends
+    /// before their grant hands them on at its next start.
+    static constexpr const char* kUngrantedKey = "ungrantedPurchasesKey";
+
     /// Opens the store with every product of the gem goods table, named from the texts. Once, at boot.
     static void Init();
     /// Asks for the product; the no-ads product answers to both of its ids, and any id to its own lower case. Nothing

@@ -21,6 +21,7 @@
 #include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/offline/OfflineAgentEvent.h"
 #include "screens/main/offline/OfflineAgentPanel.h"
+#include "screens/main/offline/OfflineMgr.h"
 #include "screens/main/offline/OfflineUIEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -44,6 +45,7 @@ namespace fm {
 namespace {
 
 constexpr const char* kPurchasedText = "1809";
+constexpr const char* kAgentId = "EmployAgent";
 constexpr const char* kLibertyPath = "Prefabs/Liberty/liberty_0";
 /// The placeholder that the statue takes the place of, in the worlds that have one.
 constexpr const char* kLibertyPlaceholder = "Mesh/zyns";
@@ -73,6 +75,14 @@ void ReportPurchase(const PurchaseReport& report) {
 
 bool IsNoAds(std::string_view productId) {
     return productId == IGame::noAdsId_ios || productId == IGame::noAdsId_android;
+}
+
+/// Credits the gems of a completed purchase at once, so that they are saved with it: a flight that credited them on
+/// landing would lose them to a crash while in the air. The flight from `from` carries nothing and is only seen.
+void GrantPurchasedGems(Vec3 from, double gems) {
+    if (gems <= 0) return;
+    PlayerMgr::Instance().AddItem(Item::Gem, gems, ItemGetType::Award);
+    EffectCtrl::Instance().ShowFlyGemAnim(from, 0, ItemGetType::Award);
 }
 
 Ptr<UIMainMenuPanel> MainScreen() {
@@ -147,17 +157,27 @@ void ShopCtrl::OnBuyCoinGoods(int goodsId, Vec3 pos) {
 }
 
 void ShopCtrl::OnBuyGiftBag(int goodsId, Vec3 pos) {
-    if (!_mgr.GetGemGoodsConfigById(goodsId) || IAP_Ctrl::IsBuying()) return;
+    if (!_mgr.GetGemGoodsConfigById(goodsId) || IAP_Ctrl::IsBuying() || IsOwnedPack(goodsId)) return;
     _giftFlyGemTargetPos = pos;
     RequestGemRow(goodsId);
 }
 
 void ShopCtrl::OnBuyOfflineAgent(int goodsId) {
-    RequestGemRow(goodsId);
+    if (!IsOwnedPack(goodsId)) RequestGemRow(goodsId);
 }
 
 void ShopCtrl::OnBuyNewPlayerGift(int goodsId) {
     RequestGemRow(goodsId);
+}
+
+bool ShopCtrl::IsOwnedPack(int goodsId) const {
+    const Ptr<const GemGoodsConfig> row = _mgr.GetGemGoodsConfigById(goodsId);
+    if (!row) return false;
+    // The statue opens the gift bag's page also once the bag is owned; a second purchase would be charged for nothing.
+    const bool owned = (row->productId == IGame::id_nvshen && _mgr.hasDoubleGiftBag()) ||
+                       (row->productId == kAgentId && OfflineMgr::Instance().GetHasOfflineAgent());
+    if (owned) Log::Message("已经拥有，不再购买：{}", row->productId);
+    return owned;
 }
 
 void ShopCtrl::ShowOfflineAgentPanel() {
@@ -195,10 +215,7 @@ void ShopCtrl::BuySuccess(const StoreProduct& product) {
     if (!row) return;
 
     // The product's own gems, once, from the button that bought it if this world has one.
-    if (row->getNum > 0) {
-        const Vec3 from = gemPos != Vec3{0} ? gemPos : giftPos;
-        EffectCtrl::Instance().ShowFlyGemAnim(from, row->getNum, ItemGetType::Award);
-    }
+    GrantPurchasedGems(gemPos != Vec3{0} ? gemPos : giftPos, row->getNum);
     if (giftPos != Vec3{0}) {
         if (const Ref<GiftBagPanel> page = VoUIPage::GetPage<GiftBagPanel>()) {
             page->Fly();
@@ -219,7 +236,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
             {{"method", "GoddessGift"}, {"item_num", ToText(row.getNum)}, {"item_left", GemsLeft()}});
         ReportPurchase({"goldendoor", "y1gmte"});
     }
-    if (id == "EmployAgent") {
+    if (id == kAgentId) {
         EmployAgent();
         ReportPurchase({"manager", "m8kpwu"});
     }
@@ -242,7 +259,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
     if (id == "christgift") {
         IGame::SetChristgift();
         if (main && main->christmasLogic) main->christmasLogic->CLOSE();
-        EffectCtrl::Instance().ShowFlyGemAnim(Vec3{0}, ValueClass::christgem[0], ItemGetType::Award);
+        GrantPurchasedGems(Vec3{0}, ValueClass::christgem[0]);
         ReportPurchase({"christgift", ""});
     }
     if (id == "recommend3" || id == "recommend2") {
@@ -314,7 +331,7 @@ void ShopCtrl::SetRecommend(bool recomend1) {
     GoddessGift();
     EmployAgent();
     const double gems = recomend1 ? ValueClass::freerecommend[0] : ValueClass::adrecommend[0];
-    EffectCtrl::Instance().ShowFlyGemAnim(Vec3{0}, gems, ItemGetType::Award);
+    GrantPurchasedGems(Vec3{0}, gems);
     const Ptr<UIMainMenuPanel> main = MainScreen();
     if (main && main->recommendLogic) main->recommendLogic->BuyResult(true);
 }

@@ -20,8 +20,9 @@ struct StoreProduct;
 /// The shop of one world: it opens the shop's pages, asks the store for what they buy, and grants each purchase by
 /// its product. A new world makes a new one over the same `ShopMgr`.
 ///
-/// A product's gems are granted once, when its purchase completes: they fly from where the player pressed to buy, or
-/// from the middle of the screen for a purchase that no button of this world asked for.
+/// A product's gems are granted once, and count as soon as its purchase completes, so that they are saved with it; then
+/// they are seen to fly from where the player pressed to buy, or from the middle of the screen for a purchase that no
+/// button of this world asked for.
 class ShopCtrl : public Object {
 public:
     ShopCtrl();
@@ -67,6 +68,8 @@ public:
 private:
     /// Asks the store for the product of that gem goods row, unless there is none or a purchase runs.
     void RequestGemRow(int goodsId);
+    /// Whether that row is the gift bag or the offline agent, and already owned.
+    bool IsOwnedPack(int goodsId) const;
     /// The grants by product that follow the gems.
     void GrantByProduct(const StoreProduct& product, const GemGoodsConfig& row);
     void GrantSubscription();

@@ -6,6 +6,7 @@
 #include "foundation/names/PathUtil.h"
 #include "foundation/save/SaveKey.h"
 #include "scene/effects/EffectStage.h"
+#include "screens/main/offline/OfflineUIEvent.h"
 #include "shop/store/GiftBagEvent.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/store/ShopEvent.h"
@@ -64,12 +65,32 @@ TEST_F(PurchaseTest, AGemPackFromItsRowFliesItsGemsFromTheRowOnce) {
     RunFrames(2);
     EXPECT_FALSE(IAP_Ctrl::IsBuying());
     EXPECT_LT(glm::distance(GemFlightStart(), kRowButton), 0.01f);
-    EXPECT_EQ(State("gems"), 0) << "credited when the flight lands";
+    EXPECT_EQ(State("gems"), 500) << "paid gems count before their flight lands";
     Do("wait 3");
-    EXPECT_EQ(State("gems"), 500);
+    EXPECT_EQ(State("gems"), 500) << "and not again when it lands";
     EXPECT_EQ(Events(), "shop_ui_new AJZQPurchase:4.99");
-    Do("wait 3");
-    EXPECT_EQ(State("gems"), 500);
+}
+
+TEST_F(PurchaseTest, PaidGemsOutliveACrashWhileTheyAreInTheAir) {
+    // A pack, the seasonal pack and the recommended pack each bring gems; the game is killed right after each.
+    ASSERT_TRUE(RunApart(R"drive(
+ready
+wait 2.5
+store ask 500diamond
+wait 0.2
+restart kill
+ready
+expect gems == 500
+store ask christgift
+wait 0.2
+restart kill
+ready
+store ask recommend2
+wait 0.2
+kill
+)drive"));
+    Do("ready");
+    EXPECT_EQ(State("gems"), 500 + ValueClass::christgem[0] + ValueClass::adrecommend[0]);
 }
 
 TEST_F(PurchaseTest, AFailedOrCancelledPurchaseGrantsNothingAndForgetsItsButton) {
@@ -133,6 +154,19 @@ TEST_F(PurchaseTest, AResultThatComesBeforeTheMainScreenWaitsForIt) {
     EXPECT_EQ(State("gems"), 580);
 }
 
+TEST_F(PurchaseTest, APurchaseThatWaitsForTheNextWorldIsGrantedAtTheNextStartIfTheGameEndsFirst) {
+    Start();
+    Do("store ask 1200diamond");
+    GameManager::Instance().LoadSceneBySceneName("mainScene1");
+    Do("wait 0.3");
+    ASSERT_TRUE(IAP_Ctrl::IsBuying()) << "its result waits for the world";
+    EXPECT_EQ(SaveFile::Load<List<std::string>>(IAP_Ctrl::kUngrantedKey), List<std::string>{"1200diamond"});
+
+    // The game ends before the world is there; the next start grants it, once.
+    ASSERT_TRUE(RunApart("ready\nwait 0.5\nexpect gems == 1200\nrestart kill\nready\nwait 0.5\nexpect gems == 1200\n"));
+    EXPECT_EQ(SaveFile::Load<List<std::string>>(IAP_Ctrl::kUngrantedKey), List<std::string>{});
+}
+
 TEST_F(PurchaseTest, TheRecommendedPackGrantsAllItHoldsAndStoresBothFlags) {
     Start();
     Do("store ask recommend2\nwait 3");
@@ -161,6 +195,18 @@ TEST_F(PurchaseTest, TheGiftBagsStatueStandsInEachLaterWorldAndATapOnItOpensTheB
     EXPECT_EQ(Node::Find("libertySpawnPoint")->ChildCount(), 1);
     EXPECT_EQ(State("gems"), 300) << "granted once";
     heard.Cancel();
+}
+
+TEST_F(PurchaseTest, AnOwnedGiftBagOrHelperIsNotSoldAgain) {
+    Start();
+    Do("store ask GoddessGift\nwait 1\nstore ask EmployAgent\nwait 1");
+    const double gems = State("gems");
+    GiftBagEvent::onBuyGiftBag.Raise(ShopMgr::Instance().GetGiftBagData().goodsId, kRowButton);
+    EXPECT_FALSE(IAP_Ctrl::IsBuying()) << "the statue's page still offers the bag";
+    OfflineUIEvent::onBuyOfflineAgent.Raise(ShopMgr::Instance().GetOfflineAgentData().goodsId);
+    EXPECT_FALSE(IAP_Ctrl::IsBuying());
+    Do("wait 2");
+    EXPECT_EQ(State("gems"), gems);
 }
 
 TEST_F(PurchaseTest, TheSubscriptionsRewardWaitsForAPurchaseOnANewDayOrFromItsOwnPage) {
