@@ -207,21 +207,24 @@ TEST_F(ShopPagesTest, TheGiftBagPageShowsItsGemsAndPriceAndAsksForItsOwnRow) {
     Do("wait 1");
     EXPECT_NEAR(moveBg->offset.x - before.x, 0.2f, 0.02f);
 
+    // Once the store names its own price, the page shows it.
+    OpenStore({0, 1, 2, 3, 4, 5});
+    GiftBagEvent::showGiftBagPanel.Raise();
+    Do("wait 1");
+    EXPECT_EQ(ErrorOf("expect label costNumTxt == €6,49"), "");
+
     Do("tap buyBtn");
     const auto& goods = GameDataManager::Instance().GetAllGemGoodsConfigs();
     ASSERT_TRUE(goods.HasIndex(requested));
     EXPECT_EQ(goods[requested].productId, "GoddessGift");
 
-    // The grant flies the gems for the eye and closes the page.
-    VoUIPage::GetPage<GiftBagPanel>()->Fly();
-    VoUIPage::GetPage<GiftBagPanel>()->Hide();
-    Do("wait 1");
+    // The store answers: the grant flies the gems for the eye and closes the page.
+    Do("wait 2");
     EXPECT_FALSE(Shown(Node::Find("GiftBagPanel")));
 
-    OpenStore({0, 1, 2, 3, 4, 5});
+    // Once owned, the statue still opens the page, which then sells nothing.
     GiftBagEvent::showGiftBagPanel.Raise();
-    Do("wait 1");
-    EXPECT_EQ(ErrorOf("expect label costNumTxt == €6,49"), "");
+    Do("wait 1\nexpect not visible buyBtn\nexpect visible hasBuyImg\nexpect text Yours for good");
 }
 
 TEST_F(ShopPagesTest, ABoxShopGemRowPricesItselfOnceFromTheStoreAndAsksForItsPack) {

@@ -12,6 +12,7 @@
 #include "scene/effects/EffectStage.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/store/GiftBagEvent.h"
+#include "shop/store/ShopMgr.h"
 #include "shop/store/ShopRecords.h"
 #include "state/Data.h"
 
@@ -42,6 +43,7 @@ void GiftBagPanel::Awake(Ref<Node>) {
     awardGemTxt = Find<MyText>("awardGemTxt");
     costNumTxt = Find<MyText>("costNumTxt");
     titleTxt = Find("titleTxt");
+    hasBuyImg = Find("hasBuyImg");
     moveBg = Find<Image>("moveBg");
     offsetX = offsetY = 0;
     speedX = speedY = kMoveSpeed;
@@ -60,6 +62,10 @@ void GiftBagPanel::Active() {
     StartMoveBg();
     if (awardGemTxt) awardGemTxt->SetText(kAwardTextId, ToText(data->count));
     if (costNumTxt) costNumTxt->SetContent(Data::GetIAPPrice(data->goodsId));
+    // The statue opens this page also once the bag is owned, which it then only shows.
+    const bool owned = ShopMgr::Instance().hasDoubleGiftBag();
+    if (buyBtn) buyBtn->node->SetActive(!owned);
+    if (hasBuyImg) hasBuyImg->SetActive(owned);
 }
 
 void GiftBagPanel::StartMoveBg() {

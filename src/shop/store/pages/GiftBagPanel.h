@@ -41,6 +41,8 @@ private:
     Ref<MyButton> goBackBtn, buyBtn;
     Ref<MyText> awardGemTxt, costNumTxt;
     Ref<Node> titleTxt;
+    /// Stands in for the buy button once the bag is owned.
+    Ref<Node> hasBuyImg;
     Ref<Image> moveBg;
     /// Taken from "moveBg" when the background first moves.
     Ref<Image> moveBgMat;
