@@ -4,6 +4,8 @@
 
 namespace fm {
 
+class ItemUpgrade;
+
 class UIShop : public Component {
 public:
     void UpdateBtnState() {}  // TODO(boxes)
@@ -15,6 +17,8 @@ public:
     void OpenToSale() {}  // TODO(boxes)
     /// Opens at the gem goods.
     void OpenToBuyDiamond() {}  // TODO(boxes)
+    /// Shows a card as the player holds it; nothing without a card face.
+    static void LoadUpgradeItem(Ref<ItemUpgrade> item, int cardId);
 };
 
 }  // namespace fm
