@@ -81,6 +81,7 @@
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
+#include "shop/cards/BoxReveal.h"
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
@@ -232,6 +233,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemUpgrade>();
     ComponentType::Register<UIUpgrade>();
     ComponentType::Register<CardAchievementLogic>();
+    ComponentType::Register<BoxReveal>();
 }
 
 }  // namespace fm
