@@ -310,7 +310,7 @@ void BoxReveal::GiveCard(int cardId, int exp) {
     if (!ItemUpgrade::IsCard(cardId) || !IGame::upgradeLv.HasIndex(cardId)) {
         Log::Error("the box holds card {}, which has no row", cardId);
         addedList.push_back(0);
-        Tween::Delay(this, 0, [this] { GiveNext(); });
+        Tween::Delay(this, 0, [this] { GiveNextOrSummary(); });
         return;
     }
     if (card) {

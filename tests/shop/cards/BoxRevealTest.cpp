@@ -122,6 +122,14 @@ TEST_F(BoxRevealTest, AnOverlayClosedMidwayStillGivesEveryCard) {
     EXPECT_TRUE(reveal->cardList.empty());
 }
 
+TEST_F(BoxRevealTest, ACardOutsideTheTableIsPassedOverAndTheRestStillCome) {
+    reveal->BoxShow(0, {99, kWheatPrice}, {10, 10}, -1, 0);
+    RunSeconds(3);
+    EXPECT_EQ(IGame::upgradeExp[kWheatPrice], 10);
+    EXPECT_TRUE(reveal->cardList.empty());
+    EXPECT_EQ(TakeFaults(), 0);
+}
+
 TEST_F(BoxRevealTest, ACardAtItsHighestLevelShowsTheMaximumAndTakesNothing) {
     IGame::upgradeLv[kOffline] = Upgrade::kMaxLevel;
     reveal->BoxShow(1, {kOffline}, {60}, -1, 0);
