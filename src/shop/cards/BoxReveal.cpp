@@ -118,6 +118,8 @@ void BoxReveal::Describe(Schema& schema) {
     schema.Field("getNum", &BoxReveal::getNum);
     schema.OptionalField("getNumPlate", &BoxReveal::getNumPlate);
     schema.OptionalField("tapHint", &BoxReveal::tapHint);
+    schema.OptionalField("levelUpTip", &BoxReveal::levelUpTip);
+    schema.OptionalField("summaryTitle", &BoxReveal::summaryTitle);
     schema.Method("BtnUIBoxBg", &BoxReveal::BtnUIBoxBg);
     schema.Method("OnCloseAwardPanel", &BoxReveal::OnCloseAwardPanel);
 }
@@ -198,6 +200,8 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
     Show(effectBox2, false);
     Show(card, false);
     Show(tapHint, false);
+    Show(levelUpTip, false);
+    Show(summaryTitle, false);
     Show(getNum, coinOrDiamond < 0);
     Show(getNumPlate, coinOrDiamond < 0);
     for (const Ref<ItemUpgrade>& summary : preCards) Show(NodeOf(summary) ? summary->node->Parent() : nullptr, false);
@@ -307,6 +311,7 @@ void BoxReveal::GiveCard(int cardId, int exp) {
     ShowQuality(0);
     canGoFast = false;
     Show(tapHint, false);
+    Show(levelUpTip, false);
     if (!ItemUpgrade::IsCard(cardId) || !IGame::upgradeLv.HasIndex(cardId)) {
         Log::Error("the box holds card {}, which has no row", cardId);
         addedList.push_back(0);
@@ -371,6 +376,11 @@ void BoxReveal::Settle(int cardId, int levelBefore, bool levelled) {
         return;
     }
     Play("Shop_CardUpgrade");
+    if (levelUpTip) {
+        levelUpTip->SetActive(true);
+        levelUpTip->SetLocalScale(0.3f);
+        Tween::Scale(levelUpTip, 1, kPunchHalf * 2).SetEase(Ease::OutBack).SetOwner(this);
+    }
     cardTween = Tween::Slide(bar, 1, kBarFill)
                     .SetDelay(kBarAfter)
                     .SetOwner(this)
@@ -405,6 +415,7 @@ void BoxReveal::Settle(int cardId, int levelBefore, bool levelled) {
 
 void BoxReveal::FadeOut(float seconds, float wait) {
     ShowQuality(0);
+    Show(levelUpTip, false);
     if (!card) return GiveNextOrSummary();
     cardTween = Tween::Fade(card, 0, seconds).SetOwner(this).OnComplete([this, wait] {
         cardTween = Tween::Delay(this, wait, [this] { GiveNextOrSummary(); });
@@ -434,6 +445,8 @@ void BoxReveal::ShowAwardListPanel(int /*unused*/) {
     Show(getNum, false);
     Show(getNumPlate, false);
     Show(tapHint, false);
+    Show(levelUpTip, false);
+    Show(summaryTitle, true);
     if (closeBtn) closeBtn->node->SetActive(true);
     const int count = std::min(cardList2.Count(), preCards.Count());
     const Vec3 offset = count == 1 || count == kThreeCards ? kLowerRow : Vec3(0);

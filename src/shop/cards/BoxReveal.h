@@ -48,6 +48,9 @@ public:
     Ref<Node> getNumPlate;
     /// Tells that a tap goes on.
     Ref<Node> tapHint;
+    /// Cheers a card that gained a level, and heads the summary.
+    Ref<Node> levelUpTip;
+    Ref<Node> summaryTitle;
 
     // Made at set-up.
     Ref<MyButton> closeBtn;
