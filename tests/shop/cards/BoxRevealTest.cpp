@@ -151,5 +151,29 @@ TEST_F(BoxRevealTest, GemsFlyFromTheBoxAndTheOverlayGoesByItself) {
     EXPECT_EQ(State("gems"), before + 25);
 }
 
+/// The reveal's texts fit in each language, on a card that levels up and in the summary.
+class BoxRevealTextTest : public BoxRevealTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.engine.locale = GetParam();
+        options.strictText = true;
+        Reopen();
+        BoxRevealTest::SetUp();
+    }
+};
+
+TEST_P(BoxRevealTextTest, EveryTextFits) {
+    reveal->BoxShow(1, {kOffline, kWheatPrice}, {60, 10}, -1, 0);
+    RunSeconds(1.6);
+    Do("shot " + tempDir + "/card.png");
+    Do("tap 270,480");
+    RunSeconds(2);
+    Do("tap 270,480");
+    RunSeconds(0.6);
+    Do("shot " + tempDir + "/summary.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoxRevealTextTest, testing::Values("en_US", "zh_CN", "zh_TW", "ja_JP", "ko_KR"));
+
 }  // namespace
 }  // namespace fm
