@@ -22,6 +22,7 @@
 #include "state/IGame.h"
 #include "state/config/builtin/Upgrade.h"
 #include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
 namespace {
@@ -86,10 +87,6 @@ void Show(const Ref<T>& thing, bool shown) {
 
 void Show(const Ref<Node>& thing, bool shown) {
     if (thing) thing->SetActive(shown);
-}
-
-Ref<Node> NodeOf(const Ref<ItemUpgrade>& face) {
-    return face ? face->node : nullptr;
 }
 
 int LevelOf(int card) {
@@ -204,8 +201,9 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
     Show(summaryTitle, false);
     Show(getNum, coinOrDiamond < 0);
     Show(getNumPlate, coinOrDiamond < 0);
-    for (const Ref<ItemUpgrade>& summary : preCards) Show(NodeOf(summary) ? summary->node->Parent() : nullptr, false);
+    HideSummary();
     canGoFast = false;
+    if (coinOrDiamond == kCoins || coinOrDiamond == kGems) pendingAward_ = {coinOrDiamond, num};
 
     if (!box) return;
     box->SetActive(true);
@@ -235,6 +233,7 @@ void BoxReveal::Opened(int coinOrDiamond, double num) {
         return;
     }
     Tween::Delay(this, kAwardFlightAfter, [this, coinOrDiamond, num] {
+        pendingAward_.reset();
         EffectCtrl& effects = EffectCtrl::Instance();
         if (coinOrDiamond == kCoins) effects.ShowFlyCoinAnim(BoxPosition(), num, ItemGetType::Award);
         if (coinOrDiamond == kGems) effects.ShowFlyGemAnim(BoxPosition(), num, ItemGetType::Award);
@@ -268,6 +267,11 @@ void BoxReveal::GiveNext() {
 }
 
 void BoxReveal::GiveRemaining() {
+    if (pendingAward_) {
+        const auto [kind, amount] = *pendingAward_;
+        pendingAward_.reset();
+        PlayerMgr::Instance().AddItem(kind == kCoins ? Item::Coin : Item::Gem, amount, ItemGetType::Award);
+    }
     if (cardList.empty()) return;
     for (int i = 0; i < cardList.Count(); ++i) {
         const int given = cardList[i];
@@ -283,6 +287,7 @@ void BoxReveal::OnDisable() {
     // The shop closed or the world went with the box still open: it pays in full, and shows no more of it.
     GiveRemaining();
     StopCard();
+    if (box) Tween::KillAll(box);
     cardList2.clear();
     expList2.clear();
     cutShort_ = true;
@@ -510,10 +515,14 @@ BoxReveal::CardState BoxReveal::FromTotal(int card, int total) {
     return {level, total};
 }
 
-void BoxReveal::OnCloseAwardPanel() {
+void BoxReveal::HideSummary() {
     for (const Ref<ItemUpgrade>& face : preCards) {
         if (face && face->node->Parent()) face->node->Parent()->SetActive(false);
     }
+}
+
+void BoxReveal::OnCloseAwardPanel() {
+    HideSummary();
     RestartBox();
     Tween::Delay(this, kHideAfter, [this] {
         Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "engine/core/List.h"
@@ -86,7 +87,7 @@ public:
     static int TotalExperience(int card, int level, int experience);
     static CardState FromTotal(int card, int total);
 
-    /// Gives every card not shown yet.
+    /// Gives every card not shown yet, and coins or gems that have not taken off.
     void GiveRemaining();
 
 private:
@@ -107,9 +108,12 @@ private:
     void RestartBox();
     Vec3 BoxPosition() const;
     void Hide();
+    void HideSummary();
 
     bool cutShort_ = false;
     bool spinning_ = false;
+    /// Coins (0) or gems (1) of the box, until they fly.
+    std::optional<std::pair<int, double>> pendingAward_;
 };
 
 }  // namespace fm

@@ -122,6 +122,15 @@ TEST_F(BoxRevealTest, AnOverlayClosedMidwayStillGivesEveryCard) {
     EXPECT_TRUE(reveal->cardList.empty());
 }
 
+TEST_F(BoxRevealTest, GemsOfABoxCutShortBeforeTheyFlyAreStillGiven) {
+    const double before = State("gems");
+    reveal->BoxShow(1, {}, {}, 1, 25);
+    RunSeconds(0.5);
+    overlay->Parent()->SetActive(false);
+    RunSeconds(3);
+    EXPECT_EQ(State("gems"), before + 25) << "once, and not again when the box would have opened";
+}
+
 TEST_F(BoxRevealTest, ACardOutsideTheTableIsPassedOverAndTheRestStillCome) {
     reveal->BoxShow(0, {99, kWheatPrice}, {10, 10}, -1, 0);
     RunSeconds(3);
