@@ -60,6 +60,7 @@ constexpr float kPunchHalf = 0.15f;
 constexpr float kBarPunch = 1.2f;
 constexpr float kBadgePunch = 2;
 constexpr float kBadgeHold = 0.2f;
+constexpr float kTipStartScale = 0.3f;
 constexpr float kStayAfterBar = 1;
 constexpr float kFade = 0.2f;
 constexpr float kLevelFade = 0.8f;
@@ -381,16 +382,17 @@ void BoxReveal::Settle(int cardId, int levelBefore, bool levelled) {
         return;
     }
     Play("Shop_CardUpgrade");
-    if (levelUpTip) {
-        levelUpTip->SetActive(true);
-        levelUpTip->SetLocalScale(0.3f);
-        Tween::Scale(levelUpTip, 1, kPunchHalf * 2).SetEase(Ease::OutBack).SetOwner(this);
-    }
     cardTween = Tween::Slide(bar, 1, kBarFill)
                     .SetDelay(kBarAfter)
                     .SetOwner(this)
                     .OnUpdate([countOn, levelBefore] { countOn(levelBefore); })
                     .OnComplete([this, face, bar, cardId, countOn] {
+                        // The cheer comes as the bar tops out, with the badge's bounce.
+                        if (levelUpTip) {
+                            levelUpTip->SetActive(true);
+                            levelUpTip->SetLocalScale(kTipStartScale);
+                            Tween::Scale(levelUpTip, 1, kPunchHalf * 2).SetEase(Ease::OutBack).SetOwner(this);
+                        }
                         Tween::Scale(bar->node, kBarPunch, kPunchHalf).SetOwner(this).OnComplete([this, bar] {
                             Tween::Scale(bar->node, 1, kPunchHalf).SetOwner(this);
                         });
