@@ -81,6 +81,10 @@
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
+#include "shop/cards/BoxReveal.h"
+#include "shop/cards/CardAchievementLogic.h"
+#include "shop/cards/ItemUpgrade.h"
+#include "shop/cards/UIUpgrade.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -225,6 +229,11 @@ void RegisterGameComponents() {
     ComponentType::Register<ShopGoodsItem>();
     ComponentType::Register<ItemShop>();
     ComponentType::Register<ItemSale>();
+
+    ComponentType::Register<ItemUpgrade>();
+    ComponentType::Register<UIUpgrade>();
+    ComponentType::Register<CardAchievementLogic>();
+    ComponentType::Register<BoxReveal>();
 }
 
 }  // namespace fm

@@ -30,6 +30,8 @@ public:
     static void ComeSaledFirst() {}  // TODO(tutorial)
     /// A farm was tapped: the arrow that points at it goes.
     static void ComeClickUpgrade() {}  // TODO(tutorial)
+    /// The summary of a box from the shop has closed.
+    static void GuideShopBox4() {}  // TODO(tutorial)
     /// Whether the tutorial lets the office be opened.
     static bool UpgradeFarmCanClick() { return true; }  // TODO(tutorial)
     /// Whether a vending machine may be emptied yet.

@@ -1,0 +1,551 @@
+#include "shop/cards/BoxReveal.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Schema.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "foundation/audio/AudioMgr.h"
+#include "foundation/ui/widgets/MyButton.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "scene/effects/EffectCtrl.h"
+#include "screens/main/tutorial/UIGuide.h"
+#include "shop/cards/ItemUpgrade.h"
+#include "state/IGame.h"
+#include "state/config/builtin/Upgrade.h"
+#include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
+
+namespace fm {
+namespace {
+
+constexpr const char* kExpTextId = "1797";
+constexpr int kSummaryPlaces = 5;
+// Children of a card: its three glows of quality, then the face, then the experience gained.
+constexpr int kFirstGlowChild = 1;
+constexpr int kLastGlowChild = 3;
+constexpr int kExpChild = 5;
+constexpr float kSummaryExpScale = 1.2f;
+
+// The drop and the opening.
+constexpr float kDropFrom = 225;
+constexpr float kDropTo = -500;
+constexpr float kDropSeconds = 0.4f;
+constexpr float kOpenWait = 0.3f;
+constexpr float kAwardFlightAfter = 1;
+constexpr float kAwardCloseAfter = 2;
+constexpr float kHideAfter = 0.01f;
+constexpr float kRaysTurn = 12;
+
+// A card's way out of the box.
+constexpr float kCardStartScale = 0.1f;
+constexpr float kCardRiseAfter = 0.5f;
+constexpr float kCardRiseTo = 225;
+constexpr float kCardRise = 0.3f;
+constexpr float kBoxSquash = 1.4f;
+constexpr float kBoxSquashHalf = 0.1f;
+// Its bar, and its way out of sight.
+constexpr float kBarAfter = 0.5f;
+constexpr float kBarFill = 0.5f;
+constexpr float kLevelFill = 1;
+constexpr float kPunchHalf = 0.15f;
+constexpr float kBarPunch = 1.2f;
+constexpr float kBadgePunch = 2;
+constexpr float kBadgeHold = 0.2f;
+constexpr float kTipStartScale = 0.3f;
+constexpr float kStayAfterBar = 1;
+constexpr float kFade = 0.2f;
+constexpr float kLevelFade = 0.8f;
+constexpr float kLevelWait = 0.5f;
+constexpr float kSkipFade = 0.4f;
+// The summary.
+constexpr float kSummaryMove = 0.3f;
+constexpr Vec3 kLowerRow{0, -200, 0};
+constexpr int kOneCardTarget = 1;
+constexpr int kThreeCards = 3;
+
+constexpr int kFreeLook = 0;
+constexpr int kGoldLook = 1;
+constexpr int kCoins = 0;
+constexpr int kGems = 1;
+
+void Play(std::string_view sound) {
+    if (const Ref<AudioMgr> audio = AudioMgr::Current()) audio->Play(sound);
+}
+
+template <class T>
+void Show(const Ref<T>& thing, bool shown) {
+    if (thing) thing->node->SetActive(shown);
+}
+
+void Show(const Ref<Node>& thing, bool shown) {
+    if (thing) thing->SetActive(shown);
+}
+
+int LevelOf(int card) {
+    return IGame::upgradeLv.HasIndex(card) ? IGame::upgradeLv[card] : 0;
+}
+
+int ExperienceOf(int card) {
+    return IGame::upgradeExp.HasIndex(card) ? IGame::upgradeExp[card] : 0;
+}
+
+}  // namespace
+
+void BoxReveal::Describe(Schema& schema) {
+    schema.Field("box", &BoxReveal::box);
+    schema.Field("boxImage", &BoxReveal::boxImage);
+    schema.Field("closedLooks", &BoxReveal::closedLooks);
+    schema.Field("openLooks", &BoxReveal::openLooks);
+    schema.OptionalField("effectBox", &BoxReveal::effectBox);
+    schema.OptionalField("effectBox2", &BoxReveal::effectBox2);
+    schema.Field("card", &BoxReveal::card);
+    schema.Field("itemUpgrade", &BoxReveal::itemUpgrade);
+    schema.Field("expText", &BoxReveal::expText);
+    schema.OptionalField("effectLv0", &BoxReveal::effectLv0);
+    schema.OptionalField("effectLv1", &BoxReveal::effectLv1);
+    schema.OptionalField("effectLv2", &BoxReveal::effectLv2);
+    schema.Field("getNum", &BoxReveal::getNum);
+    schema.OptionalField("getNumPlate", &BoxReveal::getNumPlate);
+    schema.OptionalField("tapHint", &BoxReveal::tapHint);
+    schema.OptionalField("levelUpTip", &BoxReveal::levelUpTip);
+    schema.OptionalField("summaryTitle", &BoxReveal::summaryTitle);
+    schema.Method("BtnUIBoxBg", &BoxReveal::BtnUIBoxBg);
+    schema.Method("OnCloseAwardPanel", &BoxReveal::OnCloseAwardPanel);
+}
+
+void BoxReveal::OnCreate() {
+    InitCardList();
+}
+
+void BoxReveal::InitCardList() {
+    const Ref<Node> closeNode = node->Descendant("CloseBoxBtn");
+    if (!closeNode) {
+        Log::Error("the box's reveal has no CloseBoxBtn");
+    } else if (const Ref<MyButton> button = closeNode->Get<MyButton>()) {
+        closeBtn = button;
+        closeBtn->AddBtnEvent({this, &BoxReveal::OnCloseAwardPanel});
+        closeNode->SetActive(false);
+    } else {
+        Log::Error("the box's CloseBoxBtn is no button");
+    }
+
+    goldBoxTargetList.clear();
+    for (int i = 0; i < kSummaryPlaces; ++i) goldBoxTargetList.push_back(node->Descendant("card0" + ToText(i)));
+
+    preCards.clear();
+    preExpLabels.clear();
+    if (!card) return;
+    for (int i = 0; i < kSummaryPlaces; ++i) {
+        const Ref<Node> copy = card->node->Clone(card->node->Parent());
+        if (!copy) {
+            Log::Error("a summary card of the box could not be made");
+            continue;
+        }
+        if (const Ref<AlphaGroup> alpha = copy->Get<AlphaGroup>()) alpha->alpha = 1;
+        for (int child = kFirstGlowChild; child <= kLastGlowChild && child < copy->ChildCount(); ++child) {
+            copy->Child(child)->SetActive(false);
+        }
+        if (kExpChild < copy->ChildCount()) {
+            const Ref<Node> label = copy->Child(kExpChild);
+            label->SetLocalScale(kSummaryExpScale);
+            preExpLabels.push_back(label->Get<MyText>());
+        }
+        copy->SetActive(false);
+        const Ref<ItemUpgrade> face = copy->GetInChildren<ItemUpgrade>(true);
+        if (!face) Log::Error("a summary card of the box has no face");
+        preCards.push_back(face);
+    }
+}
+
+void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDiamond, double num) {
+    // A box still being shown pays what it has left before another begins.
+    GiveRemaining();
+    StopCard();
+    Tween::KillAll(this);
+    cardList2 = cards;
+    expList2 = exps;
+    addedList.clear();
+    boxType = type;
+    cutShort_ = false;
+    if (coinOrDiamond < 0) {
+        // Each card needs its experience; a card without one is not given.
+        const int count = std::min(cards.Count(), exps.Count());
+        cards.resize(count);
+        exps.resize(count);
+        cardList2.resize(count);
+        expList2.resize(count);
+        cardList = std::move(cards);
+        expList = std::move(exps);
+        cardNum = cardList.Count();
+        ShowCount();
+    }
+    if (boxImage && (type == kFreeLook || type == kGoldLook) && closedLooks.HasIndex(type)) {
+        boxImage->SetSprite(closedLooks[type]);
+    }
+
+    node->SetActive(true);
+    if (closeBtn) closeBtn->node->SetActive(false);
+    Show(effectBox, false);
+    Show(effectBox2, false);
+    Show(card, false);
+    Show(tapHint, false);
+    Show(levelUpTip, false);
+    Show(summaryTitle, false);
+    Show(getNum, coinOrDiamond < 0);
+    Show(getNumPlate, coinOrDiamond < 0);
+    HideSummary();
+    canGoFast = false;
+    if (coinOrDiamond == kCoins || coinOrDiamond == kGems) pendingAward_ = {coinOrDiamond, num};
+
+    if (!box) return;
+    box->SetActive(true);
+    box->SetLocalScale(1);
+    box->SetLocalPosition({0, kDropFrom, 0});
+    Tween::LocalMoveY(box, kDropTo, kDropSeconds)
+        .SetEase(Ease::InCirc)
+        .SetOwner(this)
+        .OnComplete([this, coinOrDiamond, num] {
+            Play("Shop_BoxDown");
+            cardTween = Tween::Delay(this, kOpenWait, [this, coinOrDiamond, num] { Opened(coinOrDiamond, num); });
+        });
+}
+
+void BoxReveal::Opened(int coinOrDiamond, double num) {
+    RestartBox();
+    Show(effectBox, true);
+    Show(effectBox2, true);
+    if (effectBox && effectBox->ChildCount() > 0 && !spinning_) {
+        // The burst's rays turn for as long as the reveal lasts; they belong to the burst, so skips leave them be.
+        spinning_ = true;
+        Tween::Spin(effectBox->Child(0), {0, 0, 360}, kRaysTurn).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    }
+    if (coinOrDiamond < 0) {
+        canGoFast = true;
+        BtnUIBoxBg();
+        return;
+    }
+    Tween::Delay(this, kAwardFlightAfter, [this, coinOrDiamond, num] {
+        pendingAward_.reset();
+        EffectCtrl& effects = EffectCtrl::Instance();
+        if (coinOrDiamond == kCoins) effects.ShowFlyCoinAnim(BoxPosition(), num, ItemGetType::Award);
+        if (coinOrDiamond == kGems) effects.ShowFlyGemAnim(BoxPosition(), num, ItemGetType::Award);
+    });
+    Tween::Delay(this, kAwardCloseAfter, [this] {
+        RestartBox();
+        Tween::Delay(this, kHideAfter, [this] { Hide(); });
+    });
+}
+
+void BoxReveal::BtnUIBoxBg() {
+    if (!cardList.empty()) {
+        if (!canGoFast) return;
+        GiveNext();
+        return;
+    }
+    if (cardList2.empty()) return;
+    StopCard();
+    if (card) Tween::Fade(card, 0, kSkipFade);
+    ShowAwardListPanel();
+}
+
+void BoxReveal::GiveNext() {
+    StopCard();
+    const int next = cardList[0];
+    const int exp = expList[0];
+    cardList.erase(cardList.begin());
+    expList.erase(expList.begin());
+    GiveCard(next, exp);
+    if (cardList.empty()) IGame::SaveCard();
+}
+
+void BoxReveal::GiveRemaining() {
+    if (pendingAward_) {
+        const auto [kind, amount] = *pendingAward_;
+        pendingAward_.reset();
+        PlayerMgr::Instance().AddItem(kind == kCoins ? Item::Coin : Item::Gem, amount, ItemGetType::Award);
+    }
+    if (cardList.empty()) return;
+    for (int i = 0; i < cardList.Count(); ++i) {
+        const int given = cardList[i];
+        if (!ItemUpgrade::IsCard(given) || !IGame::upgradeLv.HasIndex(given)) continue;
+        IGame::SetUpgradeExp(given, expList[i]);
+    }
+    cardList.clear();
+    expList.clear();
+    IGame::SaveCard();
+}
+
+void BoxReveal::OnDisable() {
+    // The shop closed or the world went with the box still open: it pays in full, and shows no more of it.
+    GiveRemaining();
+    StopCard();
+    if (box) Tween::KillAll(box);
+    cardList2.clear();
+    expList2.clear();
+    cutShort_ = true;
+}
+
+void BoxReveal::OnEnable() {
+    if (cutShort_) Timer::After(this, 0, [this] { Hide(); });
+}
+
+void BoxReveal::OnQuit() {
+    GiveRemaining();
+}
+
+void BoxReveal::StopCard() {
+    cardTween.Kill();
+    Tween::KillAll(this);
+    if (card) Tween::KillAll(card->node);
+    if (itemUpgrade && itemUpgrade->progress) Tween::KillAll(itemUpgrade->progress->node);
+    if (itemUpgrade && itemUpgrade->levelBg) Tween::KillAll(itemUpgrade->levelBg->node);
+    if (itemUpgrade && itemUpgrade->progress) itemUpgrade->progress->node->SetLocalScale(1);
+    if (itemUpgrade && itemUpgrade->levelBg) itemUpgrade->levelBg->node->SetLocalScale(1);
+    if (box) box->SetLocalScale(1);
+}
+
+void BoxReveal::GiveCard(int cardId, int exp) {
+    ShowQuality(0);
+    canGoFast = false;
+    Show(tapHint, false);
+    Show(levelUpTip, false);
+    if (!ItemUpgrade::IsCard(cardId) || !IGame::upgradeLv.HasIndex(cardId)) {
+        Log::Error("the box holds card {}, which has no row", cardId);
+        addedList.push_back(0);
+        Tween::Delay(this, 0, [this] { GiveNextOrSummary(); });
+        return;
+    }
+    if (card) {
+        card->node->SetPosition(BoxPosition());
+        card->node->SetLocalScale(kCardStartScale);
+        card->node->SetActive(true);
+        card->alpha = 1;
+    }
+    if (expText) expText->SetText(kExpTextId, ToText(exp));
+
+    const int levelBefore = LevelOf(cardId);
+    const int totalBefore = TotalExperience(cardId, levelBefore, ExperienceOf(cardId));
+    if (itemUpgrade) itemUpgrade->Show(cardId, levelBefore, ExperienceOf(cardId));
+    const bool levelled = IGame::SetUpgradeExp(cardId, exp);
+    addedList.push_back(TotalExperience(cardId, LevelOf(cardId), ExperienceOf(cardId)) - totalBefore);
+
+    cardTween = Tween::Delay(this, kCardRiseAfter, [this, cardId, levelBefore, levelled] {
+        if (!card) return;
+        Play("Shop_BoxOpen");
+        if (box) {
+            Tween::ScaleY(box, kBoxSquash, kBoxSquashHalf).SetOwner(this).OnComplete([this] {
+                if (box) Tween::ScaleY(box, 1, kBoxSquashHalf).SetOwner(this);
+            });
+        }
+        Tween::LocalMoveY(card->node, kCardRiseTo, kCardRise).SetOwner(this);
+        cardTween =
+            Tween::Scale(card->node, 1, kCardRise).SetOwner(this).OnComplete([this, cardId, levelBefore, levelled] {
+                ShowQuality(Upgrade::quality[cardId]);
+                canGoFast = true;
+                Show(tapHint, true);
+                ShowCount();
+                Settle(cardId, levelBefore, levelled);
+            });
+    });
+}
+
+void BoxReveal::Settle(int cardId, int levelBefore, bool levelled) {
+    if (!itemUpgrade || !itemUpgrade->progress) return FadeOut(kFade, 0);
+    const Ref<Slider> bar = itemUpgrade->progress;
+    const Ref<ItemUpgrade> face = itemUpgrade;
+    const auto countOn = [face, bar, cardId](int cardLevel) {
+        if (ItemUpgrade::IsMaxLevel(cardLevel)) return;
+        const int need = ItemUpgrade::Need(cardId, cardLevel);
+        face->ShowCounter(static_cast<int>(bar->Value() * static_cast<float>(need)), need);
+    };
+    if (!levelled) {
+        const float to = IGame::GetUpgradeProgress(cardId);
+        cardTween = Tween::Slide(bar, to, kBarFill)
+                        .SetDelay(kBarAfter)
+                        .SetOwner(this)
+                        .OnUpdate([countOn, levelBefore] { countOn(levelBefore); })
+                        .OnComplete([this, face, cardId, levelBefore] {
+                            if (!ItemUpgrade::IsMaxLevel(levelBefore)) {
+                                face->ShowCounter(ExperienceOf(cardId), ItemUpgrade::Need(cardId, levelBefore));
+                            }
+                            cardTween = Tween::Delay(this, kStayAfterBar, [this] { FadeOut(kFade, 0); });
+                        });
+        return;
+    }
+    Play("Shop_CardUpgrade");
+    cardTween = Tween::Slide(bar, 1, kBarFill)
+                    .SetDelay(kBarAfter)
+                    .SetOwner(this)
+                    .OnUpdate([countOn, levelBefore] { countOn(levelBefore); })
+                    .OnComplete([this, face, bar, cardId, countOn] {
+                        // The cheer comes as the bar tops out, with the badge's bounce.
+                        if (levelUpTip) {
+                            levelUpTip->SetActive(true);
+                            levelUpTip->SetLocalScale(kTipStartScale);
+                            Tween::Scale(levelUpTip, 1, kPunchHalf * 2).SetEase(Ease::OutBack).SetOwner(this);
+                        }
+                        Tween::Scale(bar->node, kBarPunch, kPunchHalf).SetOwner(this).OnComplete([this, bar] {
+                            Tween::Scale(bar->node, 1, kPunchHalf).SetOwner(this);
+                        });
+                        if (face->levelBg) {
+                            const Ref<Node> badge = face->levelBg->node;
+                            Tween::Scale(badge, kBadgePunch, kPunchHalf).SetOwner(this).OnComplete([this, badge] {
+                                Tween::Scale(badge, 1, kPunchHalf).SetDelay(kBadgeHold).SetOwner(this);
+                            });
+                        }
+                        bar->SetValue(0);
+                        const int levelNow = LevelOf(cardId);
+                        face->ShowIdentity(cardId, levelNow);
+                        face->ShowLevel(cardId, levelNow, ExperienceOf(cardId));
+                        bar->SetValue(0);
+                        cardTween =
+                            Tween::Slide(bar, IGame::GetUpgradeProgress(cardId), kLevelFill)
+                                .SetOwner(this)
+                                .OnUpdate([countOn, levelNow] { countOn(levelNow); })
+                                .OnComplete([this, face, cardId, levelNow] {
+                                    if (!ItemUpgrade::IsMaxLevel(levelNow)) {
+                                        face->ShowCounter(ExperienceOf(cardId), ItemUpgrade::Need(cardId, levelNow));
+                                    }
+                                    FadeOut(kLevelFade, kLevelWait);
+                                });
+                    });
+}
+
+void BoxReveal::FadeOut(float seconds, float wait) {
+    ShowQuality(0);
+    Show(levelUpTip, false);
+    if (!card) return GiveNextOrSummary();
+    cardTween = Tween::Fade(card, 0, seconds).SetOwner(this).OnComplete([this, wait] {
+        cardTween = Tween::Delay(this, wait, [this] { GiveNextOrSummary(); });
+    });
+}
+
+void BoxReveal::GiveNextOrSummary() {
+    if (!cardList.empty()) {
+        GiveNext();
+        return;
+    }
+    ShowAwardListPanel();
+}
+
+void BoxReveal::ShowQuality(int quality) {
+    Show(effectLv0, quality == 2);
+    Show(effectLv1, quality == 3);
+    Show(effectLv2, quality == 4);
+}
+
+void BoxReveal::ShowCount() {
+    if (getNum) getNum->SetContent(ToText(cardList.Count()) + "/" + ToText(cardNum));
+}
+
+void BoxReveal::ShowAwardListPanel(int /*unused*/) {
+    FullCardList(cardList2, expList2);
+    Show(getNum, false);
+    Show(getNumPlate, false);
+    Show(tapHint, false);
+    Show(levelUpTip, false);
+    Show(summaryTitle, true);
+    if (closeBtn) closeBtn->node->SetActive(true);
+    const int count = std::min(cardList2.Count(), preCards.Count());
+    const Vec3 offset = count == 1 || count == kThreeCards ? kLowerRow : Vec3(0);
+    for (int i = 0; i < count; ++i) {
+        const Ref<ItemUpgrade> face = preCards[i];
+        const Ref<Node> place = count == 1 ? goldBoxTargetList[kOneCardTarget] : goldBoxTargetList[i];
+        if (!face || !place) continue;
+        const Ref<Node> summary = face->node->Parent();
+        summary->SetLocalPosition({0, kCardRiseTo, 0});
+        summary->SetLocalScale(1);
+        summary->SetActive(true);
+        const Vec3 to = summary->Parent() ? place->Position() + summary->Parent()->Rotation() *
+                                                                    (offset * summary->Parent()->WorldScale())
+                                          : place->Position();
+        Tween::Move(summary, to, kSummaryMove).SetOwner(this);
+        Tween::Scale(summary, count == 1 ? Vec3(1) : place->LocalScale(), kSummaryMove).SetOwner(this);
+    }
+    cardList2.clear();
+    expList2.clear();
+}
+
+void BoxReveal::FullCardList(const List<int>& cards, const List<int>& exps) {
+    const List<CardState> states = StatesAfterEachCard(cards, addedList);
+    for (int i = 0; i < cards.Count() && i < preCards.Count(); ++i) {
+        if (preExpLabels.HasIndex(i) && preExpLabels[i] && exps.HasIndex(i)) {
+            preExpLabels[i]->SetText(kExpTextId, ToText(exps[i]));
+        }
+        if (preCards[i]) preCards[i]->Show(cards[i], states[i].first, states[i].second);
+    }
+}
+
+List<BoxReveal::CardState> BoxReveal::StatesAfterEachCard(const List<int>& cards, const List<int>& added) {
+    List<CardState> states(cards.Count(), CardState{0, 0});
+    for (int i = 0; i < cards.Count(); ++i) {
+        const int c = cards[i];
+        // What the later copies of the same card added is taken back.
+        int later = 0;
+        for (int j = i + 1; j < cards.Count(); ++j) {
+            if (cards[j] == c && added.HasIndex(j)) later += added[j];
+        }
+        states[i] = FromTotal(c, TotalExperience(c, LevelOf(c), ExperienceOf(c)) - later);
+    }
+    return states;
+}
+
+int BoxReveal::TotalExperience(int card, int level, int experience) {
+    int total = experience;
+    for (int l = 0; l < level && l < Upgrade::kMaxLevel; ++l) total += ItemUpgrade::Need(card, l);
+    return total;
+}
+
+BoxReveal::CardState BoxReveal::FromTotal(int card, int total) {
+    int level = 0;
+    total = std::max(total, 0);
+    while (!ItemUpgrade::IsMaxLevel(level)) {
+        const int need = ItemUpgrade::Need(card, level);
+        if (need <= 0 || total < need) break;
+        total -= need;
+        ++level;
+    }
+    return {level, total};
+}
+
+void BoxReveal::HideSummary() {
+    for (const Ref<ItemUpgrade>& face : preCards) {
+        if (face && face->node->Parent()) face->node->Parent()->SetActive(false);
+    }
+}
+
+void BoxReveal::OnCloseAwardPanel() {
+    HideSummary();
+    RestartBox();
+    Tween::Delay(this, kHideAfter, [this] {
+        Hide();
+        UIGuide::GuideShopBox4();
+    });
+}
+
+void BoxReveal::RestartBox() {
+    if (boxImage && openLooks.HasIndex(boxType)) boxImage->SetSprite(openLooks[boxType]);
+    if (!box) return;
+    box->SetActive(false);
+    box->SetActive(true);
+    Tween::PunchScale(box, Vec3(0.15f), 0.4f, 6, 0.6f).SetOwner(this);
+}
+
+Vec3 BoxReveal::BoxPosition() const {
+    return box ? box->Position() : node->Position();
+}
+
+void BoxReveal::Hide() {
+    node->SetActive(false);
+}
+
+}  // namespace fm
