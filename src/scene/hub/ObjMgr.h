@@ -112,7 +112,7 @@ public:
     Ref<Node> audioLeave2;
     Ref<Node> audioLeave3;
     Ref<VipSpace> vipSpace;                // TODO(vip): describe it
-    Ref<VipSpaceDingDan> vipSpaceDingdan;  // TODO(airport): describe it
+    Ref<VipSpaceDingDan> vipSpaceDingdan;  // the spaceship that visits the airport of a rocket world
     Ref<Node> effectFarmUp;
     Ref<BoxConterller> boxController;  // TODO(box): describe it
 
