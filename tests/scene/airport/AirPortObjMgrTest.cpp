@@ -162,5 +162,30 @@ TEST_F(AirPortObjMgrTest, InARocketWorldTheSpaceshipComesAndThePadStaysHidden) {
     EXPECT_FALSE(ObjMgr::Instance().vipSpaceDingdan->node->IsActive());
 }
 
+TEST_F(AirPortObjMgrTest, TheTutorialFlightBringsAPassengerAndTakesItAway) {
+    Do("ready");
+    ObjMgr& hub = ObjMgr::Instance();
+    int landed = 0;
+    int leaving = 0;
+    hub.GuideAirportInit([&landed] { ++landed; });
+    RunSeconds(4);
+    EXPECT_EQ(landed, 0);
+    RunSeconds(2);
+    EXPECT_EQ(landed, 1);
+    ASSERT_TRUE(hub.tempPerson);
+    EXPECT_LT(glm::distance(Airport().airPort->Position(), hub.airplaneCome1->Position()), 0.001f);
+    hub.GuidePersonSayNo();
+
+    hub.GuideAirportEnd([&leaving] { ++leaving; });
+    EXPECT_FALSE(hub.tempPerson);
+    RunSeconds(3.5);
+    EXPECT_EQ(leaving, 1);
+    EXPECT_TRUE(Airport().airPort->IsActive());
+    RunSeconds(8);
+    // Back to no visit: the helicopter is put away.
+    EXPECT_FALSE(Airport().airPort->IsActive());
+    EXPECT_FALSE(Airport().canAir);
+}
+
 }  // namespace
 }  // namespace fm
