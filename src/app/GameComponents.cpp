@@ -49,6 +49,13 @@
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
+#include "scene/airport/AirCollider.h"
+#include "scene/airport/AirPortObjMgr.h"
+#include "scene/airport/BuildRemainTimeUI.h"
+#include "scene/airport/ItemAirPlane.h"
+#include "scene/airport/ItemAirRes.h"
+#include "scene/airport/UIAirPlane.h"
+#include "scene/airport/VipSpaceDingDan.h"
 #include "scene/box/BoxClick.h"
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/ItemBuild.h"
@@ -165,6 +172,13 @@ void RegisterGameComponents() {
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
     ComponentType::Register<BoxClick>();
+    ComponentType::Register<AirPortObjMgr>();
+    ComponentType::Register<AirCollider>();
+    ComponentType::Register<BuildRemainTimeUI>();
+    ComponentType::Register<ItemAirRes>();
+    ComponentType::Register<VipSpaceDingDan>();
+    ComponentType::Register<UIAirPlane>();
+    ComponentType::Register<ItemAirPlane>();
     ComponentType::Register<SceneObjMgr>();
     ComponentType::Register<ItemBuild>();
     ComponentType::Register<ItemBuildUI>();

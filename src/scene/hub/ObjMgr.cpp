@@ -15,6 +15,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/util/GOUtil.h"
+#include "scene/airport/VipSpaceDingDan.h"
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
@@ -112,6 +113,7 @@ void ObjMgr::Describe(Schema& schema) {
     schema.Field("airplaneCome0", &ObjMgr::airplaneCome0);
     schema.Field("airplaneCome1", &ObjMgr::airplaneCome1);
     schema.Field("airplaneCome2", &ObjMgr::airplaneCome2);
+    schema.OptionalField("vipSpaceDingdan", &ObjMgr::vipSpaceDingdan);
 
     schema.Field("unloclObj", &ObjMgr::unloclObj);
     schema.Field("itemMoney", &ObjMgr::itemMoney);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
@@ -45,6 +47,16 @@ public:
     void UpdateManagerOut();
     /// Null if the farm has none.
     Ref<ManagerWay> GetManagerByFarmID(int farmId) const;
+
+    // The airport's tutorial flight in the second world.
+    /// Puts the camera over the airport at once.
+    void CameraPos();
+    /// The helicopter flies in with a passenger and lands; then `action` runs.
+    void GuideAirportInit(std::function<void()> action);
+    /// The passenger's speech bubble goes.
+    void GuidePersonSayNo();
+    /// The passenger boards, and the helicopter takes off, hovers and flies away; `action` runs as it leaves.
+    void GuideAirportEnd(std::function<void()> action);
 
     // The power boost.
     /// Ten seconds of harvesting the first farm by swiping over it.
@@ -112,7 +124,7 @@ public:
     Ref<Node> audioLeave2;
     Ref<Node> audioLeave3;
     Ref<VipSpace> vipSpace;                // TODO(vip): describe it
-    Ref<VipSpaceDingDan> vipSpaceDingdan;  // TODO(airport): describe it
+    Ref<VipSpaceDingDan> vipSpaceDingdan;  // the spaceship that visits the airport of a rocket world
     Ref<Node> effectFarmUp;
     Ref<BoxConterller> boxController;  // TODO(box): describe it
 

@@ -251,8 +251,6 @@ public:
     void UpdateBoxUI() {}         // TODO(box)
     void UpdateBoxComing() {}     // TODO(box)
     void UpdateBoxComingPos() {}  // TODO(box)
-    void UpdateFreeAirport() {}   // TODO(airport)
-    void UpdateBtnAirPlane() {}   // TODO(airport)
     void UpdateShopSale() {}      // TODO(boxes)
     void InitShopTime() {}        // TODO(boxes)
     void UpdateBtnBag() {}        // TODO(offers)
@@ -260,6 +258,12 @@ public:
     void UpdateTurnReddot() {}    // TODO(wheel)
     void InitLoginEvery() {}      // TODO(login)
     void BtnLoginEvery() {}       // TODO(login)
+    void UpdateFreeAirport();
+    void UpdateBtnAirPlane();
+    /// Once every order of the day is collected, hides the airport button a while later.
+    void HiddenBtnAirPlane();
+    /// Whether the opening decorations of the first world are done; later worlds never wait for them.
+    static bool TaiziOver();
 
     // Offers.
     void onTriggerChristmas() {}      // TODO(offers)

@@ -8,6 +8,8 @@ namespace fm {
 struct TaskUIEvent {
     /// Opens the task list.
     static inline Event<> showTaskUIPanel;  // TODO(tasks)
+    /// The airport's helicopter, or spaceship, has left with its reward collected.
+    static inline Event<> onHelicopterLeave;
 };
 
 }  // namespace fm

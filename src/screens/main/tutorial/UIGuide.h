@@ -16,6 +16,12 @@ public:
     static void ComeCloseDoorBtn(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static bool IsManagerGuide() { return false; }         // TODO(tutorial)
     static inline bool isGuide = false;                    // TODO(tutorial)
+    /// Whether the tutorial of a move to another world runs; no helicopter visit starts then.
+    static bool IsZhuansheng() { return false; }  // TODO(tutorial)
+    /// The airplane order board has opened; the hint may point at its first order's button.
+    static void ComeAirGet2(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    /// An order of the board has been collected.
+    static void ComeAirGet3() {}  // TODO(tutorial)
     // Until the tutorial is built, its gates answer as they do after its end.
     static bool CanComeCar() { return true; }     // TODO(tutorial)
     static bool CanComePerson() { return true; }  // TODO(tutorial)

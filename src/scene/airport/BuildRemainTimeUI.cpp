@@ -1,0 +1,63 @@
+#include "scene/airport/BuildRemainTimeUI.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Schema.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+
+namespace fm {
+namespace {
+
+constexpr const char* kTimeLeftText = "235";
+constexpr const char* kAlmostDoneText = "720";
+
+}  // namespace
+
+void BuildRemainTimeUI::Describe(Schema& /*schema*/) {}
+
+void BuildRemainTimeUI::OnCreate() {
+    remainTimeTxt = node->Descendant<MyText>("remainTimeTxt");
+    remainTimeProgressImg = node->Descendant<Image>("remainTimeProgressImg");
+    completeBg = node->Child("completeBg");
+    remainTimeBg = node->Child("remainTimeBg");
+    if (completeBg) oriScale = completeBg->LocalScale();
+    if (remainTimeTxt) remainTimeTxt->SetContent("");
+    if (completeBg) completeBg->SetActive(false);
+    if (remainTimeBg) remainTimeBg->SetActive(false);
+}
+
+void BuildRemainTimeUI::OnDestroy() {
+    if (completeBg) Tween::KillAll(completeBg);
+}
+
+void BuildRemainTimeUI::SetRemainTimeTxtAndProgress(double remainSeconds, float progress) {
+    const bool over = remainSeconds <= 0;
+    if (!UIMainMenuPanel::TaiziOver()) {
+        // Before the opening decorations are done the bar stays, and says the airport is about to open.
+        if (remainTimeBg) remainTimeBg->SetActive(true);
+        if (completeBg) completeBg->SetActive(false);
+        if (over) {
+            if (remainTimeTxt) remainTimeTxt->SetText(kAlmostDoneText);
+            if (remainTimeProgressImg) remainTimeProgressImg->fillAmount = 1;
+            return;
+        }
+    } else {
+        if (remainTimeBg) remainTimeBg->SetActive(!over);
+        if (completeBg) completeBg->SetActive(over);
+        if (over) {
+            if (remainTimeTxt) remainTimeTxt->SetContent("");
+            return;
+        }
+    }
+    const int seconds = static_cast<int>(remainSeconds);
+    if (remainTimeTxt)
+        remainTimeTxt->SetText(kTimeLeftText, std::to_string(seconds / 60), std::to_string(seconds % 60));
+    if (remainTimeProgressImg) remainTimeProgressImg->fillAmount = progress;
+}
+
+}  // namespace fm
