@@ -81,6 +81,7 @@
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
+#include "shop/boxes/UIShop.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -225,6 +226,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ShopGoodsItem>();
     ComponentType::Register<ItemShop>();
     ComponentType::Register<ItemSale>();
+    ComponentType::Register<UIShop>();
 }
 
 }  // namespace fm

@@ -10,6 +10,7 @@ public:
     /// Opens the page on a farm's cards.
     void GotoFarm(int /*farmId*/) {}  // TODO(cards)
     void Open() {}                    // TODO(cards)
+    void UpdateBack();
 };
 
 }  // namespace fm

@@ -253,8 +253,8 @@ public:
     void UpdateBoxComingPos() {}  // TODO(box)
     void UpdateFreeAirport() {}   // TODO(airport)
     void UpdateBtnAirPlane() {}   // TODO(airport)
-    void UpdateShopSale() {}      // TODO(boxes)
-    void InitShopTime() {}        // TODO(boxes)
+    void UpdateShopSale();
+    void InitShopTime();
     void InitCommon() {}          // TODO(decorations)
     void UpdateBtnBag() {}        // TODO(offers)
     void UpdateBagRed() {}        // TODO(offers)
