@@ -39,6 +39,7 @@ constexpr const char* kMaterialPictures = "UI/ShopSale/";
 constexpr int kCoinDecimals = 2;
 constexpr float kFlightScale = 2;
 constexpr float kFlightSeconds = 0.8f;
+constexpr float kFlightSize = 72;
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -185,7 +186,9 @@ void UIShop::FlySale(int count, int rewardType) {
     icon->SetLocalScale(Vec3(kFlightScale));
     const Ref<Image> image = icon->Add<Image>();
     image->SetSprite(sprites->resourceType[rewardType]);
-    image->SetNativeSize();
+    // At its doubled scale it starts as big as the picture in its cell.
+    const Ref<RectTransform> cellIcon = itemSales[count]->icon->node->Get<RectTransform>();
+    icon->Get<RectTransform>()->SetSize(cellIcon ? cellIcon->LocalRect().Size() / kFlightScale : Vec2(kFlightSize));
     image->takesTouches = false;
     Tween::Move(icon, main->btnAd->Position(), kFlightSeconds).OnComplete([this, icon] {
         icon->Destroy();
