@@ -12,12 +12,12 @@
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
-#include "state/items/Item.h"
 #include "shop/boxes/UIShop.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/BoxInfo.h"
 #include "state/config/builtin/Upgrade.h"
+#include "state/items/Item.h"
 
 namespace fm {
 namespace {
@@ -97,21 +97,19 @@ void UIShop::GetRewardTypeRandom(int boxType, int rewardType) {
         return;
     }
     const bool goldBox = rewardType == kRewardFreeBox || rewardType == kRewardGoldBox;
-    KelAnalystic::Analystic("MainBox", {{"action", "Click"},
-                                        {"type", goldBox ? "gold" : "wood"},
-                                        {"isSuper", "false"},
-                                        {"SlideNum", "0"}});
+    KelAnalystic::Analystic(
+        "MainBox", {{"action", "Click"}, {"type", goldBox ? "gold" : "wood"}, {"isSuper", "false"}, {"SlideNum", "0"}});
     if (rewardType < 0) {
-        const std::optional<int> type = Pick(Ints(BoxInfo::Type[boxType]), Ints(BoxInfo::TypeWeight[boxType]),
-                                             "reward type", boxType);
+        const std::optional<int> type =
+            Pick(Ints(BoxInfo::Type[boxType]), Ints(BoxInfo::TypeWeight[boxType]), "reward type", boxType);
         if (!type) return;
         rewardType = *type;
     }
 
     switch (rewardType) {
         case kRewardCoins: {
-            const std::optional<float> minutes = Pick(Floats(BoxInfo::GoldNum[boxType]),
-                                                      Ints(BoxInfo::GoldWeight[boxType]), "coins", boxType);
+            const std::optional<float> minutes =
+                Pick(Floats(BoxInfo::GoldNum[boxType]), Ints(BoxInfo::GoldWeight[boxType]), "coins", boxType);
             if (!minutes) return;
             if (IsShopBox(boxType)) {
                 BoxShow(boxType, {}, {}, kRewardCoins, Data::saleMin * *minutes);
@@ -121,8 +119,8 @@ void UIShop::GetRewardTypeRandom(int boxType, int rewardType) {
             return;
         }
         case kRewardGems: {
-            const std::optional<int> gems = Pick(Ints(BoxInfo::DiamondNum[boxType]),
-                                                 Ints(BoxInfo::DiamondWeight[boxType]), "gems", boxType);
+            const std::optional<int> gems =
+                Pick(Ints(BoxInfo::DiamondNum[boxType]), Ints(BoxInfo::DiamondWeight[boxType]), "gems", boxType);
             if (!gems) return;
             if (IsShopBox(boxType)) {
                 BoxShow(boxType, {}, {}, kRewardGems, *gems);
@@ -131,16 +129,11 @@ void UIShop::GetRewardTypeRandom(int boxType, int rewardType) {
             }
             return;
         }
-        case kRewardCards:
-            OpenCards(boxType);
-            return;
+        case kRewardCards: OpenCards(boxType); return;
         case kRewardPower:
         case kRewardFreeBox:
-        case kRewardGoldBox:
-            SceneReward(rewardType, 0);
-            return;
-        default:
-            return;
+        case kRewardGoldBox: SceneReward(rewardType, 0); return;
+        default: return;
     }
 }
 
@@ -179,7 +172,8 @@ void UIShop::SceneReward(int rewardType, double amount) {
         [this, rewardType, amount] {
             switch (rewardType) {
                 case kRewardCoins:
-                    EffectCtrl::Instance().ShowFlyCoinAnim(SceneBoxPosition(), Data::saleMin * amount, ItemGetType::Award);
+                    EffectCtrl::Instance().ShowFlyCoinAnim(SceneBoxPosition(), Data::saleMin * amount,
+                                                           ItemGetType::Award);
                     break;
                 case kRewardGems:
                     EffectCtrl::Instance().ShowFlyGemAnim(SceneBoxPosition(), amount, ItemGetType::Award);
@@ -187,14 +181,9 @@ void UIShop::SceneReward(int rewardType, double amount) {
                 case kRewardPower:
                     if (const Ref<ObjMgr> scene = ObjMgr::Current()) scene->Power();
                     break;
-                case kRewardFreeBox:
-                    GetRewardTypeRandom(kFreeBox, -1);
-                    break;
-                case kRewardGoldBox:
-                    GetRewardTypeRandom(kGoldBox, -1);
-                    break;
-                default:
-                    break;
+                case kRewardFreeBox: GetRewardTypeRandom(kFreeBox, -1); break;
+                case kRewardGoldBox: GetRewardTypeRandom(kGoldBox, -1); break;
+                default: break;
             }
         },
         kSceneEffectWait)

@@ -74,8 +74,9 @@ TEST_F(BoxShopTest, AStoredFreeGoldBoxStaysFreeAcrossARestartUntilOpened) {
     EXPECT_TRUE(UIShop::canGet);
     OpenShop();
     EXPECT_EQ(Shown(Shop().needNum), "Free!");
-    ASSERT_TRUE(RunApart("ready\nexpect pref Game_OpenShopBoxCanGet == 1\ntap shopBtn\nwait 0.5\ntap btnGoldBox\n"
-                         "expect pref Game_OpenShopBoxCanGet == 0\nquit"));
+    ASSERT_TRUE(
+        RunApart("ready\nexpect pref Game_OpenShopBoxCanGet == 1\ntap shopBtn\nwait 0.5\ntap btnGoldBox\n"
+                 "expect pref Game_OpenShopBoxCanGet == 0\nquit"));
 }
 
 TEST_F(BoxShopTest, ABoughtGoldBoxChargesGemsAndLeavesTheWaitAsItWas) {

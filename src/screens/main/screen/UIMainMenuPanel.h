@@ -255,12 +255,12 @@ public:
     void UpdateBtnAirPlane() {}   // TODO(airport)
     void UpdateShopSale();
     void InitShopTime();
-    void InitCommon() {}          // TODO(decorations)
-    void UpdateBtnBag() {}        // TODO(offers)
-    void UpdateBagRed() {}        // TODO(offers)
-    void UpdateTurnReddot() {}    // TODO(wheel)
-    void InitLoginEvery() {}      // TODO(login)
-    void BtnLoginEvery() {}       // TODO(login)
+    void InitCommon() {}        // TODO(decorations)
+    void UpdateBtnBag() {}      // TODO(offers)
+    void UpdateBagRed() {}      // TODO(offers)
+    void UpdateTurnReddot() {}  // TODO(wheel)
+    void InitLoginEvery() {}    // TODO(login)
+    void BtnLoginEvery() {}     // TODO(login)
 
     // Offers.
     void onTriggerChristmas() {}      // TODO(offers)
