@@ -253,14 +253,15 @@ public:
     void UpdateBoxComingPos() {}  // TODO(box)
     void UpdateFreeAirport() {}   // TODO(airport)
     void UpdateBtnAirPlane() {}   // TODO(airport)
-    void UpdateShopSale();
+    void InitCommon() {}          // TODO(decorations)
+    void UpdateBtnBag() {}        // TODO(offers)
+    void UpdateBagRed() {}        // TODO(offers)
+    void UpdateTurnReddot() {}    // TODO(wheel)
+    void InitLoginEvery() {}      // TODO(login)
+    void BtnLoginEvery() {}       // TODO(login)
+    // The box shop's timers at each world start, and the sale's countdown.
     void InitShopTime();
-    void InitCommon() {}        // TODO(decorations)
-    void UpdateBtnBag() {}      // TODO(offers)
-    void UpdateBagRed() {}      // TODO(offers)
-    void UpdateTurnReddot() {}  // TODO(wheel)
-    void InitLoginEvery() {}    // TODO(login)
-    void BtnLoginEvery() {}     // TODO(login)
+    void UpdateShopSale();
 
     // Offers.
     void onTriggerChristmas() {}      // TODO(offers)
