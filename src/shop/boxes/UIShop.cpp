@@ -88,6 +88,7 @@ void UIShop::SetGoldLayout() {
 
 void UIShop::Open() {
     if (scrollShop->content) scrollShop->content->node->SetLocalPosition({});
+    // TODO(cards): the reveal's overlay hidden, its box model shown and its flying card hidden.
     InitTimes();
     SetActive(needTime->node->Parent(), !canGet);
     SetActive(needTimeFree->node->Parent(), !canGetFree);
