@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "foundation/util/EasyCode.h"
 #include "scene/box/BoxConterller.h"
@@ -168,26 +169,23 @@ void UIShop::SceneReward(int rewardType, double amount) {
     if (!objects) return;
     const double shown = rewardType == kRewardCoins ? Data::saleMin * amount : amount;
     objects->ShowEffectBoxOpen(rewardType, shown);
-    EasyCode::DelayInvoke(
-        [this, rewardType, amount] {
-            switch (rewardType) {
-                case kRewardCoins:
-                    EffectCtrl::Instance().ShowFlyCoinAnim(SceneBoxPosition(), Data::saleMin * amount,
-                                                           ItemGetType::Award);
-                    break;
-                case kRewardGems:
-                    EffectCtrl::Instance().ShowFlyGemAnim(SceneBoxPosition(), amount, ItemGetType::Award);
-                    break;
-                case kRewardPower:
-                    if (const Ref<ObjMgr> scene = ObjMgr::Current()) scene->Power();
-                    break;
-                case kRewardFreeBox: GetRewardTypeRandom(kFreeBox, -1); break;
-                case kRewardGoldBox: GetRewardTypeRandom(kGoldBox, -1); break;
-                default: break;
-            }
-        },
-        kSceneEffectWait)
-        .StartOn(this);
+    // The shop is usually closed for a map box, so this must not stop with the page's routines.
+    Timer::After(this, kSceneEffectWait, [this, rewardType, amount] {
+        switch (rewardType) {
+            case kRewardCoins:
+                EffectCtrl::Instance().ShowFlyCoinAnim(SceneBoxPosition(), Data::saleMin * amount, ItemGetType::Award);
+                break;
+            case kRewardGems:
+                EffectCtrl::Instance().ShowFlyGemAnim(SceneBoxPosition(), amount, ItemGetType::Award);
+                break;
+            case kRewardPower:
+                if (const Ref<ObjMgr> scene = ObjMgr::Current()) scene->Power();
+                break;
+            case kRewardFreeBox: GetRewardTypeRandom(kFreeBox, -1); break;
+            case kRewardGoldBox: GetRewardTypeRandom(kGoldBox, -1); break;
+            default: break;
+        }
+    });
 }
 
 }  // namespace fm

@@ -183,6 +183,18 @@ TEST_F(BoxShopTest, ARollSendsItsEventByKindAndAPowerRollSendsNone) {
     EXPECT_EQ(Events("MainBox"), 0);
 }
 
+TEST_F(BoxShopTest, AMapBoxsGemsFlyFromTheMapAfterItsPopupAndNeverOpenTheShop) {
+    Do("ready");
+    const double gems = Gems();
+    Shop().GetRewardTypeRandom(3, -1);
+    Do("wait 1");
+    EXPECT_EQ(Gems(), gems) << "the popup over the box shows first";
+    Do("wait 3");
+    EXPECT_GE(Gems(), gems + 2);
+    EXPECT_LE(Gems(), gems + 4);
+    EXPECT_FALSE(IGame::GetUIMain()->IsShown(Shop().node));
+}
+
 // The sale.
 
 TEST_F(BoxShopTest, TheFirstShownSaleDrawsDistinctAscendingOffersAtNoLessThanTheLowestPrice) {
