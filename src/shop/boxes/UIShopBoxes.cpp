@@ -156,6 +156,8 @@ void UIShop::UpdateBtnState() {
     } else {
         needNum->SetContent(std::to_string(cost));
     }
+    // A free box shows no gem beside its word.
+    if (const Ref<Node> amount = needNum->node->Parent()) SetActive(amount->Child("icon"), !canGet);
 
     const bool freeOn = canGetFree && !freeMax;
     btnWatch->SetInteractable(freeOn);
