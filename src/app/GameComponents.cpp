@@ -88,6 +88,7 @@
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
+#include "shop/boxes/UIShop.h"
 #include "shop/cards/BoxReveal.h"
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
@@ -248,6 +249,7 @@ void RegisterGameComponents() {
     ComponentType::Register<UIUpgrade>();
     ComponentType::Register<CardAchievementLogic>();
     ComponentType::Register<BoxReveal>();
+    ComponentType::Register<UIShop>();
 }
 
 }  // namespace fm

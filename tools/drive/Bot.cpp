@@ -51,6 +51,9 @@ constexpr Rule kRules[] = {
     {"itemBuildInfo/btnBuy", Use::Raise, Goal::Farm},
     // The farm window, and the gem of a grade reached on its grade page.
     {"btnPrice", Use::Raise},
+    // The box shop's gem packs are purchases, and its free box an ad.
+    {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
+    {"btnWatch", Use::Avoid},
     {"btnOutput", Use::Raise},
     {"btnTroops", Use::Raise},
     {"btnGet", Use::Raise},

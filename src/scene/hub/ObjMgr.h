@@ -36,6 +36,7 @@ public:
     void ShowBox(int /*boxType*/, bool /*loadTime*/) {}  // TODO(box): a treasure box on the map; -1 picks its kind
     /// The day's first treasure box, or one left out, and the wait for the next.
     void InitBox() {}  // TODO(box)
+    void ShowEffectBoxOpen(int rewardType, double num);
 
     // Walking managers.
     /// A walker for each open farm that has a manager at work, and the gate's.

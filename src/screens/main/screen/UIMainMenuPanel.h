@@ -251,8 +251,6 @@ public:
     void UpdateBoxUI() {}         // TODO(box)
     void UpdateBoxComing() {}     // TODO(box)
     void UpdateBoxComingPos() {}  // TODO(box)
-    void UpdateShopSale() {}      // TODO(boxes)
-    void InitShopTime() {}        // TODO(boxes)
     void UpdateBtnBag() {}        // TODO(offers)
     void UpdateBagRed() {}        // TODO(offers)
     void UpdateTurnReddot() {}    // TODO(wheel)
@@ -264,6 +262,9 @@ public:
     void HiddenBtnAirPlane();
     /// Whether the opening decorations of the first world are done; later worlds never wait for them.
     static bool TaiziOver();
+    // The box shop's timers at each world start, and the sale's countdown.
+    void InitShopTime();
+    void UpdateShopSale();
 
     // Offers.
     void onTriggerChristmas() {}      // TODO(offers)

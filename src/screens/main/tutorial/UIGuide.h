@@ -63,6 +63,8 @@ public:
     static void GuideTurnplate_Entry() {}           // TODO(tutorial)
     static void GuideZhuangshi() {}                 // TODO(tutorial)
     static void GuideShopBox() {}                   // TODO(tutorial)
+    static void GuideShopBox2() {}                  // TODO(tutorial)
+    static void GuideShopBox3() {}                  // TODO(tutorial)
     /// The rebirth button was pressed.
     static void ComeReborn2() {}  // TODO(tutorial)
     /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.

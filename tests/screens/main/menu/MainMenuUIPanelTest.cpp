@@ -27,7 +27,7 @@ TEST_F(MainMenuUIPanelTest, OnlyAButtonOtherThanTheShopsEndsTheFirstInteraction)
     Do("tap shopBtn");
     EXPECT_TRUE(MainMenuUIMgr::Instance().isFristInteraction);
     EXPECT_TRUE(SaveFile::Load(SaveKey::isFirstInteractionKey, true));
-    Do("tap taskBtn");
+    Do("wait 0.5\ntap btnClose\nwait 1\ntap taskBtn");
     EXPECT_FALSE(MainMenuUIMgr::Instance().isFristInteraction);
     EXPECT_FALSE(SaveFile::Load(SaveKey::isFirstInteractionKey, true)) << "stored at once";
 }

@@ -11,6 +11,7 @@
 #include "screens/farm/managers/ItemChangeDirector.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "shop/boxes/UIShop.h"
 #include "shop/store/ShopEvent.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
@@ -232,13 +233,10 @@ TEST_F(StorePopupsTest, TheCoinPageOpensOnlyWithExchangesLeftAFairNeedAndTheFirs
     EXPECT_TRUE(popup.pageGem->IsActive());
     EXPECT_FALSE(popup.pageCoin->IsActive());
 
-    // Its button leads on to gems for sale: without the box shop, to the shop page's gem tab.
-    ShopPanelTab asked = ShopPanelTab::None;
-    Subscription shopRequests = ShopEvent::showShopPanel.Add(Owner::WholeRun(), [&](ShopPanelTab tab) { asked = tab; });
+    // Its button leads on to gems for sale, in the box shop.
     Do("tap btnGo\nwait 0.5");
-    shopRequests.Cancel();
     EXPECT_FALSE(Shown(popup.node));
-    EXPECT_EQ(asked, ShopPanelTab::Gem);
+    EXPECT_TRUE(Shown(Main().uiShop->node));
 }
 
 TEST_F(StorePopupsTest, AnExchangeTakesTheGemsCountsAndFliesTheCoinsOrTurnsToTheGemPage) {
