@@ -25,6 +25,13 @@ class BoxShopTest : public GameTest {
 protected:
     UIShop& Shop() { return *IGame::GetUIMain()->uiShop; }
     void OpenShop() { Do("tap shopBtn\nwait 0.5"); }
+    /// Taps through an opened box's reveal until it has gone.
+    void FinishReveal() {
+        for (int tap = 0; tap < 30 && ErrorOf("expect visible boxReveal").empty(); ++tap) {
+            Do(ErrorOf("expect visible CloseBoxBtn").empty() ? "tap CloseBoxBtn\nwait 1"
+                                                             : "tap boxReveal/backdrop\nwait 1");
+        }
+    }
     static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     static std::string Shown(const Ref<MyText>& text) { return text->Content(); }
     int Events(const std::string& needle) {
@@ -132,6 +139,7 @@ TEST_F(BoxShopTest, TheDaysLastFreeBoxLocksTheButtonUntilTheCountIsCleared) {
 
     // Once the count is cleared, the next opening lifts the lock.
     ISave::SetInt(UIShop::kFreeCountKey, 0);
+    FinishReveal();
     Do("tap btnClose\nwait 1");
     OpenShop();
     EXPECT_FALSE(UIShop::freeMax);
