@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "engine/model/Model.h"
+#include "engine/model/ModelView.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/Mesh.h"
 #include "support/GameTest.h"
 #include "traffic/paths/IdlePoint.h"
 #include "traffic/paths/LeavePoint.h"
@@ -60,6 +65,52 @@ TEST_F(GroundPlanTest, CustomersReachEveryFarmsLineAndLeavePointInTheFirstAndThe
     ExpectEveryPlaceReachable(1, 3);
     Do("scene mainScene9\nwait 0.1");
     ExpectEveryPlaceReachable(9, 11);
+}
+
+/// How far a point on the ground lies from the segment between two others.
+float GroundDistance(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec2 p{point.x, point.z};
+    const Vec2 a{from.x, from.z};
+    const Vec2 ab = Vec2{to.x, to.z} - a;
+    const float along = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * along));
+}
+
+/// A ship comes in from its start to the pier and goes out to its exit, over open water, and nothing that a scenery
+/// stands in the sea may rise in its way.
+void ExpectShipsLaneClear(int world) {
+    // Half the width of the widest ship, and a little room either side.
+    constexpr float kLaneHalf = 0.16f;
+    // The sea, its foam and the pier's deck lie below this.
+    constexpr float kAboveWater = 0.015f;
+    const Vec3 start = PlaceOf("shipStartPoint");
+    const Vec3 pier = PlaceOf("shipEndPoint");
+    const Vec3 exit = PlaceOf("shipExitPoint");
+    const Ref<Node> scenery = Node::Find("Scenery");
+    ASSERT_TRUE(scenery) << "world " << world;
+    for (const Ref<ModelView>& view : scenery->GetAllInChildren<ModelView>()) {
+        const Mat4 placement = view->node->WorldMatrix();
+        for (const PlacedMesh& placed : view->GetModel().RestMeshes()) {
+            const Mat4 matrix = placement * placed.matrix;
+            // One report for each mesh that is in the way is enough to find it.
+            for (const MeshVertex& vertex : placed.mesh->Vertices()) {
+                const Vec3 at{matrix * Vec4(vertex.position, 1)};
+                if (at.y < kAboveWater) continue;
+                const float off = std::min(GroundDistance(at, start, pier), GroundDistance(at, pier, exit));
+                if (off > kLaneHalf) continue;
+                ADD_FAILURE() << fmt::format("world {}: {} stands in the ships' lane at ({}, {}, {})", world,
+                                             view->node->Path(), at.x, at.y, at.z);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(GroundPlanTest, NoSceneryStandsInTheShipsLaneInAnyWorld) {
+    for (int world = 1; world <= 9; ++world) {
+        Do(fmt::format("scene mainScene{}\nwait 0.1", world));
+        ExpectShipsLaneClear(world);
+    }
 }
 
 }  // namespace
