@@ -50,6 +50,11 @@
 #include "foundation/util/SpriteMgr.h"
 #include "host/services/StandInSheet.h"
 #include "scene/box/BoxClick.h"
+#include "scene/box/BoxConterller.h"
+#include "scene/box/BoxWarning.h"
+#include "scene/box/ItemEffectBoxOpen.h"
+#include "scene/box/Simple.h"
+#include "scene/box/UIBox.h"
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/ItemBuildInfo.h"
@@ -161,6 +166,11 @@ void RegisterGameComponents() {
     ComponentType::Register<ManagerWay>();
     ComponentType::Register<ItemPower>();
     ComponentType::Register<BoxClick>();
+    ComponentType::Register<BoxConterller>();
+    ComponentType::Register<BoxWarning>();
+    ComponentType::Register<ItemEffectBoxOpen>();
+    ComponentType::Register<Simple>();
+    ComponentType::Register<UIBox>();
     ComponentType::Register<SceneObjMgr>();
     ComponentType::Register<ItemBuild>();
     ComponentType::Register<ItemBuildUI>();

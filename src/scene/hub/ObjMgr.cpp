@@ -15,6 +15,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/util/GOUtil.h"
+#include "scene/box/BoxConterller.h"
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
@@ -123,12 +124,15 @@ void ObjMgr::Describe(Schema& schema) {
     schema.OptionalField("audioLeave2", &ObjMgr::audioLeave2);
     schema.OptionalField("audioLeave3", &ObjMgr::audioLeave3);
     schema.OptionalField("effectFarmUp", &ObjMgr::effectFarmUp);
+    schema.OptionalField("boxController", &ObjMgr::boxController);
 }
 
 void ObjMgr::OnCreate() {
     SceneSingleton::OnCreate();
     tempCanvas->SetActive(true);
-    // TODO(box): move `boxController` to child 0 of its `boxPos`.
+    if (boxController && boxController->boxPos && boxController->boxPos->Child(0)) {
+        boxController->node->SetPosition(boxController->boxPos->Child(0)->Position());
+    }
 }
 
 void ObjMgr::OnStart() {
@@ -274,7 +278,7 @@ void ObjMgr::PowerOver() {
     if (!isPower) return;
     isPower = false;
     isPowerReady = false;
-    // TODO(box): boxController->isBox = false
+    if (boxController) boxController->isBox = false;
     CropMgr::Instance().PowerOver(kPowerFarm);
     if (const Ref<CameraActionMgr> camera = CameraActionMgr::Current()) {
         camera->StopCameraFollow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/scene/Component.h"
 
 namespace fm {
@@ -15,6 +16,9 @@ public:
     void OpenToSale() {}  // TODO(boxes)
     /// Opens at the gem goods.
     void OpenToBuyDiamond() {}  // TODO(boxes)
+    void GetRewardTypeRandom(int boxType, int rewardType);
+    static void GetCanGetCard(List<int>& cardId, List<int>& cardIdWeight);
+    void BoxShow(int boxType, List<int> cardList, List<int> expList, int coinOrDiamond, double num);
 };
 
 }  // namespace fm
