@@ -6,8 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/ISave.h"
+#include "scene/box/PinOver.h"
 #include "scene/box/UIBox.h"
-#include "scene/building/SceneObjMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
@@ -34,7 +34,7 @@ void BoxConterller::Describe(Schema& schema) {
     schema.Field("render1", &BoxConterller::render1);
     schema.Field("mesh0", &BoxConterller::mesh0);
     schema.Field("mesh1", &BoxConterller::mesh1);
-    schema.Field("boxPos", &BoxConterller::boxPos);
+    schema.OptionalField("boxPos", &BoxConterller::boxPos);
     schema.Field("effectOpen", &BoxConterller::effectOpen);
     schema.Field("boxWarning", &BoxConterller::boxWarning);
     schema.Method("OpenBox", &BoxConterller::OpenBox);
@@ -133,7 +133,7 @@ void BoxConterller::HiddenCurrent() {
 
 void BoxConterller::OnLateUpdate() {
     if (!ui || !ui->IsActive()) return;
-    ui->SetPosition(SceneObjMgr::WorldToUiPosition(node->Position()) + add);
+    PinOver(ui, node->Position(), add);
 }
 
 }  // namespace fm

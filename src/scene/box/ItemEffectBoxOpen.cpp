@@ -6,7 +6,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
-#include "scene/building/SceneObjMgr.h"
+#include "scene/box/PinOver.h"
 
 namespace fm {
 namespace {
@@ -43,7 +43,7 @@ void ItemEffectBoxOpen::Init(int type, double amount, Ref<Node> over) {
 }
 
 void ItemEffectBoxOpen::OnLateUpdate() {
-    if (target) node->SetPosition(SceneObjMgr::WorldToUiPosition(target->Position()) + add);
+    if (target) PinOver(node, target->Position(), add);
 }
 
 }  // namespace fm

@@ -10,8 +10,8 @@
 #include "foundation/save/ISave.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/box/BoxConterller.h"
+#include "scene/box/PinOver.h"
 #include "scene/box/UIBox.h"
-#include "scene/building/SceneObjMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/IGame.h"
@@ -57,7 +57,7 @@ void UIMainMenuPanel::UpdateBoxComing() {
 void UIMainMenuPanel::UpdateBoxComingPos() {
     const Ref<ObjMgr> hub = ObjMgr::Current();
     if (!hub || !hub->boxController || !timeBoxComingNode) return;
-    timeBoxComingNode->SetPosition(SceneObjMgr::WorldToUiPosition(hub->boxController->node->Position()) - addPos);
+    PinOver(timeBoxComingNode, hub->boxController->node->Position(), -addPos);
 }
 
 void UIMainMenuPanel::ShowBoxTimers(bool coming, bool gold) {

@@ -8,7 +8,7 @@
 #include "scene/box/BoxConterller.h"
 #include "scene/box/BoxEvent.h"
 #include "scene/box/ItemEffectBoxOpen.h"
-#include "scene/building/SceneObjMgr.h"
+#include "engine/ui/Canvas.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -144,7 +144,7 @@ void ObjMgr::ShowEffectBoxOpen(int type, double num) {
 }
 
 Vec3 ObjMgr::BoxScreenPosition() const {
-    return boxController ? SceneObjMgr::WorldToUiPosition(boxController->node->Position()) : Vec3{};
+    return boxController ? Canvas::WorldToUi(boxController->node->Position()) : Vec3{};
 }
 
 }  // namespace fm

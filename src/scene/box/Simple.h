@@ -15,7 +15,7 @@ class WorldSprite;
 enum class SimpleType { SpriteChange = 0, Active = 1, Null = 2 };
 
 constexpr std::string_view NamesOf(SimpleType) {
-    return "SpriteChange, Active, Null";
+    return "SpriteChange Active Null";
 }
 
 /// Blinks lights while it runs, such as the bulbs around the lucky wheel.

@@ -130,6 +130,8 @@ void ObjMgr::Describe(Schema& schema) {
 void ObjMgr::OnCreate() {
     SceneSingleton::OnCreate();
     tempCanvas->SetActive(true);
+    // The box stands on the hub's first box place unless it names places of its own.
+    if (boxController && !boxController->boxPos) boxController->boxPos = node->Child("boxPos");
     if (boxController && boxController->boxPos && boxController->boxPos->Child(0)) {
         boxController->node->SetPosition(boxController->boxPos->Child(0)->Position());
     }
