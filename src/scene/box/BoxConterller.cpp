@@ -101,9 +101,8 @@ void BoxConterller::Hidden() {
     }
     PlayOpening();
     boxTween.Kill();
-    boxTween = Sequence::Create(this).AppendInterval(kHideAfterSeconds).AppendCallback([this] {
-        node->SetActive(false);
-    });
+    boxTween =
+        Sequence::Create(this).AppendInterval(kHideAfterSeconds).AppendCallback([this] { node->SetActive(false); });
     Tween::Delay(this, kOpenSoundAfterSeconds,
                  [] { AudioController::Instance().SoundPlay(AudioName::MainScene_OpenBox, 1); });
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->ShowBoxTimers(true, false);

@@ -21,6 +21,7 @@ void ItemEffectBoxOpen::Describe(Schema& schema) {
     schema.Field("node", &ItemEffectBoxOpen::node_);
     schema.Field("icon", &ItemEffectBoxOpen::icon);
     schema.Field("num", &ItemEffectBoxOpen::num);
+    schema.OptionalField("add", &ItemEffectBoxOpen::add);
 }
 
 void ItemEffectBoxOpen::Init(int type, double amount, Ref<Node> over) {

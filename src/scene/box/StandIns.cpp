@@ -13,8 +13,8 @@ void UIGuide::CloseGuide() {}                 // stand-in
 void UIUnlockMatch::OpenBox(int, const std::string&, const std::function<void()>& onClose) {
     if (onClose) onClose();
 }
-void UIShop::GetRewardTypeRandom(int, int) {}                        // stand-in
-void UIShop::GetCanGetCard(List<int>&, List<int>&) {}                // stand-in
-void UIShop::BoxShow(int, List<int>, List<int>, int, double) {}      // stand-in
+void UIShop::GetRewardTypeRandom(int, int) {}                    // stand-in
+void UIShop::GetCanGetCard(List<int>&, List<int>&) {}            // stand-in
+void UIShop::BoxShow(int, List<int>, List<int>, int, double) {}  // stand-in
 
 }  // namespace fm

@@ -70,7 +70,10 @@ TEST_F(LuckyWheelTest, EachSlotPaysItsPrize) {
         double gems;
     };
     const Case cases[] = {
-        {0, Data::saleMin * 6, 0}, {1, 0, 12}, {3, Data::saleMin * 12, 0}, {4, 0, 25},
+        {0, Data::saleMin * 6, 0},
+        {1, 0, 12},
+        {3, Data::saleMin * 12, 0},
+        {4, 0, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);

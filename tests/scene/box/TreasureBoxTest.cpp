@@ -67,8 +67,9 @@ TEST_F(TreasureBoxTest, AGoldBoxLeftOutIsThereAfterARestartWithTheLifeItHadLeft)
     ObjMgr::Instance().ShowBox(kGold, false);
     RunSeconds(10);
     ASSERT_TRUE(BoxIsOut());
-    EXPECT_TRUE(RunApart("ready\nexpect visible timeBoxNode\nexpect visible boxWarning\n"
-                         "expect pref Game_HaveBox_BoxType == 2\nexpect text 01:49\nexpect faults == 0"));
+    EXPECT_TRUE(
+        RunApart("ready\nexpect visible timeBoxNode\nexpect visible boxWarning\n"
+                 "expect pref Game_HaveBox_BoxType == 2\nexpect text 01:49\nexpect faults == 0"));
 }
 
 TEST_F(TreasureBoxTest, EachStoredBoxComesBackAsItWasLeft) {

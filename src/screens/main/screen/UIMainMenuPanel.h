@@ -268,17 +268,17 @@ public:
     void ShowBoxTimers(bool coming, bool gold);
     /// The decoration tutorial is over, or it was done in an earlier world: treasure boxes may come.
     static bool TaiziOver();
-    void UpdateFreeAirport() {}   // TODO(airport)
-    void UpdateBtnAirPlane() {}   // TODO(airport)
-    void UpdateShopSale() {}      // TODO(boxes)
-    void InitShopTime() {}        // TODO(boxes)
-    void InitCommon() {}          // TODO(decorations)
-    void UpdateBtnBag() {}        // TODO(offers)
-    void UpdateBagRed() {}        // TODO(offers)
+    void UpdateFreeAirport() {}  // TODO(airport)
+    void UpdateBtnAirPlane() {}  // TODO(airport)
+    void UpdateShopSale() {}     // TODO(boxes)
+    void InitShopTime() {}       // TODO(boxes)
+    void InitCommon() {}         // TODO(decorations)
+    void UpdateBtnBag() {}       // TODO(offers)
+    void UpdateBagRed() {}       // TODO(offers)
     /// The lucky wheel's badge counts today's spins left, and hides at none.
     void UpdateTurnReddot();
-    void InitLoginEvery() {}      // TODO(login)
-    void BtnLoginEvery() {}       // TODO(login)
+    void InitLoginEvery() {}  // TODO(login)
+    void BtnLoginEvery() {}   // TODO(login)
 
     // Offers.
     void onTriggerChristmas() {}      // TODO(offers)
