@@ -106,7 +106,8 @@ void ObjMgr::HiddenBox(int boxType, int rewardType) {
 }
 
 void ObjMgr::HiddenBox() {
-    if (boxController) boxController->Hidden();
+    // A gold box that ran out while the wheel turned is gone already, and must not open again.
+    if (boxController && boxController->isBox) boxController->Hidden();
     ForgetBox();
 }
 

@@ -280,7 +280,8 @@ void ObjMgr::PowerOver() {
     if (!isPower) return;
     isPower = false;
     isPowerReady = false;
-    if (boxController) boxController->isBox = false;
+    // A box that still stands on the map keeps its flag, or a tap on it would open nothing.
+    if (boxController && ISave::GetInt("Game_HaveBox") != 1) boxController->isBox = false;
     CropMgr::Instance().PowerOver(kPowerFarm);
     if (const Ref<CameraActionMgr> camera = CameraActionMgr::Current()) {
         camera->StopCameraFollow();

@@ -63,6 +63,25 @@ TEST_F(LuckyWheelTest, TheFirstSpinIsFreeOpensTheGoldBoxAndStartsThePowerBoostWh
     EXPECT_GT(State("coins"), coins) << "sweeping the first farm harvests it";
 }
 
+TEST_F(LuckyWheelTest, AGoldBoxThatRunsOutWhileTheWheelTurnsGoesAndThePageWaitsForThePrize) {
+    ObjMgr::box_Time = 1;
+    Do("tap timeBoxNode\ntap btnWatch\nwait 1.5");
+    EXPECT_FALSE(Box().isBox);
+    EXPECT_TRUE(Wheel().node->IsActive());
+    RunSeconds(2.5);
+    EXPECT_FALSE(Box().node->IsActive()) << "it does not open again for the prize";
+    RunSeconds(kSpinToPrize - 2.5);
+    EXPECT_FALSE(Wheel().node->IsActive());
+    EXPECT_FALSE(Box().node->IsActive());
+}
+
+TEST_F(LuckyWheelTest, APowerBoostWonOnTheWheelLeavesTheBoxOnTheMapToOpen) {
+    UIBox::GrantPrize(UIBox::kPowerSlot);
+    RunSeconds(12);
+    ASSERT_FALSE(ObjMgr::isPower);
+    EXPECT_TRUE(Box().isBox);
+}
+
 TEST_F(LuckyWheelTest, EachSlotPaysItsPrize) {
     struct Case {
         int slot;
