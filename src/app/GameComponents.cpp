@@ -57,6 +57,11 @@
 #include "scene/airport/UIAirPlane.h"
 #include "scene/airport/VipSpaceDingDan.h"
 #include "scene/box/BoxClick.h"
+#include "scene/box/BoxConterller.h"
+#include "scene/box/BoxWarning.h"
+#include "scene/box/ItemEffectBoxOpen.h"
+#include "scene/box/Simple.h"
+#include "scene/box/UIBox.h"
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/ItemBuildInfo.h"
@@ -180,6 +185,11 @@ void RegisterGameComponents() {
     ComponentType::Register<VipSpaceDingDan>();
     ComponentType::Register<UIAirPlane>();
     ComponentType::Register<ItemAirPlane>();
+    ComponentType::Register<BoxConterller>();
+    ComponentType::Register<BoxWarning>();
+    ComponentType::Register<ItemEffectBoxOpen>();
+    ComponentType::Register<Simple>();
+    ComponentType::Register<UIBox>();
     ComponentType::Register<SceneObjMgr>();
     ComponentType::Register<ItemBuild>();
     ComponentType::Register<ItemBuildUI>();

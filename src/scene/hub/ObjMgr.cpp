@@ -16,6 +16,7 @@
 #include "foundation/save/SaveKey.h"
 #include "foundation/util/GOUtil.h"
 #include "scene/airport/VipSpaceDingDan.h"
+#include "scene/box/BoxConterller.h"
 #include "scene/building/ItemAddSpeed.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
@@ -125,12 +126,17 @@ void ObjMgr::Describe(Schema& schema) {
     schema.OptionalField("audioLeave2", &ObjMgr::audioLeave2);
     schema.OptionalField("audioLeave3", &ObjMgr::audioLeave3);
     schema.OptionalField("effectFarmUp", &ObjMgr::effectFarmUp);
+    schema.OptionalField("boxController", &ObjMgr::boxController);
 }
 
 void ObjMgr::OnCreate() {
     SceneSingleton::OnCreate();
     tempCanvas->SetActive(true);
-    // TODO(box): move `boxController` to child 0 of its `boxPos`.
+    // The box stands on the hub's first box place unless it names places of its own.
+    if (boxController && !boxController->boxPos) boxController->boxPos = node->Child("boxPos");
+    if (boxController && boxController->boxPos && boxController->boxPos->Child(0)) {
+        boxController->node->SetPosition(boxController->boxPos->Child(0)->Position());
+    }
 }
 
 void ObjMgr::OnStart() {
@@ -276,7 +282,8 @@ void ObjMgr::PowerOver() {
     if (!isPower) return;
     isPower = false;
     isPowerReady = false;
-    // TODO(box): boxController->isBox = false
+    // A box that still stands on the map keeps its flag, or a tap on it would open nothing.
+    if (boxController && ISave::GetInt("Game_HaveBox") != 1) boxController->isBox = false;
     CropMgr::Instance().PowerOver(kPowerFarm);
     if (const Ref<CameraActionMgr> camera = CameraActionMgr::Current()) {
         camera->StopCameraFollow();

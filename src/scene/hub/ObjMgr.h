@@ -33,10 +33,22 @@ public:
     /// Forgets the signs without destroying them.
     void Clear() { unlockObjList.clear(); }
 
-    void ShowBox(int /*boxType*/, bool /*loadTime*/) {}  // TODO(box): a treasure box on the map; -1 picks its kind
+    // The treasure box.
+    /// A box of that kind comes, or with -1 one drawn by the day's odds and limits; nothing while one is out or before
+    /// the decoration tutorial is over. `loadTime` gives a box of a set kind its stored life.
+    void ShowBox(int boxType, bool loadTime);
     /// The day's first treasure box, or one left out, and the wait for the next.
-    void InitBox() {}  // TODO(box)
-    void ShowEffectBoxOpen(int rewardType, double num);
+    void InitBox();
+    /// The tutorial's wood box, whose life does not run.
+    void ShowBoxGuide();
+    /// The box goes; with a row of the box table it is rolled first and pays, with -1 it goes without a reward.
+    void HiddenBox(int boxType, int rewardType);
+    /// The box goes without a roll: the wheel has paid for it.
+    void HiddenBox();
+    /// What a box gave, risen over it: 0 coins, 1 gems, 2 a card, 3 the power boost.
+    void ShowEffectBoxOpen(int type, double num);
+    /// Where the box stands on the screen's canvas, where its rewards fly from.
+    Vec3 BoxScreenPosition() const;
 
     // Walking managers.
     /// A walker for each open farm that has a manager at work, and the gate's.
@@ -127,7 +139,7 @@ public:
     Ref<VipSpace> vipSpace;                // TODO(vip): describe it
     Ref<VipSpaceDingDan> vipSpaceDingdan;  // the spaceship that visits the airport of a rocket world
     Ref<Node> effectFarmUp;
-    Ref<BoxConterller> boxController;  // TODO(box): describe it
+    Ref<BoxConterller> boxController;
 
     /// Child 0 of each is the anchor of the boost's countdown, and what the camera looks at meanwhile.
     Ref<Node> powerTipPos;
@@ -164,11 +176,16 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
 
     void PlaceSign(int index, int farmId);
     Ref<ManagerWay> SpawnWalker(std::string_view modelName, int pathIndex);
     /// Whether a spaced effect may play now, in which case the time is taken.
     bool TakeTurn(float& lastTime) const;
+    /// A gold box's life runs out.
+    void UpdateBoxLife();
+    /// A box has gone: its stored state is cleared and today's first box is done.
+    void ForgetBox();
 };
 
 }  // namespace fm

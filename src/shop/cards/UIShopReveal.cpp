@@ -16,4 +16,9 @@ void UIShop::BoxShow(int boxType, List<int> cardList, List<int> expList, int coi
     reveal->BoxShow(boxType, std::move(cardList), std::move(expList), coinOrDiamond, num);
 }
 
+void UIShop::InitCardList() {
+    // The reveal waits out of sight until a box is opened.
+    if (const Ref<BoxReveal> reveal = node->GetInChildren<BoxReveal>(true)) reveal->node->SetActive(false);
+}
+
 }  // namespace fm

@@ -15,6 +15,7 @@
 #include "foundation/ui/behaviours/Animation_Tween_Color.h"
 #include "foundation/ui/behaviours/Animation_Tween_Scale.h"
 #include "foundation/ui/widgets/MyButton.h"
+#include "foundation/ui/widgets/MyText.h"
 #include "scene/airport/AirPortObjMgr.h"
 #include "scene/airport/UIAirPlane.h"
 #include "scene/box/UIBox.h"
@@ -130,6 +131,11 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("redUpgrade", &UIMainMenuPanel::redUpgrade);
     schema.OptionalField("redVip", &UIMainMenuPanel::redVip);
     schema.OptionalField("redGrow", &UIMainMenuPanel::redGrow);
+    schema.OptionalField("timeBoxNode", &UIMainMenuPanel::timeBoxNode);
+    schema.OptionalField("timeBox", &UIMainMenuPanel::timeBox);
+    schema.OptionalField("timeBoxComingNode", &UIMainMenuPanel::timeBoxComingNode);
+    schema.OptionalField("timeBoxComing", &UIMainMenuPanel::timeBoxComing);
+    schema.OptionalField("redTurn", &UIMainMenuPanel::redTurn);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);

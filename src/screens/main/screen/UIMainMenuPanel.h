@@ -18,6 +18,7 @@ class Animation_Tween_Scale;
 class ChristmasLogic;
 class MainMenuUIPanel;
 class MyButton;
+class MyText;
 class RecommendLogic;
 class UIAds;
 class UIAirPlane;
@@ -111,6 +112,13 @@ public:
     /// The farm-management button, where decoration materials fly to.
     Ref<Node> btnAd;
     Ref<Node> btnShop;
+    /// The gold box's button, with its life; and the wait for the next box, over where it will stand.
+    Ref<Node> timeBoxNode;
+    Ref<MyText> timeBox;
+    Ref<Node> timeBoxComingNode;
+    Ref<MyText> timeBoxComing;
+    /// The lucky wheel's spins left today, on its button's badge, which is the label's parent.
+    Ref<MyText> redTurn;
     /// Where the screen's purely visual flyers land; the top bar's gem counter when unset.
     Ref<Node> flyPos;
 
@@ -165,6 +173,8 @@ public:
     static inline float matchingCount = 0;  // TODO(race)
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;
+    /// Seconds left of the free manager's offer; 0 when none runs.
+    static inline float managerFlow = 0;
 
     // Popups.
     /// Slides a popup in and fades it up. A popup that is closing stops closing and opens again.
@@ -248,20 +258,26 @@ public:
     void SetGuideDoor() {}  // TODO(tutorial)
 
     // Facilities, boxes and the daily buttons.
-    void UpdateBoxUI() {}         // TODO(box)
-    void UpdateBoxComing() {}     // TODO(box)
-    void UpdateBoxComingPos() {}  // TODO(box)
-    void UpdateBtnBag() {}        // TODO(offers)
-    void UpdateBagRed() {}        // TODO(offers)
-    void UpdateTurnReddot() {}    // TODO(wheel)
-    void InitLoginEvery() {}      // TODO(login)
-    void BtnLoginEvery() {}       // TODO(login)
+    /// The gold box's life on its button, while it lives.
+    void UpdateBoxUI();
+    /// The wait for the next treasure box runs while none is out, and a box comes at its end.
+    void UpdateBoxComing();
+    /// The wait shows where the box will stand.
+    void UpdateBoxComingPos();
+    /// Shows the wait for the next box, and the gold box's button.
+    void ShowBoxTimers(bool coming, bool gold);
+    /// The decoration tutorial is over, or it was done in an earlier world: treasure boxes may come.
+    static bool TaiziOver();
+    /// The lucky wheel's badge counts today's spins left, and hides at none.
+    void UpdateTurnReddot();
+    void UpdateBtnBag() {}    // TODO(offers)
+    void UpdateBagRed() {}    // TODO(offers)
+    void InitLoginEvery() {}  // TODO(login)
+    void BtnLoginEvery() {}   // TODO(login)
     void UpdateFreeAirport();
     void UpdateBtnAirPlane();
     /// Once every order of the day is collected, hides the airport button a while later.
     void HiddenBtnAirPlane();
-    /// Whether the opening decorations of the first world are done; later worlds never wait for them.
-    static bool TaiziOver();
     // The box shop's timers at each world start, and the sale's countdown.
     void InitShopTime();
     void UpdateShopSale();

@@ -13,4 +13,10 @@ void UIGuide::Reborn() {
     isGuide = false;
 }
 
+void UIGuide::GuideZhuangshi5() {}            // TODO(tutorial)
+void UIGuide::GuideZhuangshi6() {}            // TODO(tutorial)
+void UIGuide::GuideTurnplate_ClickStart() {}  // TODO(tutorial)
+void UIGuide::GuideTurnplate_CloseUI() {}     // TODO(tutorial)
+void UIGuide::CloseGuide() {}                 // TODO(tutorial)
+
 }  // namespace fm

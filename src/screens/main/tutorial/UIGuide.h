@@ -100,6 +100,11 @@ public:
     static void ComeUIAdBtn0(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static void ComeUIAdBtn1(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static void ComeUIAdBtn2(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static void GuideZhuangshi5();
+    static void GuideZhuangshi6();
+    static void GuideTurnplate_ClickStart();
+    static void GuideTurnplate_CloseUI();
+    static void CloseGuide();
 };
 
 }  // namespace fm

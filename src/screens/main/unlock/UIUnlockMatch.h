@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -18,6 +19,7 @@ public:
                      bool /*guide*/) {  // TODO(unlock)
         if (onClose) onClose();
     }
+    void OpenBox(int index, const std::string& label, const std::function<void()>& onClose);
 };
 
 }  // namespace fm
