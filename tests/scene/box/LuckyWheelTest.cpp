@@ -143,6 +143,12 @@ TEST_F(LuckyWheelTest, TheWheelsOwnSpinsAreEightADayAndEachCostsAnAd) {
 
     ISave::SetInt(UIBox::kSpinsLeftKey, 0);
     RunSeconds(2);
+    // A card prize is shown by the box shop's reveal, which is tapped through and closed.
+    for (int tap = 0; tap < 30 && ErrorOf("expect visible boxReveal").empty(); ++tap) {
+        Do(ErrorOf("expect visible CloseBoxBtn").empty() ? "tap CloseBoxBtn\nwait 1"
+                                                         : "tap boxReveal/backdrop\nwait 1");
+    }
+    if (ErrorOf("expect visible uiShop").empty()) Do("tap uiShop/window/fitter/frame/btnClose\nwait 1");
     openWheel();
     EXPECT_FALSE(Wheel().btnWatch->IsInteractable());
 }
