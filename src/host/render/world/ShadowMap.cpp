@@ -1,5 +1,6 @@
 #include "host/render/world/ShadowMap.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/render/world/MeshShaders.h"
@@ -46,7 +47,7 @@ void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const 
                        Instancer& instancer) {
     glDisable(GL_SCISSOR_TEST);
     std::vector<Rect> stale = Follow(view);
-    stale.push_back(scenery.ChangedShadows().Intersect(area_));
+    AddStale(stale, scenery.ChangedShadows().Intersect(area_));
     glViewport(0, 0, size_.x, size_.y);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -123,6 +124,14 @@ std::vector<Rect> ShadowMap::Scroll(glm::ivec2 oldCorner) {
     add({from.x, 0}, {to.x, from.y}, from.y > 1);
     add({from.x, to.y}, {to.x, size_.y}, to.y < size_.y - 1);
     return stale;
+}
+
+void ShadowMap::AddStale(std::vector<Rect>& stale, const Rect& area) {
+    if (area.IsEmpty()) return;
+    // A new scene changes all the scenery on the frame that draws the whole map anyway; drawing it twice would cost a
+    // call for each cell.
+    const auto covers = [&](const Rect& other) { return other.Contains(area.min) && other.Contains(area.max); };
+    if (std::ranges::none_of(stale, covers)) stale.push_back(area);
 }
 
 void ShadowMap::DrawScenery(Scenery& scenery, const Rect& area) {

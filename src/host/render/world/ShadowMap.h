@@ -37,6 +37,8 @@ private:
     std::vector<Rect> Follow(const WorldView& view);
     /// Keeps what the map at `oldCorner` has in common with the present one, and gives the rest.
     std::vector<Rect> Scroll(glm::ivec2 oldCorner);
+    /// Adds `area` to what has to be drawn anew, unless one of those already holds it.
+    static void AddStale(std::vector<Rect>& stale, const Rect& area);
     void DrawScenery(Scenery& scenery, const Rect& area);
     void DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer);
     void AddOutline(const MeshInstance& instance, const Mat4& toShadow);
