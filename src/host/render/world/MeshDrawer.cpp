@@ -59,7 +59,7 @@ void MeshDrawer::DrawWorld(const DrawList& list, const WorldView& view) {
     for (const MeshLayer layer : kVisibleLayers) {
         BeginLayer(layer);
         UseForWorld(layer == MeshLayer::Water ? mergedWater_ : merged_, list, view);
-        scenery_.Draw(gpu_, layer, view.seen);
+        scenery_.Draw(gpu_, layer, {&view.seen, 1});
         UseForWorld(layer == MeshLayer::Water ? instancedWater_ : instanced_, list, view);
         instancer_.Draw(layer);
     }

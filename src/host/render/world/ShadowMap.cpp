@@ -52,9 +52,11 @@ void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    std::vector<Rect> drawn;
     for (const Rect& area : stale) {
-        if (!area.IsEmpty()) DrawScenery(scenery, {area.min - 2 * texel_, area.max + 2 * texel_});
+        if (!area.IsEmpty()) drawn.push_back({area.min - 2 * texel_, area.max + 2 * texel_});
     }
+    DrawScenery(scenery, drawn);
     scenery.MergeAhead(area_, std::max(area_.Size().x, area_.Size().y) * kMergedAhead);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer);
@@ -134,13 +136,21 @@ void ShadowMap::AddStale(std::vector<Rect>& stale, const Rect& area) {
     if (std::ranges::none_of(stale, covers)) stale.push_back(area);
 }
 
-void ShadowMap::DrawScenery(Scenery& scenery, const Rect& area) {
+void ShadowMap::DrawScenery(Scenery& scenery, std::span<const Rect> areas) {
+    if (areas.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer);
-    ScissorTo(area);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    Rect around = kNoRect;
+    for (const Rect& area : areas) {
+        ScissorTo(area);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        around = Join(around, area);
+    }
+    // The strips that come in as the map moves are drawn together, each cell once for all of them. Where that draws
+    // over the kept part, it writes the heights that are there already.
+    ScissorTo(around);
     merged_.Use();
     merged_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
-    scenery.Draw(gpu_, MeshLayer::Casters, area);
+    scenery.Draw(gpu_, MeshLayer::Casters, areas);
     glDisable(GL_SCISSOR_TEST);
 }
 

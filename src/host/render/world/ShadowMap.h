@@ -39,7 +39,7 @@ private:
     std::vector<Rect> Scroll(glm::ivec2 oldCorner);
     /// Adds `area` to what has to be drawn anew, unless one of those already holds it.
     static void AddStale(std::vector<Rect>& stale, const Rect& area);
-    void DrawScenery(Scenery& scenery, const Rect& area);
+    void DrawScenery(Scenery& scenery, std::span<const Rect> areas);
     void DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer);
     void AddOutline(const MeshInstance& instance, const Mat4& toShadow);
     void ScissorTo(const Rect& area) const;
