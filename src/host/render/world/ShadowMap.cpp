@@ -170,12 +170,15 @@ void ShadowMap::DrawLoose(const WorldView& view, std::span<const MeshInstance* c
     }
 
     ScissorTo(area_);
+    batch_.Load(exact, true);
     instanced_.Use();
     instanced_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
     instancer.Load(exact);
     instancer.Draw(MeshLayer::Casters);
 
     merged_.Use();
+    merged_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
+    batch_.Draw(gpu_, MeshLayer::Casters);
     merged_.Set("worldToClip", shadowToClip_);
     glBindVertexArray(outlineArray_);
     Upload(GL_ARRAY_BUFFER, outlineBuffer_, outlines_, GL_STREAM_DRAW);

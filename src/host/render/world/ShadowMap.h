@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/render/world/Instancer.h"
+#include "host/render/world/LooseBatch.h"
 #include "host/render/world/Scenery.h"
 
 namespace fm {
@@ -49,6 +50,7 @@ private:
     GlProgram instanced_;
     std::optional<Target> still_;
     std::optional<Target> current_;
+    LooseBatch batch_;
     std::vector<Vec3> outlines_;
     GlVertexArray outlineArray_;
     GlBuffer outlineBuffer_;
