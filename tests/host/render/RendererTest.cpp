@@ -105,6 +105,47 @@ TEST_P(RendererTest, ShadowsThatFollowAPanningCameraAreThoseOfAFreshView) {
     }
 }
 
+TEST_P(RendererTest, ManyKindsOfMovingFigureCostACallAndKeepTheirPlacesTintsAndShadows) {
+    // Each kind is a mesh of its own, as the parts of figures that differ in colour are.
+    constexpr int kKinds = 10;
+    const Ref<Node> world = Build(fmt::format(R"(<node>
+      <node name="camera" pos="0 5 -5" rot="45 0 0"><Camera size="1"/><Lighting sunDirection="1 -1 0"/></node>
+      <node><ModelView><plane size="30" cells="10" color="#808080"/></ModelView></node>
+      <repeat count="{}">
+        <node name="figure${{i}}" pos="${{i % 5 * 0.2 - 0.4}} 0 ${{floor(i / 5) * 0.6 - 0.3}}">
+          <ModelView tint="${{i % 2 ? '#FF0000' : '#FFFFFF'}}"><part name="body" spin="0 1 0">
+            <box size="0.1 0.3 0.1" color="#${{i}}0${{i}}0FF" top="#0000FF"/></part></ModelView>
+        </node>
+      </repeat>
+    </node>)",
+                                              kKinds));
+    const auto blueAt = [&](Vec3 place) { return ColorInWorld(place + Vec3(0, 0.3f, 0)).b; };
+    Shoot();
+    const int calls = renderer.Stats().drawCalls;
+    for (int i = 0; i < kKinds; ++i) {
+        const Ref<Node> figure = world->Child(fmt::format("figure{}", i));
+        // The red tint takes all the blue away.
+        if (i % 2) {
+            EXPECT_LT(blueAt(figure->Position()), 0.2f) << "the top of " << i;
+        } else {
+            EXPECT_GT(blueAt(figure->Position()), 0.8f) << "the top of " << i;
+        }
+        EXPECT_LT(ColorInWorld(figure->Position() + Vec3(0.1f, 0, 0)).g, 0.45f) << "the shadow of " << i;
+    }
+
+    // One that walks off is drawn where it went, and leaves no trace where it was.
+    const Ref<Node> walker = world->Child("figure0");
+    const Vec3 from = walker->Position();
+    walker->SetPosition(from + Vec3(0, 0, -0.5f));
+    walker->SetLocalScale({-1, 1, 1});
+    Shoot();
+    EXPECT_GT(blueAt(walker->Position()), 0.8f);
+    EXPECT_LT(blueAt(from), 0.6f);
+    EXPECT_LE(renderer.Stats().drawCalls, calls);
+    // Drawn kind by kind, they would cost two calls each: one for the shadow and one in view.
+    EXPECT_LT(calls, kKinds);
+}
+
 TEST_P(RendererTest, TheUiIsSlicedClippedGreyedAndKeepsItsOrderRoundModels) {
     WriteAsset("T/frame.svg", R"(<svg width="60" height="60" data-slice="20">
       <rect width="60" height="16" fill="#FF0000"/><rect y="16" width="60" height="44" fill="#00FF00"/></svg>)");

@@ -1,5 +1,6 @@
 #include "host/render/world/MergedMesh.h"
 
+#include <algorithm>
 #include <map>
 
 #include <glm/gtc/packing.hpp>
@@ -107,11 +108,11 @@ MergedMesh::MergedMesh(std::span<const MeshInstance* const> instances, const Vie
     mesh_.emplace(vertices, indices);
 }
 
-void MergedMesh::Draw(Gpu& gpu, MeshLayer layer, const Rect& area) const {
+void MergedMesh::Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas) const {
     mesh_->Bind();
     IndexRange run;
     for (const Tile& tile : tiles_[static_cast<int>(layer)]) {
-        if (!Overlap(tile.rect, area)) continue;
+        if (std::ranges::none_of(areas, [&](const Rect& area) { return Overlap(tile.rect, area); })) continue;
         if (run.count == 0 || tile.range.first - (run.first + run.count) > kCheapGap) {
             gpu.DrawIndexed(run);
             run.first = tile.range.first;

@@ -17,8 +17,9 @@ class MergedMesh {
 public:
     MergedMesh(std::span<const MeshInstance* const> instances, const ViewAxes& axes);
 
-    /// `area` is in shadow space for the casters and in view space for the other layers.
-    void Draw(Gpu& gpu, MeshLayer layer, const Rect& area) const;
+    /// Draws the tiles that overlap any of `areas`, which are in shadow space for the casters and in view space for the
+    /// other layers.
+    void Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas) const;
 
 private:
     struct Tile {

@@ -52,6 +52,7 @@ void MeshDrawer::PrepareWorld(const DrawPass& pass, const WorldView& view) {
     std::erase_if(loose_, [&](const MeshInstance* instance) {
         return !Overlap(RectAround(instance->mesh->GetBounds(), view.axes.toView * instance->matrix), view.seen);
     });
+    batch_.Load(loose_);
     instancer_.Load(loose_);
 }
 
@@ -59,7 +60,8 @@ void MeshDrawer::DrawWorld(const DrawList& list, const WorldView& view) {
     for (const MeshLayer layer : kVisibleLayers) {
         BeginLayer(layer);
         UseForWorld(layer == MeshLayer::Water ? mergedWater_ : merged_, list, view);
-        scenery_.Draw(gpu_, layer, view.seen);
+        scenery_.Draw(gpu_, layer, {&view.seen, 1});
+        batch_.Draw(gpu_, layer);
         UseForWorld(layer == MeshLayer::Water ? instancedWater_ : instanced_, list, view);
         instancer_.Draw(layer);
     }

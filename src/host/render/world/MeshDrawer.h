@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawList.h"
 #include "host/render/world/Instancer.h"
+#include "host/render/world/LooseBatch.h"
 #include "host/render/world/Scenery.h"
 #include "host/render/world/ShadowMap.h"
 
@@ -31,6 +32,7 @@ private:
     Gpu& gpu_;
     Scenery scenery_;
     Instancer instancer_;
+    LooseBatch batch_;
     ShadowMap shadows_;
     std::vector<const MeshInstance*> loose_;
     GlProgram merged_;

@@ -70,12 +70,13 @@ void Scenery::Update(const std::vector<MeshInstance>& instances, const ViewAxes&
     }
 }
 
-void Scenery::Draw(Gpu& gpu, MeshLayer layer, const Rect& area) {
+void Scenery::Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas) {
     for (auto& [key, cell] : cells_) {
-        if (!Overlap(layer == MeshLayer::Casters ? cell.inShadow : cell.inView, area)) continue;
+        const Rect& place = layer == MeshLayer::Casters ? cell.inShadow : cell.inView;
+        if (std::ranges::none_of(areas, [&](const Rect& area) { return Overlap(place, area); })) continue;
         if (!cell.merged) Merge(cell);
         cell.lastDrawn = frame_;
-        cell.merged->Draw(gpu, layer, area);
+        cell.merged->Draw(gpu, layer, areas);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     /// The part of shadow space in which the last update changed something.
     const Rect& ChangedShadows() const { return changedShadows_; }
 
-    /// `area` is in shadow space for the casters and in view space for the other layers.
-    void Draw(Gpu& gpu, MeshLayer layer, const Rect& area);
+    /// Draws what overlaps any of `areas`, each cell in as few calls as it can. They are in shadow space for the
+    /// casters and in view space for the other layers.
+    void Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas);
     /// Keeps the cells within `reach` of `area`, in shadow space, merged, and merges the nearest one that is not yet.
     /// So a view that moves on finds them ready, rather than merging a whole row of them in one frame.
     void MergeAhead(const Rect& area, float reach);

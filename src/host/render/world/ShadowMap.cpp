@@ -1,5 +1,6 @@
 #include "host/render/world/ShadowMap.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/render/world/MeshShaders.h"
@@ -46,14 +47,16 @@ void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const 
                        Instancer& instancer) {
     glDisable(GL_SCISSOR_TEST);
     std::vector<Rect> stale = Follow(view);
-    stale.push_back(scenery.ChangedShadows().Intersect(area_));
+    AddStale(stale, scenery.ChangedShadows().Intersect(area_));
     glViewport(0, 0, size_.x, size_.y);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    std::vector<Rect> drawn;
     for (const Rect& area : stale) {
-        if (!area.IsEmpty()) DrawScenery(scenery, {area.min - 2 * texel_, area.max + 2 * texel_});
+        if (!area.IsEmpty()) drawn.push_back({area.min - 2 * texel_, area.max + 2 * texel_});
     }
+    DrawScenery(scenery, drawn);
     scenery.MergeAhead(area_, std::max(area_.Size().x, area_.Size().y) * kMergedAhead);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer);
@@ -125,13 +128,29 @@ std::vector<Rect> ShadowMap::Scroll(glm::ivec2 oldCorner) {
     return stale;
 }
 
-void ShadowMap::DrawScenery(Scenery& scenery, const Rect& area) {
+void ShadowMap::AddStale(std::vector<Rect>& stale, const Rect& area) {
+    if (area.IsEmpty()) return;
+    // A new scene changes all the scenery on the frame that draws the whole map anyway; drawing it twice would cost a
+    // call for each cell.
+    const auto covers = [&](const Rect& other) { return other.Contains(area.min) && other.Contains(area.max); };
+    if (std::ranges::none_of(stale, covers)) stale.push_back(area);
+}
+
+void ShadowMap::DrawScenery(Scenery& scenery, std::span<const Rect> areas) {
+    if (areas.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer);
-    ScissorTo(area);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    Rect around = kNoRect;
+    for (const Rect& area : areas) {
+        ScissorTo(area);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        around = Join(around, area);
+    }
+    // The strips that come in as the map moves are drawn together, each cell once for all of them. Where that draws
+    // over the kept part, it writes the heights that are there already.
+    ScissorTo(around);
     merged_.Use();
     merged_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
-    scenery.Draw(gpu_, MeshLayer::Casters, area);
+    scenery.Draw(gpu_, MeshLayer::Casters, areas);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -151,12 +170,15 @@ void ShadowMap::DrawLoose(const WorldView& view, std::span<const MeshInstance* c
     }
 
     ScissorTo(area_);
+    batch_.Load(exact, true);
     instanced_.Use();
     instanced_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
     instancer.Load(exact);
     instancer.Draw(MeshLayer::Casters);
 
     merged_.Use();
+    merged_.Set("worldToClip", shadowToClip_ * axes_.toShadow);
+    batch_.Draw(gpu_, MeshLayer::Casters);
     merged_.Set("worldToClip", shadowToClip_);
     glBindVertexArray(outlineArray_);
     Upload(GL_ARRAY_BUFFER, outlineBuffer_, outlines_, GL_STREAM_DRAW);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/render/world/Instancer.h"
+#include "host/render/world/LooseBatch.h"
 #include "host/render/world/Scenery.h"
 
 namespace fm {
@@ -37,7 +38,9 @@ private:
     std::vector<Rect> Follow(const WorldView& view);
     /// Keeps what the map at `oldCorner` has in common with the present one, and gives the rest.
     std::vector<Rect> Scroll(glm::ivec2 oldCorner);
-    void DrawScenery(Scenery& scenery, const Rect& area);
+    /// Adds `area` to what has to be drawn anew, unless one of those already holds it.
+    static void AddStale(std::vector<Rect>& stale, const Rect& area);
+    void DrawScenery(Scenery& scenery, std::span<const Rect> areas);
     void DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer);
     void AddOutline(const MeshInstance& instance, const Mat4& toShadow);
     void ScissorTo(const Rect& area) const;
@@ -47,6 +50,7 @@ private:
     GlProgram instanced_;
     std::optional<Target> still_;
     std::optional<Target> current_;
+    LooseBatch batch_;
     std::vector<Vec3> outlines_;
     GlVertexArray outlineArray_;
     GlBuffer outlineBuffer_;
