@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Image.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteMgr.h"
@@ -62,8 +62,7 @@ std::string ManagerView::LevelText(int level) {
     return "Lv." + std::to_string(level + 1);
 }
 
-void ManagerView::ShowPerson(const Ref<Image>& icon, const Ref<Image>& frame, const Ref<MyText>& name,
-                             int personId) {
+void ManagerView::ShowPerson(const Ref<Image>& icon, const Ref<Image>& frame, const Ref<MyText>& name, int personId) {
     if (personId < 0 || personId >= ManagerExcel::kRows) return;
     if (const Ref<SpriteMgr> sprites = SpriteMgr::Current()) {
         SetSprite(icon, sprites->managerIcon, ManagerExcel::icon[personId]);

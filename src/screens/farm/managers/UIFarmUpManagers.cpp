@@ -153,8 +153,8 @@ void UIFarmUp::HideManagerPopups() {
 void UIFarmUp::BtnPage1() {
     UIGuide::GuideManager6();
     if (!Data::IsOpenManager()) {
-        VoUIPage::ShowPage<TipUIPanel>(PageData(std::string(kManagersLocked) + "," +
-                                                std::to_string(ValueClass::managerlock[0])));
+        VoUIPage::ShowPage<TipUIPanel>(
+            PageData(std::string(kManagersLocked) + "," + std::to_string(ValueClass::managerlock[0])));
         return;
     }
     page = 1;
@@ -228,8 +228,8 @@ void UIFarmUp::UpdateDirectorSlots(int card, bool expert) {
         const Ref<ItemFarmDirector>& row = itemFarmDirectors[slot];
         if (!row) continue;
         const int stars = IGame::managerPower[card][slot];
-        std::string line = ManagerRules::SlotText(person, slot,
-                                                  ToText(ManagerRules::SlotValue(person, slot, stars, training, expert)));
+        std::string line = ManagerRules::SlotText(
+            person, slot, ToText(ManagerRules::SlotValue(person, slot, stars, training, expert)));
         if (!line.empty() && level < ManagerRules::kTopLevel) {
             std::string preview = ToText(ManagerRules::SlotValue(person, slot, stars + 1, training, expert));
             if (ManagerRules::SlotIsRate(person, slot)) preview += "%";
@@ -239,7 +239,8 @@ void UIFarmUp::UpdateDirectorSlots(int card, bool expert) {
         for (int star = 0; star < row->starHight.Count(); ++star) {
             if (row->starHight[star]) row->starHight[star]->node->SetActive(star <= stars);
         }
-        if (row->NeedLevel) row->NeedLevel->SetText(kSlotOpensAt, std::to_string(ManagerRules::SlotUnlock(person, slot)));
+        if (row->NeedLevel)
+            row->NeedLevel->SetText(kSlotOpensAt, std::to_string(ManagerRules::SlotUnlock(person, slot)));
         const bool locked = ManagerRules::SlotLocked(person, slot, level);
         ManagerView::SetActive(row->needNode, locked);
         if (row->bg) row->bg->color = locked ? kLockedRow : kWhite;

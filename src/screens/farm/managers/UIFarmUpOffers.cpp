@@ -41,9 +41,8 @@ std::optional<List<int>> StoredIds() {
     const std::string text = Preferences::GetString(kIdsKey);
     if (text.empty()) return List<int>{};
     const std::optional<List<int>> ids = EasyCode::TryGetInts(text, kIdSeparator);
-    const bool sound = ids && ids->Count() <= kOffers && std::ranges::all_of(*ids, [](int id) {
-        return id >= 0 && id < ManagerExcel::kRows;
-    });
+    const bool sound = ids && ids->Count() <= kOffers &&
+                       std::ranges::all_of(*ids, [](int id) { return id >= 0 && id < ManagerExcel::kRows; });
     if (!sound) {
         Log::Error("存储的经理报价无效，重新抽取: \"{}\"", text);
         return std::nullopt;

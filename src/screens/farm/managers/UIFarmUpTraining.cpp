@@ -162,7 +162,8 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
     const Ref<UIFarmUp> self(this);
     trainTweens[1] = Tween::LocalMoveX(winPortrait, 0, kMeetSeconds).OnComplete([self, now, lvUp, oldExp, oldNeed] {
         if (!self) return;
-        if (self->lose && self->lose->icon) self->trainTweens[2] = Tween::Tint(self->lose->icon, kConsumedGrey, kFlashSeconds);
+        if (self->lose && self->lose->icon)
+            self->trainTweens[2] = Tween::Tint(self->lose->icon, kConsumedGrey, kFlashSeconds);
         if (self->winIma) {
             self->trainTweens[3] = Tween::Tint(self->winIma, kWhite, kFlashSeconds);
             self->winIma->node->SetLocalScale(Vec3(kFlashScale));
@@ -175,42 +176,42 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
         const std::string needText = "/" + std::to_string(GetTrainNeedExp(now));
         if (!lvUp) {
             if (self->matchProgressText) {
-                self->trainTweens[5] = TopFixedPanel::TextNum(self->matchProgressText, oldExp,
-                                                              IGame::managerTrainExp[now], kRollSeconds, 0, {}, {},
-                                                              "/" + std::to_string(oldNeed));
+                self->trainTweens[5] =
+                    TopFixedPanel::TextNum(self->matchProgressText, oldExp, IGame::managerTrainExp[now], kRollSeconds,
+                                           0, {}, {}, "/" + std::to_string(oldNeed));
             }
-            self->trainTweens[6] = Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds)
-                                       .SetDelay(kFillDelay)
-                                       .OnComplete([self] {
-                                           if (self) self->isMatching = false;
-                                       });
+            self->trainTweens[6] =
+                Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds).SetDelay(kFillDelay).OnComplete([self] {
+                    if (self) self->isMatching = false;
+                });
             return;
         }
         self->trainTweens[5] =
-            Tween::Slide(self->matchProgress, 1, kLevelFillSeconds).SetDelay(kFillDelay).OnComplete([self, now, needText] {
-                if (!self || !ManagerRules::HasCard(now)) return;
-                if (self->matchAddTrain) {
-                    self->trainTweens[6] = Tween::Scale(self->matchAddTrain->node, kBonusPop, kBonusPopSeconds)
-                                               .OnComplete([self] {
-                                                   if (self && self->matchAddTrain) {
-                                                       Tween::Scale(self->matchAddTrain->node, 1, kBonusPopSeconds)
-                                                           .SetDelay(kFillDelay);
-                                                   }
-                                               });
-                }
-                if (IGame::IsTrainMax(now)) {
-                    if (self->matchProgressText) self->matchProgressText->SetText(kFullyTrained);
-                } else {
-                    self->matchProgress->SetValue(0);
-                    self->trainTweens[7] = Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds);
-                    if (self->matchProgressText) {
-                        TopFixedPanel::TextNum(self->matchProgressText, 0, IGame::managerTrainExp[now], kRollSeconds,
-                                               0, {}, {}, needText);
+            Tween::Slide(self->matchProgress, 1, kLevelFillSeconds)
+                .SetDelay(kFillDelay)
+                .OnComplete([self, now, needText] {
+                    if (!self || !ManagerRules::HasCard(now)) return;
+                    if (self->matchAddTrain) {
+                        self->trainTweens[6] =
+                            Tween::Scale(self->matchAddTrain->node, kBonusPop, kBonusPopSeconds).OnComplete([self] {
+                                if (self && self->matchAddTrain) {
+                                    Tween::Scale(self->matchAddTrain->node, 1, kBonusPopSeconds).SetDelay(kFillDelay);
+                                }
+                            });
                     }
-                }
-                if (self->matchAddTrain) self->matchAddTrain->SetText(kTrainingBonus, BonusOf(now));
-                self->isMatching = false;
-            });
+                    if (IGame::IsTrainMax(now)) {
+                        if (self->matchProgressText) self->matchProgressText->SetText(kFullyTrained);
+                    } else {
+                        self->matchProgress->SetValue(0);
+                        self->trainTweens[7] = Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds);
+                        if (self->matchProgressText) {
+                            TopFixedPanel::TextNum(self->matchProgressText, 0, IGame::managerTrainExp[now],
+                                                   kRollSeconds, 0, {}, {}, needText);
+                        }
+                    }
+                    if (self->matchAddTrain) self->matchAddTrain->SetText(kTrainingBonus, BonusOf(now));
+                    self->isMatching = false;
+                });
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/List.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
