@@ -71,6 +71,7 @@
 #include "screens/farm/managers/ItemChangeDirector.h"
 #include "screens/farm/managers/ItemManager.h"
 #include "screens/farm/managers/UITipBox.h"
+#include "screens/farm/managers/UIWatchManager.h"
 #include "screens/farm/naming/FarmNameUI.h"
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/ItemFarmUp.h"
@@ -178,6 +179,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemManager>();
     ComponentType::Register<ItemFarmDirector>();
     ComponentType::Register<UITipBox>();
+    ComponentType::Register<UIWatchManager>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

@@ -4,10 +4,12 @@
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/save/ISave.h"
 #include "foundation/util/EasyCode.h"
 #include "screens/farm/managers/ItemManager.h"
 #include "screens/farm/managers/ManagerRules.h"
 #include "screens/farm/managers/UITipBox.h"
+#include "screens/farm/managers/UIWatchManager.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/IGame.h"
@@ -186,6 +188,33 @@ TEST_F(ManagerTabTest, StoredOffersThatAreNoPersonsOrHaveNoDateAreDrawnAnew) {
     EXPECT_EQ(ids.Count(), 3);
     for (const int id : ids) EXPECT_LT(id, ManagerExcel::kRows);
     EXPECT_EQ(Preferences::GetInt("Game_RandomManager_CanRandom", 1), 0);
+}
+
+TEST_F(ManagerTabTest, TheFreeManagerComesForTheFirstFarmWithoutOneAndJoinsItForAnAd) {
+    Open();
+    Do("tap btnBack\nwait 1");
+    const Ref<UIWatchManager> popup = UIMainMenuPanel::Current()->uiWatchManager;
+    popup->Show();
+    Do("wait 1");
+    const int person = popup->tempPersonId;
+    ASSERT_EQ(popup->tempWantWorkId, 0);
+    EXPECT_TRUE(ManagerRules::IsExpert(person, 0)) << person;
+    EXPECT_EQ(ISave::GetInt(UIWatchManager::kPersonKey, -1), person) << "the same offer shows until it is used";
+
+    Do("ads watch\ntap btnWatch\nwait 1");
+    EXPECT_EQ(IGame::managerId, List<int>{person});
+    EXPECT_EQ(*IGame::managerWorking.Find(0), 0);
+    EXPECT_EQ(ISave::GetInt(UIWatchManager::kPersonKey, 0), -1);
+    EXPECT_FALSE(popup->node->IsActive());
+
+    // With every open farm managed, anyone with an ad offer may come, for no farm in particular.
+    popup->Show();
+    Do("wait 1");
+    EXPECT_EQ(popup->tempWantWorkId, -1);
+    EXPECT_EQ(ManagerExcel::ad[popup->tempPersonId], 1);
+
+    // In the first world nobody with an ad offer knows farm 6 or later, so such a farm would be offered anyone.
+    EXPECT_EQ(UIWatchManager::GetFarmManager(6), -1);
 }
 
 }  // namespace
