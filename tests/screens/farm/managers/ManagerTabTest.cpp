@@ -6,6 +6,8 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/save/ISave.h"
 #include "foundation/util/EasyCode.h"
+#include "scene/hub/ManagerWay.h"
+#include "scene/hub/ObjMgr.h"
 #include "screens/farm/managers/ItemManager.h"
 #include "screens/farm/managers/ManagerRules.h"
 #include "screens/farm/managers/UITipBox.h"
@@ -124,6 +126,10 @@ TEST_F(ManagerTabTest, AWorkingManagerRaisesItsFarmsIncomeAndAnotherCardTakesIts
     Do("tap btnOpenChange\nwait 0.5\ntap gridChange/itemChangeDirector(Clone)/btnChange");
     EXPECT_EQ(*IGame::managerWorking.Find(0), 1) << "Ben works here now";
     EXPECT_EQ(ErrorOf("expect label directorName == Ben"), "");
+    const Ref<ManagerWay> walker = ObjMgr::Current()->GetManagerByFarmID(0);
+    ASSERT_TRUE(walker);
+    EXPECT_NE(walker->node->Name().find(ManagerExcel::modelName[kBen]), std::string::npos)
+        << "Ben walks the farm in Hazel's place, not " << walker->node->Name();
 }
 
 TEST_F(ManagerTabTest, ALevelUpCostsGemsAndAddsAStarToAnOpenSlotUntilTheTopLevel) {
