@@ -166,7 +166,7 @@ public:
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;
     /// Seconds left of the free manager's offer; 0 while none runs.
-    static inline float managerFlow = 0;  // TODO(managers): the clock that starts and ends the offers
+    static inline float managerFlow = 0;  // TODO(boosts): the clock that starts and ends the offers
     /// Ends the free manager's offer.
     void ManagerOver();
 
