@@ -90,6 +90,12 @@ protected:
     Ref<UIFarmUp> window;
 };
 
+TEST_F(ManagerTabTest, BeforeTheFirstFarmsUnlockLevelTheTabOnlySaysWhenManagersCome) {
+    Do("ready\ntap xiaoMaiTian/ClickBox\ntap btnPage1\nwait 0.2");
+    EXPECT_EQ(ErrorOf("expect visible page0"), "") << "the window stays on its upgrade tab";
+    EXPECT_EQ(ErrorOf("expect text 250"), "") << "the toast names the price level";
+}
+
 TEST_F(ManagerTabTest, AnOfferIsBoughtForGemsPutToWorkAndTheRestAreKeptAcrossARestart) {
     Open();
     Do("grant gems 1000\ntap btnOpenBuy");
