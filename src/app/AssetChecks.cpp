@@ -17,6 +17,7 @@
 #include "foundation/names/GamePath.h"
 #include "screens/main/rebirth/ItemCity.h"
 #include "state/config/AllConfigInfo.h"
+#include "state/config/builtin/ManagerExcel.h"
 #include "state/config/checks/ConfigChecks.h"
 #include "state/config/checks/TemplateTextChecks.h"
 
@@ -107,6 +108,14 @@ void CheckParkingLotModels(AssetReport& report) {
     }
 }
 
+/// Each manager walks its farm as the figure that its row names.
+void CheckManagerFigures(AssetReport& report) {
+    for (int row = 0; row < ManagerExcel::kRows; ++row) {
+        const std::string path = "Prefabs/Manager/" + std::string(ManagerExcel::modelName[row]);
+        if (!Template::Find(path)) report.Add({"ManagerExcel", row + 1}, "there is no manager figure " + path);
+    }
+}
+
 const Node* FindNamed(const Node& node, std::string_view name) {
     if (node.Name() == name) return &node;
     for (const auto& child : node.ChildList()) {
@@ -134,7 +143,7 @@ void CheckWorldMapEntries(AssetReport& report) {
 
 /// A feature with assets of its own kind, or with rules that span assets, adds its check here.
 constexpr void (*kChecks[])(AssetReport&) = {
-    CheckMarkup, CheckPictures, CheckTables, CheckParkingLotModels, CheckWorldMapEntries,
+    CheckMarkup, CheckPictures, CheckTables, CheckParkingLotModels, CheckManagerFigures, CheckWorldMapEntries,
 };
 
 }  // namespace

@@ -81,6 +81,9 @@
 #include "screens/farm/management/ItemReport.h"
 #include "screens/farm/management/UIBuildingInfo.h"
 #include "screens/farm/managers/ItemChangeDirector.h"
+#include "screens/farm/managers/ItemManager.h"
+#include "screens/farm/managers/UITipBox.h"
+#include "screens/farm/managers/UIWatchManager.h"
 #include "screens/farm/naming/FarmNameUI.h"
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/ItemFarmUp.h"
@@ -202,6 +205,10 @@ void RegisterGameComponents() {
     ComponentType::Register<UIAds>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<ItemChangeDirector>();
+    ComponentType::Register<ItemManager>();
+    ComponentType::Register<ItemFarmDirector>();
+    ComponentType::Register<UITipBox>();
+    ComponentType::Register<UIWatchManager>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

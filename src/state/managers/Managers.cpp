@@ -144,7 +144,11 @@ void IGame::SetManagerWorking(int farmId, int personIndex) {
         if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->RemoveManagerFarm(before);
     }
     managerWorking[farmId] = personIndex;
-    if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->AddManagerFarm(farmId, personIndex);
+    if (const Ref<ObjMgr> hub = ObjMgr::Current()) {
+        // The hub keeps a farm's figure while the farm has one, so the manager it replaces leaves first.
+        hub->RemoveManagerFarm(farmId);
+        hub->AddManagerFarm(farmId, personIndex);
+    }
     SaveManager();
     RefreshBonuses();
 }
@@ -160,7 +164,7 @@ void IGame::GetManagerLv(int farmId, int starIndex) {
 }
 
 bool IGame::GetManagerExp(int personIndex, int exp) {
-    if (IsTrainMax(personIndex)) return false;
+    if (!managerTrainExp.HasIndex(personIndex) || IsTrainMax(personIndex)) return false;
     managerTrainExp[personIndex] += exp;
     bool levelled = false;
     while (!IsTrainMax(personIndex)) {
@@ -177,10 +181,14 @@ bool IGame::GetManagerExp(int personIndex, int exp) {
 }
 
 bool IGame::IsTrainMax(int personIndex) {
-    return managerLvTrain[personIndex] >= kHighestTraining;
+    return !managerLvTrain.HasIndex(personIndex) || managerLvTrain[personIndex] >= kHighestTraining;
 }
 
 void IGame::DestoryCard(int personIndex) {
+    if (!managerId.HasIndex(personIndex)) {
+        Log::Error("经理卡{}不存在", personIndex);
+        return;
+    }
     managerId.RemoveAt(personIndex);
     managerLv.RemoveAt(personIndex);
     managerLvTrain.RemoveAt(personIndex);

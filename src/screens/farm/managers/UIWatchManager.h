@@ -4,9 +4,61 @@
 
 namespace fm {
 
+class Image;
+class ItemManager;
+class MyButton;
+class MyText;
+class Slider;
+
+/// The free manager: a popup of the main screen that offers one manager, best for the first farm that has none, for
+/// watching an ad. The offer stays the same from its first showing until it is taken, runs out or its world closes.
 class UIWatchManager : public Component {
 public:
-    void UpdateBuyAlready() {}  // TODO(managers)
+    static void Describe(Schema& schema);
+
+    static constexpr const char* kPersonKey = "Game_TimeManager";
+    static constexpr const char* kFarmKey = "Game_TimeManagerWantWork";
+
+    /// Opens the popup; in the tutorial, its next step follows.
+    void Show();
+    void Close();
+    void BtnClose();
+    void BtnWatch();
+    /// Gives the manager for a watched ad.
+    void WatchSuccess(bool success);
+    void BtnOpenUIAds();
+    /// Once ads are removed, shows so in place of the remove-ads button.
+    void UpdateBuyAlready();
+    Ref<Node> GetBtnTransform() const;
+    /// Forgets the offer.
+    static void ResetManager();
+    /// A person with an ad offer for a farm, weighted; a person for every farm when none is for that one.
+    static int GetFarmManager(int farmId);
+    static int GetFarmRandomManager();
+
+    Ref<MyButton> btnClose;
+    Ref<Node> btnOpenUIAds;
+    Ref<Node> alreadyBuy;
+    Ref<MyText> time;
+    Ref<Slider> progress;
+    Ref<Image> farmIcon;
+    Ref<MyText> farmManager;
+    Ref<ItemManager> itemChangeDirector;
+    Ref<MyButton> btnWatch;
+    int tempPersonId = -1;
+    int tempWantWorkId = -1;
+    /// The tutorial runs this offer.
+    bool isGuide = false;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ChooseOffer();
+    void Fill();
 };
 
 }  // namespace fm

@@ -117,6 +117,7 @@ void UIFarmUp::Describe(Schema& schema) {
     schema.Method("BtnIconInfo", &UIFarmUp::BtnIconInfo);
     schema.Method("BtnToLucky", &UIFarmUp::BtnToLucky);
     schema.Method("ChangeWorld", &UIFarmUp::ChangeWorld);
+    DescribeManagers(schema);
 }
 
 void UIFarmUp::OnCreate() {
@@ -133,7 +134,7 @@ void UIFarmUp::OnStart() {
     btnPrice->AddBtnEvent({this, &UIFarmUp::BtnPrice}, true);
     btnOutput->AddBtnEvent({this, &UIFarmUp::BtnOutput}, true);
     btnTroops->AddBtnEvent({this, &UIFarmUp::BtnTroops}, true);
-    // TODO(managers): btnGotoBuy, btnUpgradeDirector, btnClosePageChange, btnClosePageBuy, btnRefresh, btnCloseTrain.
+    BindManagerButtons();
 }
 
 void UIFarmUp::OnUpdate() {
@@ -158,7 +159,7 @@ void UIFarmUp::Open(int farmId, bool showGuideUpgrade) {
     if (const Ref<SceneObjMgr> sites = SceneObjMgr::Current()) sites->HideCanUpVfx();
     UpdateBtnActive();
     BtnPage0();
-    // TODO(managers): hide pageChange and pageBuy.
+    HideManagerPopups();
     UpdatePageAddInfo();
     UpdateNewPage1();
     UIGuide::ComeOpenUpgrade();
@@ -232,11 +233,6 @@ void UIFarmUp::BtnRight() {
 void UIFarmUp::BtnPage0() {
     SelectTab(0);
     UpdateItems();
-}
-
-void UIFarmUp::BtnPage1() {
-    UIGuide::GuideManager6();
-    // TODO(managers): the manager tab, when managers are open; otherwise its toast.
 }
 
 void UIFarmUp::SelectTab(int tab) {

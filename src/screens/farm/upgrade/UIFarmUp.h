@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -10,7 +12,9 @@ namespace fm {
 class AlphaGroup;
 class Image;
 class ItemCropIcon;
+class ItemFarmDirector;
 class ItemFarmUp;
+class ItemManager;
 class MyButton;
 class MyText;
 class Slider;
@@ -73,6 +77,48 @@ public:
     void OnOpenIncomeDetailBubble();
     void OnHideIncomeDetailBubble(bool showAnim);
 
+    // The manager tab. Everything it shows is read from the cards of `IGame` at each refresh.
+    /// Refreshes the whole tab.
+    void UpdateNewPage1();
+    /// The tab's own picture: the working manager, a plus, or a lock.
+    void UpdatePageIcon();
+    /// Fills a card from the card at `personIndex`, judged for this window's farm.
+    void UpdateManager(const Ref<ItemManager>& item, int personIndex, bool updateMis);
+    /// Fills the list of cards: 0 to choose one to work here, 1 for the working manager's duplicates.
+    void UpdateChangeManager(int type);
+    void UpdateTrain();
+    void BtnUpgradeDirector();
+    void BtnOpenBuy();
+    void BtnOpenChange();
+    void BtnOpenChange_1();
+    void BtnOpenTrain();
+    void BtnCloseTrain();
+    void BtnClosePageChange();
+    void BtnGotoBuy();
+    void BtnClosePageBuy();
+    void BtnRefresh();
+    void BtnCloseTrainMatch();
+    /// A card's buttons.
+    void BtnChange(const Ref<ItemManager>& item);
+    void BtnBuyManager(const Ref<ItemManager>& manager);
+    /// Trains the working manager by using up the card of `manager`.
+    void BtnManagerTrain(const Ref<ItemManager>& manager);
+    /// The three persons of a new draw of offers, best first.
+    static List<int> GetRandomManager();
+    /// Where the tutorial's finger points at the manager tab.
+    Ref<Node> GuideGetManagerTabBtn() const;
+
+    // Over the cards of `IGame`, by card index.
+    static int GetTrainNeedExp(int personIndex);
+    static int GetTrainEat(int personIndex);
+    static float GetTrainRatio(int personIndex);
+    /// The farm where the card works, or -1.
+    static int isWorking(int personIndex);
+    /// How many cards of a person the player owns.
+    static int CardSomeOne(int personId);
+    /// The card of a person with the lowest level, or -1.
+    static int CardLvMin(int personId);
+
     // For the tutorial.
     Ref<MyButton> btnPrice;
     Ref<MyButton> btnBack;
@@ -107,11 +153,21 @@ private:
     static bool EffectDue(float& lastTime);
 
     // The manager tab's part of the window.
-    void InitCanRandom() {}   // TODO(managers)
-    void UpdateNewPage1() {}  // TODO(managers)
-    void UpdateItemsBuy() {}  // TODO(managers)
+    static void DescribeManagers(Schema& schema);
+    void BindManagerButtons();
+    void HideManagerPopups();
+    /// Restores or renews the offers when the window opens.
+    void InitCanRandom();
+    void RefreshManagerBuy();
+    void UpdateItemsBuy();
     /// The countdown to the next free draw of manager offers.
-    void UpdateTimeRefresh() {}  // TODO(managers)
+    void UpdateTimeRefresh();
+    void EventFarmManager(int managerId, int managerLv, int managerNeedGem);
+    void ShowSlotStarTween(int slot, int star);
+    void UpdateDirectorSlots(int card, bool expert);
+    Ref<ItemManager> ListCell(Ref<Node> grid, List<Ref<ItemManager>>& cells, int index);
+    void ShowTrainFinal();
+    void KillTrainTweens();
 
     // The window.
     Ref<MyButton> btnPage0, btnPage1, btnLeft, btnRight;
@@ -162,6 +218,64 @@ private:
     Tween tween;
     double currentIncomeNum = 0;
     Tween bubbleTween;
+
+    // The manager tab.
+    Ref<Image> pageIcon, pageIconQuality;
+    Sprite addPageIcon, addLocked, addSprite;
+    Ref<Node> redManager;
+    Ref<Node> noManagerNode, noManagerDes;
+    Ref<Image> directorIcon, directorIconQuality;
+    Ref<MyText> directorName, directorLv;
+    Ref<Node> directorGrid, directorHasFarm, mismatching;
+    List<Ref<ItemFarmDirector>> itemFarmDirectors;
+    Ref<MyText> curAddTrain;
+    Ref<MyButton> btnOpenBuy, btnOpenChange, btnOpenTrain;
+    Ref<MyButton> btnUpgradeDirector;
+    Ref<Node> randomText;
+    Ref<MyText> directorUpgradeNeed;
+    Ref<Node> directorIconBottom;
+    // The list of cards.
+    Ref<Node> pageChange;
+    Ref<MyText> changeTittle;
+    Ref<Image> curFarmIcon;
+    Ref<MyText> curFarmName;
+    Ref<ItemManager> curFarmManager;
+    Ref<Node> mismatchingChange, nodeBlue, noManagerDesChangeWork, noManagerDesChange;
+    Ref<Node> gridChange;
+    /// The card that both lists copy; it lies outside them.
+    Ref<ItemManager> itemChangeDirector;
+    Ref<MyButton> btnClosePageChange, btnGotoBuy;
+    List<Ref<ItemManager>> changeCells;
+    // Training.
+    Ref<Node> pageTrain;
+    Ref<MyButton> btnCloseTrain;
+    Ref<ItemManager> trainManager;
+    Ref<Slider> progressTrain;
+    Ref<MyText> progressText, addTrain;
+    List<Ref<MyText>> desTrain;
+    Ref<Node> gridTrain, tipLvMax, tipLvMaxNo, tipLvNoManager;
+    List<Ref<ItemManager>> trainCells;
+    Ref<Node> trainMatch;
+    Ref<ItemManager> win, lose;
+    Ref<Image> winIma;
+    Ref<Slider> matchProgress;
+    Ref<MyText> matchProgressText, matchAddTrain;
+    Ref<MyButton> btnCloseTrainMatch;
+    /// What the list of cards does with a choice: 0 puts it to work, 1 picks a duplicate.
+    int type = 0;
+    /// The training animation is running.
+    bool isMatching = false;
+    Array<Tween, 8> trainTweens;
+    Tween slotTween;
+    // The offers.
+    Ref<Node> pageBuy;
+    List<Ref<ItemManager>> itemManagers;
+    Ref<MyButton> btnRefresh, btnClosePageBuy;
+    Ref<MyText> randomTime, refreshBuy;
+    /// A new draw of offers is due.
+    bool updated = true;
+    DateTime lastTime;
+    List<int> ids;
 
     static inline Ref<Node> _buildDustEffect;
     static inline Ref<Node> _buildFireworkEffect;

@@ -173,8 +173,10 @@ public:
     static inline float matchingCount = 0;  // TODO(race)
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;
-    /// Seconds left of the free manager's offer; 0 when none runs.
-    static inline float managerFlow = 0;
+    /// Seconds left of the free manager's offer; 0 while none runs.
+    static inline float managerFlow = 0;  // TODO(boosts): the clock that starts and ends the offers
+    /// Ends the free manager's offer.
+    void ManagerOver();
 
     // Popups.
     /// Slides a popup in and fades it up. A popup that is closing stops closing and opens again.

@@ -57,6 +57,7 @@ public:
     static void ComeCloseUpgrade() {}               // TODO(tutorial)
     static void ComeGuideFinish() {}                // TODO(tutorial)
     static void ComeGuideManager() {}               // TODO(tutorial)
+    static void GuideManager3() {}                  // TODO(tutorial)
     static void GuideManager5_1() {}                // TODO(tutorial)
     static void GuideManager6() {}                  // TODO(tutorial)
     static void GuideManager7() {}                  // TODO(tutorial)

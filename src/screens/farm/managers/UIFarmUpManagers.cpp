@@ -1,0 +1,466 @@
+// The farm window's manager tab: the working manager with its skills and level-up, and the list of cards to put to
+// work in its place.
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "farm/farms/FarmInfo.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/save/ISave.h"
+#include "foundation/text/ILocal.h"
+#include "foundation/ui/TipUIPanel.h"
+#include "foundation/ui/VoUIPage.h"
+#include "foundation/ui/widgets/MyButton.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "foundation/util/SpriteMgr.h"
+#include "screens/farm/managers/ItemManager.h"
+#include "screens/farm/managers/ManagerRules.h"
+#include "screens/farm/managers/ManagerView.h"
+#include "screens/farm/upgrade/UIFarmUp.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
+#include "shop/analytics/KelAnalystic.h"
+#include "state/Data.h"
+#include "state/IGame.h"
+#include "state/config/builtin/ManagerExcel.h"
+#include "state/config/builtin/ManagerTrain.h"
+#include "state/config/builtin/ValueClass.h"
+#include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
+
+namespace fm {
+namespace {
+
+constexpr const char* kManagersLocked = "1500";
+constexpr const char* kSlotOpensAt = "1504";
+constexpr const char* kChangeTitle = "1510";
+constexpr const char* kDuplicateTitle = "1722";
+constexpr const char* kTrainingBonus = "1800";
+constexpr const char* kUnlockTrainKey = "Game_UnlockTrain";
+constexpr float kPercent = 100;
+
+// How a skill row looks while it is locked, and once open.
+constexpr Color kLockedRow{180 / 255.0f, 180 / 255.0f, 195 / 255.0f, 1};
+constexpr Color kLockedPower{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kOpenPower{0, 66 / 255.0f, 1, 1};
+
+// The level-up's flourish on the row that gains a star.
+constexpr float kRowPop = 1.2f;
+constexpr float kRowPopSeconds = 0.15f;
+constexpr float kStarStartScale = 10;
+constexpr float kStarSeconds = 0.5f;
+constexpr float kRowHoldSeconds = 0.5f;
+
+}  // namespace
+
+void UIFarmUp::DescribeManagers(Schema& schema) {
+    schema.OptionalField("pageIcon", &UIFarmUp::pageIcon);
+    schema.OptionalField("pageIconQuality", &UIFarmUp::pageIconQuality);
+    schema.OptionalField("addPageIcon", &UIFarmUp::addPageIcon);
+    schema.OptionalField("addLocked", &UIFarmUp::addLocked);
+    schema.OptionalField("addSprite", &UIFarmUp::addSprite);
+    schema.OptionalField("redManager", &UIFarmUp::redManager);
+    schema.OptionalField("noManagerNode", &UIFarmUp::noManagerNode);
+    schema.OptionalField("noManagerDes", &UIFarmUp::noManagerDes);
+    schema.OptionalField("directorIcon", &UIFarmUp::directorIcon);
+    schema.OptionalField("directorIconQuality", &UIFarmUp::directorIconQuality);
+    schema.OptionalField("directorName", &UIFarmUp::directorName);
+    schema.OptionalField("directorLv", &UIFarmUp::directorLv);
+    schema.OptionalField("directorGrid", &UIFarmUp::directorGrid);
+    schema.OptionalField("directorHasFarm", &UIFarmUp::directorHasFarm);
+    schema.OptionalField("mismatching", &UIFarmUp::mismatching);
+    schema.OptionalField("itemFarmDirectors", &UIFarmUp::itemFarmDirectors);
+    schema.OptionalField("curAddTrain", &UIFarmUp::curAddTrain);
+    schema.OptionalField("btnOpenBuy", &UIFarmUp::btnOpenBuy);
+    schema.OptionalField("btnOpenChange", &UIFarmUp::btnOpenChange);
+    schema.OptionalField("btnOpenTrain", &UIFarmUp::btnOpenTrain);
+    schema.OptionalField("btnUpgradeDirector", &UIFarmUp::btnUpgradeDirector);
+    schema.OptionalField("randomText", &UIFarmUp::randomText);
+    schema.OptionalField("directorUpgradeNeed", &UIFarmUp::directorUpgradeNeed);
+    schema.OptionalField("directorIconBottom", &UIFarmUp::directorIconBottom);
+
+    schema.OptionalField("pageChange", &UIFarmUp::pageChange);
+    schema.OptionalField("changeTittle", &UIFarmUp::changeTittle);
+    schema.OptionalField("curFarmIcon", &UIFarmUp::curFarmIcon);
+    schema.OptionalField("curFarmName", &UIFarmUp::curFarmName);
+    schema.OptionalField("curFarmManager", &UIFarmUp::curFarmManager);
+    schema.OptionalField("mismatchingChange", &UIFarmUp::mismatchingChange);
+    schema.OptionalField("nodeBlue", &UIFarmUp::nodeBlue);
+    schema.OptionalField("noManagerDesChangeWork", &UIFarmUp::noManagerDesChangeWork);
+    schema.OptionalField("noManagerDesChange", &UIFarmUp::noManagerDesChange);
+    schema.OptionalField("gridChange", &UIFarmUp::gridChange);
+    schema.OptionalField("itemChangeDirector", &UIFarmUp::itemChangeDirector);
+    schema.OptionalField("btnClosePageChange", &UIFarmUp::btnClosePageChange);
+    schema.OptionalField("btnGotoBuy", &UIFarmUp::btnGotoBuy);
+
+    schema.OptionalField("pageTrain", &UIFarmUp::pageTrain);
+    schema.OptionalField("btnCloseTrain", &UIFarmUp::btnCloseTrain);
+    schema.OptionalField("trainManager", &UIFarmUp::trainManager);
+    schema.OptionalField("progressTrain", &UIFarmUp::progressTrain);
+    schema.OptionalField("progressText", &UIFarmUp::progressText);
+    schema.OptionalField("addTrain", &UIFarmUp::addTrain);
+    schema.OptionalField("desTrain", &UIFarmUp::desTrain);
+    schema.OptionalField("gridTrain", &UIFarmUp::gridTrain);
+    schema.OptionalField("tipLvMax", &UIFarmUp::tipLvMax);
+    schema.OptionalField("tipLvMaxNo", &UIFarmUp::tipLvMaxNo);
+    schema.OptionalField("tipLvNoManager", &UIFarmUp::tipLvNoManager);
+    schema.OptionalField("trainMatch", &UIFarmUp::trainMatch);
+    schema.OptionalField("win", &UIFarmUp::win);
+    schema.OptionalField("lose", &UIFarmUp::lose);
+    schema.OptionalField("winIma", &UIFarmUp::winIma);
+    schema.OptionalField("matchProgress", &UIFarmUp::matchProgress);
+    schema.OptionalField("matchProgressText", &UIFarmUp::matchProgressText);
+    schema.OptionalField("matchAddTrain", &UIFarmUp::matchAddTrain);
+    schema.OptionalField("btnCloseTrainMatch", &UIFarmUp::btnCloseTrainMatch);
+
+    schema.OptionalField("pageBuy", &UIFarmUp::pageBuy);
+    schema.OptionalField("itemManagers", &UIFarmUp::itemManagers);
+    schema.OptionalField("btnRefresh", &UIFarmUp::btnRefresh);
+    schema.OptionalField("btnClosePageBuy", &UIFarmUp::btnClosePageBuy);
+    schema.OptionalField("randomTime", &UIFarmUp::randomTime);
+    schema.OptionalField("refreshBuy", &UIFarmUp::refreshBuy);
+
+    schema.Method("BtnOpenBuy", &UIFarmUp::BtnOpenBuy);
+    schema.Method("BtnOpenChange", &UIFarmUp::BtnOpenChange);
+    schema.Method("BtnOpenChange_1", &UIFarmUp::BtnOpenChange_1);
+    schema.Method("BtnOpenTrain", &UIFarmUp::BtnOpenTrain);
+}
+
+void UIFarmUp::BindManagerButtons() {
+    const auto bind = [this](const Ref<MyButton>& button, void (UIFarmUp::*method)()) {
+        if (button) button->AddBtnEvent({this, method});
+    };
+    bind(btnGotoBuy, &UIFarmUp::BtnGotoBuy);
+    bind(btnUpgradeDirector, &UIFarmUp::BtnUpgradeDirector);
+    bind(btnClosePageChange, &UIFarmUp::BtnClosePageChange);
+    bind(btnClosePageBuy, &UIFarmUp::BtnClosePageBuy);
+    bind(btnRefresh, &UIFarmUp::BtnRefresh);
+    bind(btnCloseTrain, &UIFarmUp::BtnCloseTrain);
+    bind(btnCloseTrainMatch, &UIFarmUp::BtnCloseTrainMatch);
+}
+
+void UIFarmUp::HideManagerPopups() {
+    ManagerView::SetActive(pageChange, false);
+    ManagerView::SetActive(pageBuy, false);
+}
+
+void UIFarmUp::BtnPage1() {
+    UIGuide::GuideManager6();
+    if (!Data::IsOpenManager()) {
+        VoUIPage::ShowPage<TipUIPanel>(
+            PageData(std::string(kManagersLocked) + "," + std::to_string(ValueClass::managerlock[0])));
+        return;
+    }
+    page = 1;
+    ManagerView::SetActive(page0, false);
+    ManagerView::SetActive(page1, true);
+    ManagerView::ShowTab(btnPage0, false);
+    ManagerView::ShowTab(btnPage1, true);
+    UpdateItems();
+    UpdateNewPage1();
+    if (farmInfo) EventUpgradeFarm(*farmInfo, "promote");
+}
+
+Ref<Node> UIFarmUp::GuideGetManagerTabBtn() const {
+    return btnPage1 && btnPage1->node->ChildCount() > 0 ? btnPage1->node->Child(0) : nullptr;
+}
+
+void UIFarmUp::UpdateNewPage1() {
+    const bool open = Data::IsOpenManager();
+    const int card = ManagerRules::WorkingCard(farmId);
+    const bool working = card >= 0;
+    ManagerView::SetActive(noManagerNode, working);
+    ManagerView::SetActive(noManagerDes, !working);
+    if (directorIconQuality) directorIconQuality->node->SetActive(working);
+    if (!working) {
+        if (directorIcon) directorIcon->SetSprite(addSprite);
+        ManagerView::SetActive(btnOpenBuy, IGame::managerId.empty());
+        ManagerView::SetActive(btnOpenChange, !IGame::managerId.empty());
+        ManagerView::SetActive(btnOpenTrain, false);
+        ManagerView::SetActive(redManager, open);
+        UpdatePageIcon();
+        return;
+    }
+
+    const int person = IGame::managerId[card];
+    const int level = IGame::managerLv[card];
+    const int training = IGame::managerLvTrain[card];
+    const bool expert = ManagerRules::IsExpert(person, farmId);
+    const bool trainUnlocked = ISave::GetInt(kUnlockTrainKey, 0) > 0;
+    ManagerView::SetActive(btnOpenChange, true);
+    ManagerView::SetActive(btnOpenBuy, false);
+    ManagerView::SetActive(btnOpenTrain, trainUnlocked);
+    if (curAddTrain) curAddTrain->node->SetActive(trainUnlocked);
+    ManagerView::ShowPerson(directorIcon, directorIconQuality, directorName, person);
+    if (directorLv) directorLv->SetContent(ManagerView::LevelText(level));
+    ManagerView::ShowExpertise(directorGrid, directorHasFarm, person, farmId, true);
+    ManagerView::SetActive(mismatching, !expert);
+    if (curAddTrain) curAddTrain->SetText(kTrainingBonus, ToText(ManagerRules::TrainRatio(training) * kPercent));
+    UpdateDirectorSlots(card, expert);
+
+    const bool below = level < ManagerRules::kTopLevel;
+    ManagerView::SetActive(btnUpgradeDirector, below);
+    ManagerView::SetActive(randomText, below);
+    ManagerView::SetActive(directorIconBottom, false);
+    if (below) {
+        const int price = ManagerRules::UpgradePrice(person, level);
+        if (directorUpgradeNeed) directorUpgradeNeed->SetContent(std::to_string(price));
+        const bool affordable = PlayerMgr::Instance().CheckItemIsEnough(Item::Gem, price);
+        ManagerView::SetFace(btnUpgradeDirector, affordable);
+        ManagerView::SetActive(redManager, open && affordable);
+    } else {
+        ManagerView::SetActive(redManager, false);
+    }
+    UpdatePageIcon();
+}
+
+void UIFarmUp::UpdateDirectorSlots(int card, bool expert) {
+    const int person = IGame::managerId[card];
+    const int level = IGame::managerLv[card];
+    const int training = IGame::managerLvTrain[card];
+    for (int slot = 0; slot < ManagerRules::kSlots && slot < itemFarmDirectors.Count(); ++slot) {
+        const Ref<ItemFarmDirector>& row = itemFarmDirectors[slot];
+        if (!row) continue;
+        const int stars = IGame::managerPower[card][slot];
+        std::string line = ManagerRules::SlotText(
+            person, slot, ToText(ManagerRules::SlotValue(person, slot, stars, training, expert)));
+        if (!line.empty() && level < ManagerRules::kTopLevel) {
+            std::string preview = ToText(ManagerRules::SlotValue(person, slot, stars + 1, training, expert));
+            if (ManagerRules::SlotIsRate(person, slot)) preview += "%";
+            line += "<Color=#00FF00>  (" + preview + ")</Color>";
+        }
+        if (row->power) row->power->SetContent(line);
+        for (int star = 0; star < row->starHight.Count(); ++star) {
+            if (row->starHight[star]) row->starHight[star]->node->SetActive(star <= stars);
+        }
+        if (row->NeedLevel)
+            row->NeedLevel->SetText(kSlotOpensAt, std::to_string(ManagerRules::SlotUnlock(person, slot)));
+        const bool locked = ManagerRules::SlotLocked(person, slot, level);
+        ManagerView::SetActive(row->needNode, locked);
+        if (row->bg) row->bg->color = locked ? kLockedRow : kWhite;
+        if (row->power) row->power->color = locked ? kLockedPower : kOpenPower;
+    }
+}
+
+void UIFarmUp::UpdatePageIcon() {
+    if (!pageIcon) return;
+    if (!Data::IsOpenManager()) {
+        pageIcon->SetSprite(addLocked);
+        if (pageIconQuality) pageIconQuality->node->SetActive(false);
+        return;
+    }
+    const int card = ManagerRules::WorkingCard(farmId);
+    if (card < 0) {
+        pageIcon->SetSprite(addPageIcon);
+        if (pageIconQuality) pageIconQuality->node->SetActive(false);
+        return;
+    }
+    if (pageIconQuality) pageIconQuality->node->SetActive(true);
+    ManagerView::ShowPerson(pageIcon, pageIconQuality, nullptr, IGame::managerId[card]);
+}
+
+void UIFarmUp::UpdateManager(const Ref<ItemManager>& item, int personIndex, bool updateMis) {
+    if (!item || !ManagerRules::HasCard(personIndex)) return;
+    const int person = IGame::managerId[personIndex];
+    item->personIndex = personIndex;
+    item->personId = person;
+    ManagerView::ShowPerson(item->icon, item->iconQuality, item->managerName, person);
+    if (item->lv) item->lv->SetContent(ManagerView::LevelText(IGame::managerLv[personIndex]));
+    ManagerView::ShowExpertise(item->grid, item->hasFarm, person, farmId, true);
+    const bool expert = ManagerRules::IsExpert(person, farmId);
+    if (updateMis) ManagerView::SetActive(mismatchingChange, !expert);
+    ManagerView::ShowCardSkills(item, personIndex, expert);
+}
+
+void UIFarmUp::BtnOpenChange() {
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && pageChange) main->OpenUI(pageChange);
+    UpdateChangeManager(0);
+}
+
+void UIFarmUp::BtnOpenChange_1() {
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && pageChange) main->OpenUI(pageChange);
+    UpdateChangeManager(1);
+}
+
+void UIFarmUp::BtnClosePageChange() {
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && pageChange) main->CloseUI(pageChange);
+}
+
+Ref<ItemManager> UIFarmUp::ListCell(Ref<Node> grid, List<Ref<ItemManager>>& cells, int index) {
+    while (cells.Count() <= index) {
+        if (!itemChangeDirector || !grid) return nullptr;
+        const Ref<Node> copy = itemChangeDirector->node->Clone(grid);
+        copy->SetLocalScale(Vec3(1));
+        copy->SetLocalPosition({});
+        cells.push_back(copy->Get<ItemManager>());
+    }
+    return cells[index];
+}
+
+void UIFarmUp::UpdateChangeManager(int listType) {
+    type = listType;
+    if (changeTittle) changeTittle->SetText(listType == 1 ? kDuplicateTitle : kChangeTitle);
+    ManagerView::ShowFarmIcon(curFarmIcon, farmId, false);
+    if (curFarmName && farmInfo) curFarmName->SetText(farmInfo->farmNameId);
+
+    const int working = ManagerRules::WorkingCard(farmId);
+    if (working >= 0) {
+        UpdateManager(curFarmManager, working, true);
+        if (curFarmManager) {
+            ManagerView::SetActive(curFarmManager->btnBuy, false);
+            ManagerView::SetActive(curFarmManager->btnChange, false);
+        }
+    }
+    ManagerView::SetActive(nodeBlue, working >= 0);
+    ManagerView::SetActive(noManagerDesChangeWork, working < 0);
+
+    const int cards = IGame::managerId.Count();
+    for (int k = 0; k < cards; ++k) ListCell(gridChange, changeCells, k);
+    for (const Ref<ItemManager>& cell : changeCells) {
+        if (cell) cell->node->SetActive(false);
+    }
+    bool anyShown = false;
+    for (int k = 0; k < cards && k < changeCells.Count(); ++k) {
+        const Ref<ItemManager>& cell = changeCells[k];
+        if (!cell || !ManagerRules::HasCard(k)) continue;
+        bool shown = true;
+        if (working >= 0) {
+            shown = listType == 1 ? k != working && IGame::managerId[k] == IGame::managerId[working] : k != working;
+        }
+        if (!shown) continue;
+        cell->node->SetActive(true);
+        anyShown = true;
+        UpdateManager(cell, k, false);
+        const int farm = isWorking(k);
+        if (cell->powerFarm) {
+            cell->powerFarm->node->SetActive(farm >= 0);
+            if (farm >= 0) ManagerView::ShowFarmIcon(cell->powerFarm, farm, false);
+        }
+        ManagerView::SetActive(cell->btnBuy, false);
+        ManagerView::SetActive(cell->btnChange, true);
+        ManagerView::SetActive(cell->btnTrain, false);
+        if (cell->addExpTrain) cell->addExpTrain->node->SetActive(false);
+    }
+    ManagerView::SetActive(noManagerDesChange, !anyShown);
+}
+
+void UIFarmUp::BtnChange(const Ref<ItemManager>& item) {
+    if (!item || !ManagerRules::HasCard(item->personIndex)) return;
+    if (type == 1) {
+        destroyIndex = item->personIndex;
+        UpdateNewPage1();
+        UpdateChangeManager(1);
+        BtnClosePageChange();
+        return;
+    }
+    IGame::SetManagerWorking(farmId, item->personIndex);
+    UpdateNewPage1();
+    UpdateChangeManager(0);
+}
+
+void UIFarmUp::BtnUpgradeDirector() {
+    const int card = ManagerRules::WorkingCard(farmId);
+    if (card < 0) return;
+    const int person = IGame::managerId[card];
+    const int level = IGame::managerLv[card];
+    if (level >= ManagerRules::kTopLevel) return;
+    const List<int> slots = ManagerRules::EligibleSlots(card);
+    if (slots.empty()) return;
+    const int price = ManagerRules::UpgradePrice(person, level);
+    if (!PlayerMgr::Instance().CostItem(Item::Gem, price)) return;
+    const int slot = slots[Random::Game().Range(0, slots.Count())];
+    const int star = IGame::managerPower[card][slot] + 1;
+    ShowSlotStarTween(slot, star);
+    IGame::GetManagerLv(farmId, slot);
+    UpdateNewPage1();
+    EventFarmManager(person, star, price);
+    AudioController::Instance().SoundPlay(AudioName::Manager_Upgrade);
+}
+
+void UIFarmUp::ShowSlotStarTween(int slot, int star) {
+    if (!itemFarmDirectors.HasIndex(slot) || !itemFarmDirectors[slot]) return;
+    const Ref<ItemFarmDirector> row = itemFarmDirectors[slot];
+    const Ref<Image> image = row->starHight.HasIndex(star) ? row->starHight[star] : nullptr;
+    slotTween.Kill();
+    row->node->SetLocalScale(Vec3(1));
+    slotTween = Tween::Scale(row->node, kRowPop, kRowPopSeconds).OnComplete([row, image] {
+        if (!image) {
+            if (row) Tween::Scale(row->node, 1, kRowPopSeconds).SetDelay(kRowHoldSeconds);
+            return;
+        }
+        image->node->SetLocalScale(Vec3(kStarStartScale));
+        image->color = kWhite.WithAlpha(0.5f);
+        Tween::Scale(image->node, 1, kStarSeconds);
+        Tween::Tint(image, kWhite, kStarSeconds).OnComplete([row] {
+            if (row) Tween::Scale(row->node, 1, kRowPopSeconds).SetDelay(kRowHoldSeconds);
+        });
+    });
+}
+
+void UIFarmUp::EventFarmManager(int managerId, int managerLv, int managerNeedGem) {
+    KelAnalystic::Properties properties;
+    properties["farm_name"] = Data::GetFarmEventName(farmId);
+    properties["manager_id"] = std::to_string(managerId);
+    properties["manager_lv"] = std::to_string(managerLv);
+    properties["manager_lv_Gem"] = std::to_string(managerNeedGem);
+    properties["manager_same_" + std::to_string(managerId)] = std::to_string(CardSomeOne(managerId));
+    KelAnalystic::Analystic("farm_promote_new", properties);
+}
+
+// Over the cards.
+
+int UIFarmUp::GetTrainNeedExp(int personIndex) {
+    if (!ManagerRules::HasCard(personIndex)) return 0;
+    const int level = IGame::managerLvTrain[personIndex];
+    if (level < 0 || level >= ManagerTrain::kRows) return 0;
+    switch (ManagerExcel::quality[IGame::managerId[personIndex]]) {
+        case 2: return ManagerTrain::exp2[level];
+        case 3: return ManagerTrain::exp3[level];
+        case 4: return ManagerTrain::exp4[level];
+        default: return 0;
+    }
+}
+
+int UIFarmUp::GetTrainEat(int personIndex) {
+    if (!ManagerRules::HasCard(personIndex)) return 0;
+    const int level = IGame::managerLvTrain[personIndex];
+    if (level < 0 || level >= ManagerTrain::kRows) return 0;
+    switch (ManagerExcel::quality[IGame::managerId[personIndex]]) {
+        case 2: return ManagerTrain::trainexp2[level];
+        case 3: return ManagerTrain::trainexp3[level];
+        case 4: return ManagerTrain::trainexp4[level];
+        default: return 0;
+    }
+}
+
+float UIFarmUp::GetTrainRatio(int personIndex) {
+    return ManagerRules::HasCard(personIndex) ? ManagerRules::TrainRatio(IGame::managerLvTrain[personIndex]) : 0;
+}
+
+int UIFarmUp::isWorking(int personIndex) {
+    for (const auto& [farm, card] : IGame::managerWorking) {
+        if (card == personIndex) return farm;
+    }
+    return -1;
+}
+
+int UIFarmUp::CardSomeOne(int personId) {
+    return static_cast<int>(std::ranges::count(IGame::managerId, personId));
+}
+
+int UIFarmUp::CardLvMin(int personId) {
+    int best = -1;
+    for (int k = 0; k < IGame::managerId.Count(); ++k) {
+        if (IGame::managerId[k] != personId || !IGame::managerLv.HasIndex(k)) continue;
+        if (best < 0 || IGame::managerLv[k] < IGame::managerLv[best]) best = k;
+    }
+    return best;
+}
+
+}  // namespace fm
