@@ -115,7 +115,7 @@ void ManagerView::ShowCardSkills(const Ref<ItemManager>& item, int personIndex, 
     }
 }
 
-void ManagerView::ShowBaseSkills(const Ref<ItemManager>& item, int personId) {
+void ManagerView::ShowBaseSkills(const Ref<ItemManager>& item, int personId, bool greyLater) {
     if (!item || personId < 0 || personId >= ManagerExcel::kRows) return;
     for (int slot = 0; slot < item->des.Count(); ++slot) {
         const Ref<MyText>& line = item->des[slot];
@@ -126,7 +126,7 @@ void ManagerView::ShowBaseSkills(const Ref<ItemManager>& item, int personId) {
         }
         line->SetContent(
             ManagerRules::SlotText(personId, slot, std::to_string(ManagerExcel::attribute2[personId][slot])));
-        line->color = ManagerRules::SlotUnlock(personId, slot) <= 1 ? kSkill : kLaterSkill;
+        line->color = ManagerRules::SlotUnlock(personId, slot) <= 1 ? kSkill : greyLater ? kLockedSkill : kLaterSkill;
     }
 }
 

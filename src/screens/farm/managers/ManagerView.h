@@ -29,8 +29,8 @@ struct ManagerView {
                               bool greyOthers);
     /// A card's skill lines as the card stands, grey while a slot is locked.
     static void ShowCardSkills(const Ref<ItemManager>& item, int personIndex, bool expert);
-    /// A new person's skill lines at their base values, the later slots dimmed.
-    static void ShowBaseSkills(const Ref<ItemManager>& item, int personId);
+    /// A new person's skill lines at their base values, the later slots dimmed (plain grey with `greyLater`).
+    static void ShowBaseSkills(const Ref<ItemManager>& item, int personId, bool greyLater = false);
 };
 
 }  // namespace fm

@@ -189,7 +189,7 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
         self->trainTweens[5] =
             Tween::Slide(self->matchProgress, 1, kLevelFillSeconds)
                 .SetDelay(kFillDelay)
-                .OnComplete([self, now, needText] {
+                .OnComplete([self, now, oldExp, needText] {
                     if (!self || !ManagerRules::HasCard(now)) return;
                     if (self->matchAddTrain) {
                         self->trainTweens[6] =
@@ -205,7 +205,7 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
                         self->matchProgress->SetValue(0);
                         self->trainTweens[7] = Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds);
                         if (self->matchProgressText) {
-                            TopFixedPanel::TextNum(self->matchProgressText, 0, IGame::managerTrainExp[now],
+                            TopFixedPanel::TextNum(self->matchProgressText, oldExp, IGame::managerTrainExp[now],
                                                    kRollSeconds, 0, {}, {}, needText);
                         }
                     }

@@ -103,6 +103,11 @@ void UIWatchManager::ChooseOffer() {
         Log::Error("存储的免费经理{}不存在，重新选择", tempPersonId);
         tempPersonId = -1;
     }
+    // A farm that is not open here would take a manager nobody sees.
+    if (tempPersonId >= 0 && tempWantWorkId >= 0 && !Data::openList.Contains(tempWantWorkId)) {
+        Log::Error("存储的免费经理农场{}未开放，重新选择", tempWantWorkId);
+        tempPersonId = -1;
+    }
     if (tempPersonId >= 0) return;
     tempWantWorkId = -1;
     if (Data::IsOpenManager()) {
@@ -142,7 +147,7 @@ void UIWatchManager::Fill() {
     ManagerView::ShowPerson(cell->icon, cell->iconQuality, cell->managerName, tempPersonId);
     if (cell->lv) cell->lv->SetContent(ManagerView::LevelText(0));
     ManagerView::ShowExpertise(cell->grid, cell->hasFarm, tempPersonId, tempWantWorkId, false);
-    ManagerView::ShowBaseSkills(cell, tempPersonId);
+    ManagerView::ShowBaseSkills(cell, tempPersonId, true);
 }
 
 void UIWatchManager::OnUpdate() {

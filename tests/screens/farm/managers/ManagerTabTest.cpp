@@ -229,5 +229,17 @@ TEST_F(ManagerTabTest, TheFreeManagerComesForTheFirstFarmWithoutOneAndJoinsItFor
     EXPECT_EQ(UIWatchManager::GetFarmManager(6), -1);
 }
 
+TEST_F(ManagerTabTest, AStoredFreeManagerForAFarmThatIsNotOpenIsChosenAnew) {
+    Open();
+    Do("tap btnBack\nwait 1");
+    ISave::SetInt(UIWatchManager::kPersonKey, kFinn);
+    ISave::SetInt(UIWatchManager::kFarmKey, 99);
+    const Ref<UIWatchManager> popup = UIMainMenuPanel::Current()->uiWatchManager;
+    popup->Show();
+    Do("wait 1");
+    EXPECT_EQ(popup->tempWantWorkId, 0) << "the first open farm without a manager";
+    EXPECT_EQ(ISave::GetInt(UIWatchManager::kFarmKey, -1), 0);
+}
+
 }  // namespace
 }  // namespace fm
