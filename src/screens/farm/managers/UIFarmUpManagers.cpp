@@ -84,6 +84,9 @@ void UIFarmUp::DescribeManagers(Schema& schema) {
     schema.OptionalField("randomText", &UIFarmUp::randomText);
     schema.OptionalField("directorUpgradeNeed", &UIFarmUp::directorUpgradeNeed);
     schema.OptionalField("directorIconBottom", &UIFarmUp::directorIconBottom);
+    schema.OptionalField("directorIconBottomQuality", &UIFarmUp::directorIconBottomQuality);
+    schema.OptionalField("directorLvBottom", &UIFarmUp::directorLvBottom);
+    schema.OptionalField("directorExpBottom", &UIFarmUp::directorExpBottom);
 
     schema.OptionalField("pageChange", &UIFarmUp::pageChange);
     schema.OptionalField("changeTittle", &UIFarmUp::changeTittle);

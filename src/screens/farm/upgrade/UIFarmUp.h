@@ -234,6 +234,9 @@ private:
     Ref<Node> randomText;
     Ref<MyText> directorUpgradeNeed;
     Ref<Node> directorIconBottom;
+    // The duplicate cards a level-up would use; the tables never ask for any, so the row stays hidden.
+    Ref<Image> directorIconBottomQuality;
+    Ref<MyText> directorLvBottom, directorExpBottom;
     // The list of cards.
     Ref<Node> pageChange;
     Ref<MyText> changeTittle;
