@@ -43,6 +43,7 @@ void AirPortObjMgr::Describe(Schema& schema) {
     schema.Field("dizuo", &AirPortObjMgr::dizuo);
     schema.OptionalField("donghua", &AirPortObjMgr::donghua);
     schema.Field("airPort", &AirPortObjMgr::airPort);
+    schema.OptionalField("airportNode", &AirPortObjMgr::airportNode);
     schema.Field("comePos", &AirPortObjMgr::comePos);
     schema.Field("leavePos", &AirPortObjMgr::leavePos);
     schema.Field("timeUIPrefab", &AirPortObjMgr::timeUIPrefab);

@@ -22,6 +22,8 @@ public:
     Ref<Node> donghua;
     /// The helicopter. Its collider carries `AirCollider`.
     Ref<Node> airPort;
+    /// The airport's own object in the world; kept for the scene's layout, nothing moves it.
+    Ref<Node> airportNode;
     /// The landing point on the pad, and the anchor of the countdown and the reward icon.
     Ref<Node> comePos;
     /// Where the helicopter comes from and goes to.

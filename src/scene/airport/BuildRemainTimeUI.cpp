@@ -21,10 +21,12 @@ constexpr const char* kAlmostDoneText = "720";
 void BuildRemainTimeUI::Describe(Schema& /*schema*/) {}
 
 void BuildRemainTimeUI::OnCreate() {
-    remainTimeTxt = node->Descendant<MyText>("remainTimeTxt");
-    remainTimeProgressImg = node->Descendant<Image>("remainTimeProgressImg");
     completeBg = node->Child("completeBg");
     remainTimeBg = node->Child("remainTimeBg");
+    if (const Ref<Node> text = node->Child("remainTimeBg/remainTimeTxt")) remainTimeTxt = text->Get<MyText>();
+    if (const Ref<Node> fill = node->Child("remainTimeBg/remainTimeProgressImg")) {
+        remainTimeProgressImg = fill->Get<Image>();
+    }
     if (completeBg) oriScale = completeBg->LocalScale();
     if (remainTimeTxt) remainTimeTxt->SetContent("");
     if (completeBg) completeBg->SetActive(false);

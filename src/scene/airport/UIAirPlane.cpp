@@ -64,11 +64,6 @@ List<List<int>> UIAirPlane::FreshGroups() {
     return groups;
 }
 
-List<List<int>>& UIAirPlane::des() {
-    static List<List<int>> groups = FreshGroups();
-    return groups;
-}
-
 void UIAirPlane::OnStart() {
     for (int i = 0; i < uiTimes.Count() && i < TimeReward::rows.Count(); ++i) {
         if (uiTimes[i]) uiTimes[i]->SetContent(std::to_string(TimeReward::rows[i].RewardTime));
@@ -142,7 +137,8 @@ int UIAirPlane::GetDes() {
     const Ref<Node> farms = Node::FindEvenInactive("farmsRoot");
     int group = Random::Game().Range(0, farms ? farms->ChildCount() : 0);
     if (group >= kGroupCount) group = Random::Game().Range(0, kGroupCount);
-    List<int>& ids = des()[group];
+    if (!des.HasIndex(group) || !des[group]) return 0;
+    List<int>& ids = *des[group];
     // A run of the app that spans many days takes every id of a group in the end; then it starts over.
     if (ids.empty()) ids = FreshGroups()[group];
     const int pick = Random::Game().Range(0, ids.Count());

@@ -33,7 +33,16 @@ public:
 
     /// The description texts, in eight groups of five. Shared by every board of the run; an id drawn is taken out
     /// of its group until the group is empty, and then the group is whole again.
-    static List<List<int>>& des();
+    static inline List<int> des0{687, 688, 689, 725, 726};
+    static inline List<int> des1{690, 691, 692, 727, 728};
+    static inline List<int> des2{693, 694, 695, 729, 730};
+    static inline List<int> des3{696, 697, 698, 731, 732};
+    static inline List<int> des4{699, 700, 701, 733, 734};
+    static inline List<int> des5{702, 703, 704, 735, 736};
+    static inline List<int> des6{705, 706, 707, 737, 738};
+    static inline List<int> des7{708, 709, 710, 739, 740};
+    /// The eight groups above, in order.
+    List<List<int>*> des{&des0, &des1, &des2, &des3, &des4, &des5, &des6, &des7};
     /// The groups as they are at the start.
     static List<List<int>> FreshGroups();
 

@@ -6,6 +6,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/text/ITime.h"
 #include "foundation/util/EasyCode.h"
+#include "scene/airport/VipSpaceDingDan.h"
 #include "scene/box/BoxConterller.h"
 #include "scene/box/BoxEvent.h"
 #include "scene/box/ItemEffectBoxOpen.h"
@@ -82,7 +83,9 @@ void ObjMgr::InitBox() {
         main->ShowBoxTimers(true, false);
     }
     boxComing_Time = static_cast<float>(ISave::GetInt(kComingKey));
-    // TODO(vip): hide both spaceships of the hub, `vipSpace` and `vipSpaceDingdan`, once they are built.
+    // Any spaceship comes again on its own visit, never from the last session.
+    if (vipSpaceDingdan) vipSpaceDingdan->node->SetActive(false);
+    // TODO(vip): hide the hub's other spaceship, `vipSpace`, too, once it is built.
 }
 
 void ObjMgr::ShowBoxGuide() {

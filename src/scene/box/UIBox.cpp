@@ -157,7 +157,15 @@ int UIBox::InitLeftTime() {
     // Whole dates are compared: a day of the year alone would take 1 January for the day of a spin a year before.
     const std::optional<DateTime> last = StoredSpinDay(ISave::GetString(kLastSpinKey, "0"));
     const bool sameDay = last && last->Date() == Time::Now().Date();
-    todayLeftWatchTimes = sameDay ? ISave::GetInt(kSpinsLeftKey) : maxWatchTimes;
+    todayLeftWatchTimes = maxWatchTimes;
+    if (sameDay) {
+        const int stored = ISave::GetInt(kSpinsLeftKey);
+        if (stored < 0 || stored > maxWatchTimes) {
+            Log::Error("转盘今日剩余次数无效：{}", stored);
+        } else {
+            todayLeftWatchTimes = stored;
+        }
+    }
     return todayLeftWatchTimes;
 }
 

@@ -23,7 +23,12 @@ constexpr const char* kFarmAtLevel120 =
 class UIAirPlaneTest : public GameTest {
 protected:
     UIAirPlaneTest() { Do(kFarmAtLevel120); }
-    ~UIAirPlaneTest() override { UIAirPlane::des() = UIAirPlane::FreshGroups(); }
+    ~UIAirPlaneTest() override {
+        const List<List<int>> fresh = UIAirPlane::FreshGroups();
+        List<int>* const groups[] = {&UIAirPlane::des0, &UIAirPlane::des1, &UIAirPlane::des2, &UIAirPlane::des3,
+                                     &UIAirPlane::des4, &UIAirPlane::des5, &UIAirPlane::des6, &UIAirPlane::des7};
+        for (int k = 0; k < fresh.Count(); ++k) *groups[k] = fresh[k];
+    }
 
     /// Plays `minutes` of today, and opens the board.
     void OpenAfter(double minutes) {
@@ -109,7 +114,7 @@ TEST_F(UIAirPlaneTest, TheDescriptionsAreDrawnOnceADayAndKeptThroughARestart) {
 TEST_F(UIAirPlaneTest, AGroupOfDescriptionsThatRunsOutIsFilledAgain) {
     OpenAfter(1);
     UIAirPlane& board = *Card(0)->node->GetInParents<UIAirPlane>();
-    for (List<int>& group : UIAirPlane::des()) group.clear();
+    for (List<int>* group : board.des) group->clear();
     const List<List<int>> fresh = UIAirPlane::FreshGroups();
     // Many days in one run of the app: every draw is still a real description.
     for (int draw = 0; draw < 60; ++draw) {

@@ -168,11 +168,18 @@ TEST_F(LuckyWheelTest, OnlyTheSameDateKeepsTheSpinsLeft) {
         {"not a number", "12ab", 8},
         {"no date at all", "-5", 8},
     };
-    ISave::SetInt(UIBox::kSpinsLeftKey, 3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ISave::SetInt(UIBox::kSpinsLeftKey, 3);
         ISave::SetString(UIBox::kLastSpinKey, c.stored);
         EXPECT_EQ(Wheel().InitLeftTime(), c.left);
+    }
+    // A count that no day of spins can leave is taken for a full day.
+    ISave::SetString(UIBox::kLastSpinKey, std::to_string(now.ticks));
+    for (const int stored : {-1, 9, 1000}) {
+        SCOPED_TRACE(stored);
+        ISave::SetInt(UIBox::kSpinsLeftKey, stored);
+        EXPECT_EQ(Wheel().InitLeftTime(), 8);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/save/ISave.h"
+#include "scene/airport/VipSpaceDingDan.h"
 #include "scene/box/BoxConterller.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -102,6 +103,15 @@ TEST_F(TreasureBoxTest, EachStoredBoxComesBackAsItWasLeft) {
         RunSeconds(1);
         EXPECT_TRUE(Box().isBox);
     }
+}
+
+TEST_F(TreasureBoxTest, AStartHidesASpaceshipLeftInSight) {
+    Do("ready");
+    ObjMgr& hub = ObjMgr::Instance();
+    ASSERT_TRUE(hub.vipSpaceDingdan);
+    hub.vipSpaceDingdan->node->SetActive(true);
+    hub.InitBox();
+    EXPECT_FALSE(hub.vipSpaceDingdan->node->IsActive());
 }
 
 TEST_F(TreasureBoxTest, AGoldBoxThatRunsOutGoesWithoutPayingAndEndsTheDaysFirstBox) {
