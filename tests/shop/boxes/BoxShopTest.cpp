@@ -3,12 +3,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Slider.h"
 #include "foundation/save/ISave.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/boxes/TimeShop.h"
 #include "shop/boxes/UIShop.h"
+#include "shop/cards/ItemUpgrade.h"
 #include "shop/store/pages/ItemSale.h"
 #include "state/IGame.h"
 #include "state/config/builtin/Upgrade.h"
@@ -151,6 +153,27 @@ TEST_F(BoxShopTest, AStoredDateThatIsNoDateStartsTheBoxesAgain) {
     EXPECT_EQ(ISave::GetString(UIShop::kGoldDateKey), UIShop::lastTime.ToString());
     EXPECT_EQ(ISave::GetInt(UIShop::kFreeReadyKey), 1);
     EXPECT_EQ(State("faults"), 0);
+}
+
+TEST_F(BoxShopTest, TheEventPreviewShowsItsCardAtTheFirstLevelWhateverThePlayerHolds) {
+    Do("ready");
+    IGame::upgradeLv[UIShop::kEventCard] = 3;
+    OpenShop();
+    Shop().BtnOpenHuodong();
+    Do("wait 0.5");
+    ASSERT_TRUE(Shop().itemHuodong);
+    EXPECT_TRUE(Shop().uiHuodong->IsActiveInHierarchy());
+    const ItemUpgrade& face = *Shop().itemHuodong;
+    EXPECT_EQ(face.level->Content(), "1");
+    EXPECT_EQ(face.progressLv->Content(), "0/" + std::to_string(Upgrade::needEXP[UIShop::kEventCard][1]));
+    EXPECT_EQ(face.progress->Value(), 0);
+
+    // It is filled once: a later opening keeps the first face.
+    Shop().BtnHiddenHuodong();
+    EXPECT_FALSE(Shop().uiHuodong->IsActive());
+    face.level->SetContent("kept");
+    Shop().BtnOpenHuodong();
+    EXPECT_EQ(face.level->Content(), "kept");
 }
 
 // The roll.
