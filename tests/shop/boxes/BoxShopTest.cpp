@@ -12,6 +12,7 @@
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/store/pages/ItemSale.h"
+#include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/Upgrade.h"
 #include "state/config/builtin/ValueClass.h"
@@ -201,6 +202,20 @@ TEST_F(BoxShopTest, CardsOfFarmsNotOpenAndHiddenCardsAreNeverCandidates) {
     UIShop::GetCanGetCard(ids, weights);
     EXPECT_EQ(ids, (List<int>{8, 1}));
     EXPECT_EQ(weights, (List<int>{20, 40}));
+}
+
+TEST_F(BoxShopTest, ACardBoxWithNoCardThatCanBeGivenGivesNoneAndOpensNothing) {
+    Do("ready");
+    // Every card of the free box belongs to a farm; with no farm counted open, none is a candidate.
+    const List<int> before = IGame::upgradeExp;
+    const auto farms = Data::openList;
+    Data::openList.Clear();
+    Shop().GetRewardTypeRandom(UIShop::kFreeBox, UIShop::kRewardCards);
+    Data::openList = farms;
+    Do("wait 1");
+    EXPECT_EQ(IGame::upgradeExp, before);
+    EXPECT_FALSE(IGame::GetUIMain()->IsShown(Shop().node));
+    EXPECT_FALSE(ErrorOf("expect visible boxReveal").empty());
 }
 
 TEST_F(BoxShopTest, ARollSendsItsEventByKindAndAPowerRollSendsNone) {
