@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -13,6 +14,8 @@
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "shop/cards/BoxReveal.h"
+#include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
 #include "shop/store/pages/ItemSale.h"
 #include "state/IGame.h"
@@ -49,6 +52,7 @@ void UIShop::Describe(Schema& schema) {
     schema.Field("huodongTip", &UIShop::huodongTip);
     schema.Field("normalTip", &UIShop::normalTip);
     schema.OptionalField("uiHuodong", &UIShop::uiHuodong);
+    schema.OptionalField("itemHuodong", &UIShop::itemHuodong);
     schema.Field("itemSales", &UIShop::itemSales);
     schema.Field("gridSale", &UIShop::gridSale);
     schema.Field("refresh", &UIShop::refresh);
@@ -88,7 +92,12 @@ void UIShop::SetGoldLayout() {
 
 void UIShop::Open() {
     if (scrollShop->content) scrollShop->content->node->SetLocalPosition({});
-    // TODO(cards): the reveal's overlay hidden, its box model shown and its flying card hidden.
+    // A reveal left open is put away; its box stands ready and its card out of sight for the next one.
+    if (const Ref<BoxReveal> reveal = node->GetInChildren<BoxReveal>(true)) {
+        reveal->node->SetActive(false);
+        SetActive(reveal->box, true);
+        if (reveal->card) SetActive(reveal->card->node, false);
+    }
     InitTimes();
     SetActive(needTime->node->Parent(), !canGet);
     SetActive(needTimeFree->node->Parent(), !canGetFree);
@@ -124,7 +133,10 @@ void UIShop::BtnOpenHuodong() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (!uiHuodong || !main) return;
     main->OpenUI(uiHuodong);
-    // TODO(cards): fill the preview's card face with the event card at level 1, once (`updateCard`).
+    // The event card as it stands at level 1, filled the first time only.
+    if (updateCard || !itemHuodong) return;
+    itemHuodong->Show(kEventCard, 1, 0);
+    itemHuodong->ShowCollected(true);
     updateCard = true;
 }
 

@@ -82,7 +82,11 @@ public:
     Ref<Node> normalTip;
     /// The preview of the event card.
     Ref<Node> uiHuodong;
+    Ref<ItemUpgrade> itemHuodong;
+    /// The preview's card has been filled.
     bool updateCard = false;
+    /// The card the event preview shows.
+    static constexpr int kEventCard = 34;
 
     // The sale.
     /// One cell an offer, at most one for each row of the sale table.

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/util/EasyCode.h"
 #include "scene/box/BoxConterller.h"
+#include "scene/box/ItemEffectBoxOpen.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "scene/hub/ObjMgr.h"
@@ -24,8 +25,7 @@ namespace fm {
 namespace {
 
 /// The reward popup over a map box shows for this long before its coins or gems fly.
-// TODO(box): take this from the reward popup's fade time once the popup exists.
-constexpr float kSceneEffectWait = 2 * 0.8f;
+constexpr float kSceneEffectWait = 2 * ItemEffectBoxOpen::fadeTime;
 
 List<int> Ints(std::string_view cell) {
     if (cell.empty()) return {};

@@ -129,13 +129,13 @@ void BoxReveal::OnCreate() {
 void BoxReveal::InitCardList() {
     const Ref<Node> closeNode = node->Descendant("CloseBoxBtn");
     if (!closeNode) {
-        Log::Error("the box's reveal has no CloseBoxBtn");
+        Log::Error("$$$$$$$$$$$$$未找到 CloseBoxBtn");
     } else if (const Ref<MyButton> button = closeNode->Get<MyButton>()) {
         closeBtn = button;
         closeBtn->AddBtnEvent({this, &BoxReveal::OnCloseAwardPanel});
         closeNode->SetActive(false);
     } else {
-        Log::Error("the box's CloseBoxBtn is no button");
+        Log::Error("$$$$$$$$$$$$$未找到 CloseBoxBtn 上的 MyButton 组件");
     }
 
     goldBoxTargetList.clear();
@@ -147,7 +147,7 @@ void BoxReveal::InitCardList() {
     for (int i = 0; i < kSummaryPlaces; ++i) {
         const Ref<Node> copy = card->node->Clone(card->node->Parent());
         if (!copy) {
-            Log::Error("a summary card of the box could not be made");
+            Log::Error("$$$$$$$$$$$$ 实例化卡牌节点失败");
             continue;
         }
         if (const Ref<AlphaGroup> alpha = copy->Get<AlphaGroup>()) alpha->alpha = 1;
@@ -161,7 +161,7 @@ void BoxReveal::InitCardList() {
         }
         copy->SetActive(false);
         const Ref<ItemUpgrade> face = copy->GetInChildren<ItemUpgrade>(true);
-        if (!face) Log::Error("a summary card of the box has no face");
+        if (!face) Log::Error("$$$$$$$$$$$$ 实例化卡牌节点是 未找到 ItemUpgrade 组件");
         preCards.push_back(face);
     }
 }

@@ -131,7 +131,9 @@ void UIUpgrade::Size() {
         if (!item) continue;
         const int card = item->index;
         item->ShowCurrent(card);
-        item->ShowCollected(IGame::upgradeLv[card] != 0 || IGame::upgradeExp[card] != 0);
+        const bool held = (IGame::upgradeLv.HasIndex(card) && IGame::upgradeLv[card] != 0) ||
+                          (IGame::upgradeExp.HasIndex(card) && IGame::upgradeExp[card] != 0);
+        item->ShowCollected(held);
     }
 }
 

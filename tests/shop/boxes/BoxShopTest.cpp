@@ -3,13 +3,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Slider.h"
 #include "foundation/save/ISave.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/boxes/TimeShop.h"
 #include "shop/boxes/UIShop.h"
+#include "shop/cards/ItemUpgrade.h"
 #include "shop/store/pages/ItemSale.h"
+#include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/Upgrade.h"
 #include "state/config/builtin/ValueClass.h"
@@ -153,6 +156,27 @@ TEST_F(BoxShopTest, AStoredDateThatIsNoDateStartsTheBoxesAgain) {
     EXPECT_EQ(State("faults"), 0);
 }
 
+TEST_F(BoxShopTest, TheEventPreviewShowsItsCardAtTheFirstLevelWhateverThePlayerHolds) {
+    Do("ready");
+    IGame::upgradeLv[UIShop::kEventCard] = 3;
+    OpenShop();
+    Shop().BtnOpenHuodong();
+    Do("wait 0.5");
+    ASSERT_TRUE(Shop().itemHuodong);
+    EXPECT_TRUE(Shop().uiHuodong->IsActiveInHierarchy());
+    const ItemUpgrade& face = *Shop().itemHuodong;
+    EXPECT_EQ(face.level->Content(), "1");
+    EXPECT_EQ(face.progressLv->Content(), "0/" + std::to_string(Upgrade::needEXP[UIShop::kEventCard][1]));
+    EXPECT_EQ(face.progress->Value(), 0);
+
+    // It is filled once: a later opening keeps the first face.
+    Shop().BtnHiddenHuodong();
+    EXPECT_FALSE(Shop().uiHuodong->IsActive());
+    face.level->SetContent("kept");
+    Shop().BtnOpenHuodong();
+    EXPECT_EQ(face.level->Content(), "kept");
+}
+
 // The roll.
 
 TEST_F(BoxShopTest, AWeightedPickTakesTheFirstIndexWhoseRunningTotalPassesTheDraw) {
@@ -178,6 +202,20 @@ TEST_F(BoxShopTest, CardsOfFarmsNotOpenAndHiddenCardsAreNeverCandidates) {
     UIShop::GetCanGetCard(ids, weights);
     EXPECT_EQ(ids, (List<int>{8, 1}));
     EXPECT_EQ(weights, (List<int>{20, 40}));
+}
+
+TEST_F(BoxShopTest, ACardBoxWithNoCardThatCanBeGivenGivesNoneAndOpensNothing) {
+    Do("ready");
+    // Every card of the free box belongs to a farm; with no farm counted open, none is a candidate.
+    const List<int> before = IGame::upgradeExp;
+    const auto farms = Data::openList;
+    Data::openList.Clear();
+    Shop().GetRewardTypeRandom(UIShop::kFreeBox, UIShop::kRewardCards);
+    Data::openList = farms;
+    Do("wait 1");
+    EXPECT_EQ(IGame::upgradeExp, before);
+    EXPECT_FALSE(IGame::GetUIMain()->IsShown(Shop().node));
+    EXPECT_FALSE(ErrorOf("expect visible boxReveal").empty());
 }
 
 TEST_F(BoxShopTest, ARollSendsItsEventByKindAndAPowerRollSendsNone) {
