@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/model/ModelView.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/AlphaGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "foundation/audio/AudioMgr.h"
@@ -44,6 +46,13 @@ constexpr float kAwardFlightAfter = 1;
 constexpr float kAwardCloseAfter = 2;
 constexpr float kHideAfter = 0.01f;
 constexpr float kRaysTurn = 12;
+// The box model: its burst stands at the lid's seam over the lock, and the spotlight is its parent's second child.
+constexpr const char* kOpeningEffect = "fx_kaixiang";
+constexpr Vec3 kMouth{-0.0465f, 0.0754f, 0.0695f};
+constexpr int kLightChild = 1;
+// When the box's opening throws the lid back, and how long the light takes to spread then.
+constexpr float kLidFlies = 0.32f;
+constexpr float kPopIn = 0.35f;
 
 // A card's way out of the box.
 constexpr float kCardStartScale = 0.1f;
@@ -102,9 +111,11 @@ int ExperienceOf(int card) {
 
 void BoxReveal::Describe(Schema& schema) {
     schema.Field("box", &BoxReveal::box);
-    schema.Field("boxImage", &BoxReveal::boxImage);
-    schema.Field("closedLooks", &BoxReveal::closedLooks);
-    schema.Field("openLooks", &BoxReveal::openLooks);
+    schema.Field("xiangzi", &BoxReveal::xiangzi);
+    schema.Field("render0", &BoxReveal::render0);
+    schema.Field("render1", &BoxReveal::render1);
+    schema.Field("mesh0", &BoxReveal::mesh0);
+    schema.Field("mesh1", &BoxReveal::mesh1);
     schema.OptionalField("effectBox", &BoxReveal::effectBox);
     schema.OptionalField("effectBox2", &BoxReveal::effectBox2);
     schema.Field("card", &BoxReveal::card);
@@ -127,6 +138,16 @@ void BoxReveal::OnCreate() {
 }
 
 void BoxReveal::InitCardList() {
+    if (xiangzi) {
+        const Ref<Node> model = xiangzi->node;
+        if (const Ref<Node> holder = model->Parent(); holder && kLightChild < holder->ChildCount()) {
+            if (const Ref<Graphic> light = holder->Child(kLightChild)->Get<Graphic>()) light->color = kWhite;
+        }
+        if (const Ref<Node> burst = model->Child(kOpeningEffect)) burst->SetLocalPosition(kMouth);
+        restPoses_.clear();
+        KeepRestPoses(model);
+    }
+
     const Ref<Node> closeNode = node->Descendant("CloseBoxBtn");
     if (!closeNode) {
         Log::Error("$$$$$$$$$$$$$未找到 CloseBoxBtn");
@@ -188,9 +209,7 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
         cardNum = cardList.Count();
         ShowCount();
     }
-    if (boxImage && (type == kFreeLook || type == kGoldLook) && closedLooks.HasIndex(type)) {
-        boxImage->SetSprite(closedLooks[type]);
-    }
+    ShowLook(type);
 
     node->SetActive(true);
     if (closeBtn) closeBtn->node->SetActive(false);
@@ -206,6 +225,8 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
     canGoFast = false;
     if (coinOrDiamond == kCoins || coinOrDiamond == kGems) pendingAward_ = {coinOrDiamond, num};
 
+    if (xiangzi) xiangzi->SetEnabled(false);
+    ShutBox();
     if (!box) return;
     box->SetActive(true);
     box->SetLocalScale(1);
@@ -221,8 +242,8 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
 
 void BoxReveal::Opened(int coinOrDiamond, double num) {
     RestartBox();
-    Show(effectBox, true);
-    Show(effectBox2, true);
+    PopIn(effectBox);
+    PopIn(effectBox2);
     if (effectBox && effectBox->ChildCount() > 0 && !spinning_) {
         // The burst's rays turn for as long as the reveal lasts; they belong to the burst, so skips leave them be.
         spinning_ = true;
@@ -243,6 +264,14 @@ void BoxReveal::Opened(int coinOrDiamond, double num) {
         RestartBox();
         Tween::Delay(this, kHideAfter, [this] { Hide(); });
     });
+}
+
+void BoxReveal::PopIn(const Ref<Node>& effect) {
+    if (!effect) return;
+    // Owned by the effect, so that giving the first card, which stops the reveal's own tweens, lets it grow.
+    effect->SetActive(true);
+    effect->SetLocalScale(0);
+    Tween::Scale(effect, 1, kPopIn).SetDelay(kLidFlies).SetEase(Ease::OutBack);
 }
 
 void BoxReveal::BtnUIBoxBg() {
@@ -295,7 +324,11 @@ void BoxReveal::OnDisable() {
 }
 
 void BoxReveal::OnEnable() {
-    if (cutShort_) Timer::After(this, 0, [this] { Hide(); });
+    // A box opened in the meantime, in the same frame as the shop came back, is shown.
+    if (cutShort_)
+        Timer::After(this, 0, [this] {
+            if (cutShort_) Hide();
+        });
 }
 
 void BoxReveal::OnQuit() {
@@ -532,15 +565,42 @@ void BoxReveal::OnCloseAwardPanel() {
     });
 }
 
+void BoxReveal::KeepRestPoses(const Ref<Node>& parent) {
+    for (const Ref<Node>& part : parent->Children()) {
+        restPoses_.push_back(
+            {part, part->LocalPosition(), part->LocalScale(), part->LocalRotation(), part->IsActive()});
+        KeepRestPoses(part);
+    }
+}
+
+void BoxReveal::ShowLook(int type) {
+    if (type != kFreeLook && type != kGoldLook) return;
+    if (render0 && mesh0.HasIndex(type)) render0->SetModel(mesh0[type]);
+    if (render1 && mesh1.HasIndex(type)) render1->SetModel(mesh1[type]);
+}
+
 void BoxReveal::RestartBox() {
-    if (boxImage && openLooks.HasIndex(boxType)) boxImage->SetSprite(openLooks[boxType]);
-    if (!box) return;
-    box->SetActive(false);
-    box->SetActive(true);
-    Tween::PunchScale(box, Vec3(0.15f), 0.4f, 6, 0.6f).SetOwner(this);
+    // Switching the model off and on plays its opening from the start.
+    if (!xiangzi) return;
+    xiangzi->SetEnabled(true);
+    xiangzi->node->SetActive(false);
+    xiangzi->node->SetActive(true);
+}
+
+void BoxReveal::ShutBox() {
+    // A reveal cut short leaves the lid where it was; the next box must drop in shut.
+    for (const RestPose& rest : restPoses_) {
+        if (!rest.node) continue;
+        rest.node->SetLocalPosition(rest.position);
+        rest.node->SetLocalRotation(rest.rotation);
+        rest.node->SetLocalScale(rest.scale);
+        rest.node->SetActive(rest.active);
+    }
 }
 
 Vec3 BoxReveal::BoxPosition() const {
+    // Cards and awards come out of the middle of the box's mouth.
+    if (render0) return Vec3(render0->node->WorldMatrix() * Vec4(0, kMouth.y, 0, 1));
     return box ? box->Position() : node->Position();
 }
 

@@ -4,15 +4,16 @@
 #include <utility>
 
 #include "engine/core/List.h"
-#include "engine/render/Sprite.h"
+#include "engine/model/Model.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace fm {
 
 class AlphaGroup;
-class Image;
+class Animator;
 class ItemUpgrade;
+class ModelView;
 class MyButton;
 class MyText;
 
@@ -30,12 +31,15 @@ public:
     using CardState = std::pair<int, int>;
 
     // Set in the template.
-    /// The box, which drops in; its picture takes the look of the kind of box.
+    /// The box, which drops in.
     Ref<Node> box;
-    Ref<Image> boxImage;
-    /// The closed and the open box of each kind: the free box first, then the gold box.
-    List<Sprite> closedLooks;
-    List<Sprite> openLooks;
+    /// Plays the box model's opening; it holds a child "fx_kaixiang", the burst at the box's mouth. The model's parent
+    /// has the spotlight on the box as its child 1.
+    Ref<Animator> xiangzi;
+    /// The box model's two parts, body and lid, and their looks for each kind of box: the free box first, then the
+    /// gold box.
+    Ref<ModelView> render0, render1;
+    List<Model> mesh0, mesh1;
     /// Shown as the box opens.
     Ref<Node> effectBox, effectBox2;
     /// The card that flies out, its face and its experience.
@@ -98,6 +102,7 @@ private:
 
     void InitCardList();
     void Opened(int coinOrDiamond, double num);
+    void PopIn(const Ref<Node>& effect);
     void GiveNext();
     void StopCard();
     void ShowQuality(int quality);
@@ -105,11 +110,23 @@ private:
     void Settle(int card, int levelBefore, bool levelled);
     void FadeOut(float seconds, float wait);
     void GiveNextOrSummary();
+    void KeepRestPoses(const Ref<Node>& parent);
+    void ShowLook(int boxType);
     void RestartBox();
+    /// Puts the box model back as it was made: shut, upright and without its burst.
+    void ShutBox();
     Vec3 BoxPosition() const;
     void Hide();
     void HideSummary();
 
+    /// Each part of the box model as it was made.
+    struct RestPose {
+        Ref<Node> node;
+        Vec3 position, scale;
+        Quat rotation;
+        bool active = true;
+    };
+    List<RestPose> restPoses_;
     bool cutShort_ = false;
     bool spinning_ = false;
     /// Coins (0) or gems (1) of the box, until they fly.

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/model/ModelView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
@@ -158,6 +160,29 @@ TEST_F(BoxRevealTest, GemsFlyFromTheBoxAndTheOverlayGoesByItself) {
     RunSeconds(3.5);
     EXPECT_FALSE(overlay->IsActive());
     EXPECT_EQ(State("gems"), before + 25);
+}
+
+TEST_F(BoxRevealTest, EachKindDropsInShutInItsOwnLookAndBurstsOpen) {
+    const Ref<Node> lid = reveal->render1->node;
+    const Ref<Node> burst = reveal->xiangzi->node->Child("fx_kaixiang");
+    ASSERT_TRUE(burst);
+    const Quat shut = lid->LocalRotation();
+    for (const int kind : {1, 0}) {
+        // The reveal before was cut short with its lid thrown back and the shop came back in the frame of the next box,
+        // which still shows and lands shut.
+        reveal->BoxShow(kind, {kWheatPrice}, {10}, -1, 0);
+        EXPECT_EQ(reveal->render0->GetModel(), reveal->mesh0[kind]);
+        EXPECT_EQ(reveal->render1->GetModel(), reveal->mesh1[kind]);
+        RunSeconds(0.5);
+        EXPECT_EQ(lid->LocalRotation(), shut) << "box " << kind;
+        EXPECT_FALSE(burst->IsActive());
+        RunSeconds(0.8);
+        EXPECT_TRUE(overlay->IsActive());
+        EXPECT_GT(glm::degrees(glm::angle(lid->LocalRotation() * glm::inverse(shut))), 60) << "the lid is thrown back";
+        EXPECT_TRUE(burst->IsActive());
+        overlay->Parent()->SetActive(false);
+        overlay->Parent()->SetActive(true);
+    }
 }
 
 /// The reveal's texts fit in each language, on a card that levels up and in the summary.
