@@ -101,6 +101,7 @@
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/login/UILogin.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -202,6 +203,9 @@ void RegisterGameComponents() {
     ComponentType::Register<UIGoodGame>();
     ComponentType::Register<UIOffline>();
     ComponentType::Register<UIGoldVip>();
+    ComponentType::Register<UILogin>();
+    ComponentType::Register<ItemLogin>();
+    ComponentType::Register<UILoginDouble>();
     ComponentType::Register<UIAds>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<ItemChangeDirector>();

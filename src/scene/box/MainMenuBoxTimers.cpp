@@ -60,12 +60,6 @@ void UIMainMenuPanel::UpdateBoxComingPos() {
     PinOver(timeBoxComingNode, hub->boxController->node->Position(), -addPos);
 }
 
-void UIMainMenuPanel::ShowBoxTimers(bool coming, bool gold) {
-    // No wait is shown before boxes may come at all.
-    if (timeBoxComingNode) timeBoxComingNode->SetActive(coming && TaiziOver());
-    if (timeBoxNode) timeBoxNode->SetActive(gold);
-}
-
 void UIMainMenuPanel::UpdateTurnReddot() {
     if (!redTurn || !uiBox) return;
     const int left = uiBox->InitLeftTime();

@@ -189,7 +189,7 @@ void UIBox::WatchAdCallBack(bool success) {
     if (!success || turnning) return;
     UIGuide::GuideTurnplate_CloseUI();
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    if (main && main->timeBoxNode) main->timeBoxNode->SetActive(false);
+    if (main) main->BoxGoldTipActive(false);
     btnWatch->node->SetActive(false);
     leftTime->node->SetActive(false);
     turnning = true;

@@ -106,6 +106,8 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.Field("btnNoAds", &UIMainMenuPanel::btnNoAds);
     schema.Field("recommendEnterBtn", &UIMainMenuPanel::recommendEnterBtn);
     schema.Field("btnLoginEvery", &UIMainMenuPanel::btnLoginEvery);
+    schema.OptionalField("loginEffect", &UIMainMenuPanel::loginEffect);
+    schema.OptionalField("btnGrowBag", &UIMainMenuPanel::btnGrowBag);
     schema.Field("turntableBtn", &UIMainMenuPanel::turntableBtn);
     schema.Field("m_Brindleway", &UIMainMenuPanel::m_Brindleway);
     schema.Field("objAirPlane", &UIMainMenuPanel::objAirPlane);

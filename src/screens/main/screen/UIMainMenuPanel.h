@@ -101,6 +101,10 @@ public:
     Ref<Node> btnNoAds;
     Ref<Node> recommendEnterBtn;
     Ref<Animation_RotateZ> btnLoginEvery;
+    /// The glow round the daily-login button while today's reward waits.
+    Ref<Node> loginEffect;
+    /// The growth pack's button; its red point is `redGrow`.
+    Ref<Node> btnGrowBag;
     /// The lucky wheel; its child 0 is the wheel that turns.
     Ref<MyButton> turntableBtn;
     /// The cross-promotion button.
@@ -272,10 +276,22 @@ public:
     static bool TaiziOver();
     /// The lucky wheel's badge counts today's spins left, and hides at none.
     void UpdateTurnReddot();
-    void UpdateBtnBag() {}    // TODO(offers)
-    void UpdateBagRed() {}    // TODO(offers)
-    void InitLoginEvery() {}  // TODO(login)
-    void BtnLoginEvery() {}   // TODO(login)
+    /// Shows or hides the gold box's life; it springs up when shown.
+    void BoxGoldTipActive(bool active);
+    /// Shows or hides the wait for the next box, once boxes may come at all.
+    void BoxComingActive(bool active);
+    /// The growth pack's button: while a row is left to claim, once the first farm is far enough or in a later world.
+    void UpdateBtnBag();
+    /// The growth pack's red point: the pack is owned and the farm of its first unclaimed row is open.
+    void UpdateBagRed();
+    /// Once every row is claimed, hides the growth pack's button a while later.
+    void BtnBagHidden();
+    /// The daily-login button wiggles and glows while today's reward waits, and goes for good after the last day.
+    void InitLoginEvery();
+    void BtnLoginEvery();
+    /// Today's reward is taken: the wiggle and the glow stop.
+    void LoginEveryUpdate();
+    void UpdateFarmerSmile() {}
     void UpdateFreeAirport();
     void UpdateBtnAirPlane();
     /// Once every order of the day is collected, hides the airport button a while later.
@@ -322,7 +338,7 @@ public:
     void BtnTrade() {}               // TODO(boosts)
     void BtnTrain() {}               // TODO(boosts)
     /// A new world: the race starts again from its first level.
-    void ChangeLand() {}  // TODO(race)
+    void ChangeLand();
 
 protected:
     void OnCreate() override;
