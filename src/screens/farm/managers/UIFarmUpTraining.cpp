@@ -195,7 +195,8 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
                         self->trainTweens[6] =
                             Tween::Scale(self->matchAddTrain->node, kBonusPop, kBonusPopSeconds).OnComplete([self] {
                                 if (self && self->matchAddTrain) {
-                                    Tween::Scale(self->matchAddTrain->node, 1, kBonusPopSeconds).SetDelay(kFillDelay);
+                                    self->trainTweens[8] = Tween::Scale(self->matchAddTrain->node, 1, kBonusPopSeconds)
+                                                               .SetDelay(kFillDelay);
                                 }
                             });
                     }
@@ -205,8 +206,9 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
                         self->matchProgress->SetValue(0);
                         self->trainTweens[7] = Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds);
                         if (self->matchProgressText) {
-                            TopFixedPanel::TextNum(self->matchProgressText, oldExp, IGame::managerTrainExp[now],
-                                                   kRollSeconds, 0, {}, {}, needText);
+                            self->trainTweens[9] =
+                                TopFixedPanel::TextNum(self->matchProgressText, oldExp, IGame::managerTrainExp[now],
+                                                       kRollSeconds, 0, {}, {}, needText);
                         }
                     }
                     if (self->matchAddTrain) self->matchAddTrain->SetText(kTrainingBonus, BonusOf(now));
@@ -223,13 +225,15 @@ void UIFarmUp::KillTrainTweens() {
 }
 
 void UIFarmUp::BtnCloseTrainMatch() {
-    if (!isMatching) {
-        if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && trainMatch) main->CloseUI(trainMatch);
-        return;
-    }
+    // A tap while the cards meet skips to the result; the next one closes. The last rolls of the bar and the bonus
+    // may still run after the meeting, and stop with the overlay.
+    const bool close = !isMatching;
     KillTrainTweens();
     ShowTrainFinal();
     isMatching = false;
+    if (close) {
+        if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && trainMatch) main->CloseUI(trainMatch);
+    }
 }
 
 void UIFarmUp::ShowTrainFinal() {
@@ -246,6 +250,7 @@ void UIFarmUp::ShowTrainFinal() {
     };
     toMiddle(win, kWhite);
     toMiddle(lose, kConsumedGrey);
+    if (matchAddTrain) matchAddTrain->node->SetLocalScale(Vec3(1));
     const int now = ManagerRules::WorkingCard(farmId);
     if (now < 0) return;
     const bool full = IGame::IsTrainMax(now);

@@ -268,7 +268,8 @@ private:
     int type = 0;
     /// The training animation is running.
     bool isMatching = false;
-    Array<Tween, 8> trainTweens;
+    /// Every tween of the training animation, so that closing it stops them all.
+    Array<Tween, 10> trainTweens;
     Tween slotTween;
     // The offers.
     Ref<Node> pageBuy;

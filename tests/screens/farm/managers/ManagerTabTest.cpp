@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/save/ISave.h"
+#include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/EasyCode.h"
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
@@ -172,6 +173,27 @@ TEST_F(ManagerTabTest, TrainingUsesUpASpareCardAndKeepsTheFarmsManager) {
     stale->personIndex = 5;
     window->BtnManagerTrain(stale);
     EXPECT_EQ(IGame::managerTrainExp[0], ManagerTrain::trainexp2[0]);
+}
+
+// Closing the overlay while the bar and the bonus still roll after a level of training stops them at the result.
+TEST_F(ManagerTabTest, ClosingTheTrainingOverlayAfterALevelStopsItsLastRolls) {
+    Open();
+    Cards({kBen, kHazel}, 1);
+    IGame::managerTrainExp[1] = UIFarmUp::GetTrainNeedExp(1) - 1;
+    // The cards meet in a second, the bar fills in a second and a half more, and then the bonus pops.
+    Do("tap btnOpenTrain\nwait 0.5\ntap gridTrain/itemChangeDirector(Clone)/btnTrain\nwait 2.6");
+    ASSERT_EQ(IGame::managerLvTrain[0], 1);
+    const Ref<Node> bonus = Node::Find("matchAddTrain");
+    const Ref<Node> bar = Node::Find("matchProgress");
+    ASSERT_TRUE(bonus && bar);
+    const Ref<MyText> progress = bar->Descendant<MyText>("matchProgressText");
+    ASSERT_TRUE(progress);
+    Do("tap btnCloseTrainMatch");
+    const std::string atClose = progress->Content();
+    EXPECT_EQ(atClose, std::to_string(IGame::managerTrainExp[0]) + "/" + std::to_string(UIFarmUp::GetTrainNeedExp(0)));
+    Do("wait 1");
+    EXPECT_EQ(progress->Content(), atClose);
+    EXPECT_EQ(bonus->LocalScale().x, 1);
 }
 
 TEST_F(ManagerTabTest, ATrainedCardAsksFirstAndAConfirmationWithoutItsCardDoesNothing) {
