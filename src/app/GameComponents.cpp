@@ -101,6 +101,7 @@
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/double/UIDouble.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -209,6 +210,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemFarmDirector>();
     ComponentType::Register<UITipBox>();
     ComponentType::Register<UIWatchManager>();
+    ComponentType::Register<UIDouble>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();
