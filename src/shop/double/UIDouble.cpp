@@ -167,7 +167,8 @@ void UIDouble::UpdateAddReward() {
 }
 
 void UIDouble::OnUpdate() {
-    if (!canGet) {
+    // Until `Open` has read the cooldown's start there is nothing to count from.
+    if (!canGet && lastTime.ticks != 0) {
         const double elapsed = std::trunc(SecondsSince(lastTime));
         const int left = static_cast<int>(ValueClass::doubleCD[0] - elapsed);
         if (comeBack) {
