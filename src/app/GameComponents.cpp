@@ -101,6 +101,7 @@
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/double/UIDouble.h"
 #include "shop/login/UILogin.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
@@ -213,6 +214,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemFarmDirector>();
     ComponentType::Register<UITipBox>();
     ComponentType::Register<UIWatchManager>();
+    ComponentType::Register<UIDouble>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

@@ -17,6 +17,9 @@ struct CardIndex {
     static constexpr int kWorldIncome = 32;
     static constexpr int kIncomePerMinute = 34;
     static constexpr int kVipBoosts = 35;
+    /// Minutes more that double income can hold, and that one watch adds to it.
+    static constexpr int kDoubleCap = 36;
+    static constexpr int kDoubleTime = 37;
 
     // Only a manager gives these, and only to its own farm.
     static constexpr int kLuckySale = 38;

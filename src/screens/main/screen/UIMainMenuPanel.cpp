@@ -7,10 +7,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/AlphaGroup.h"
 #include "farm/bubbles/BubbleMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/text/ITime.h"
 #include "foundation/ui/VoUIPage.h"
+#include "foundation/ui/behaviours/Animation_Double.h"
 #include "foundation/ui/behaviours/Animation_RotateZ.h"
 #include "foundation/ui/behaviours/Animation_Tween_Color.h"
 #include "foundation/ui/behaviours/Animation_Tween_Scale.h"
@@ -34,6 +36,7 @@
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/double/UIDouble.h"
 #include "shop/offers/ChristmasLogic.h"
 #include "shop/offers/UIFastBuild.h"
 #include "shop/store/popups/UIAds.h"
@@ -138,6 +141,18 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("timeBoxComingNode", &UIMainMenuPanel::timeBoxComingNode);
     schema.OptionalField("timeBoxComing", &UIMainMenuPanel::timeBoxComing);
     schema.OptionalField("redTurn", &UIMainMenuPanel::redTurn);
+    schema.OptionalField("flyPos", &UIMainMenuPanel::flyPos);
+
+    schema.OptionalField("btnDouble", &UIMainMenuPanel::btnDouble);
+    schema.OptionalField("doubleTween", &UIMainMenuPanel::doubleTween);
+    schema.OptionalField("doubleTime", &UIMainMenuPanel::doubleTime);
+    schema.OptionalField("doubleCoin", &UIMainMenuPanel::doubleCoin);
+    schema.OptionalField("doubleHuxi", &UIMainMenuPanel::doubleHuxi);
+    schema.OptionalField("multext", &UIMainMenuPanel::multext);
+    schema.OptionalField("doubleMul", &UIMainMenuPanel::doubleMul);
+    schema.OptionalField("doubleEffectNode", &UIMainMenuPanel::doubleEffectNode);
+    schema.OptionalField("doubleEffectBg", &UIMainMenuPanel::doubleEffectBg);
+    schema.OptionalField("doubleEffectText", &UIMainMenuPanel::doubleEffectText);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);

@@ -12,6 +12,8 @@
 
 namespace fm {
 
+class AlphaGroup;
+class Animation_Double;
 class Animation_RotateZ;
 class Animation_Tween_Color;
 class Animation_Tween_Scale;
@@ -24,6 +26,7 @@ class UIAds;
 class UIAirPlane;
 class UIBox;
 class UIBuildingInfo;
+class UIDouble;
 class UIFarmUp;
 class UIFastBuild;
 class UIGoodGame;
@@ -62,7 +65,7 @@ public:
     Ref<UIUnlockMatch> uiUnlockMatch;
     Ref<UIUpgrade> uiUpgrade;
     Ref<UIGoodGame> uiGoodGame;
-    Ref<Node> uiDouble;
+    Ref<UIDouble> uiDouble;
     Ref<UIFastBuild> uiFastBuild;
     Ref<UILoading> uiLoading;
     Ref<Node> uiStockSpeed;
@@ -225,25 +228,67 @@ public:
     void UpdateBtnAgentActive() {}
 
     // Double income and the campaign.
-    void InitDoubleTime() {}  // TODO(double)
+    /// Seconds of double income left on this screen; 0 while it is off.
+    float addTimeCur = 0;
+    /// The double button's idle wiggle, on while double income is off.
+    Ref<Animation_Double> doubleTween;
+    /// The time left, shown only while double income runs.
+    Ref<MyText> doubleTime;
+    /// The button's coin, which rises while double income runs.
+    Ref<Node> doubleCoin;
+    /// The glow that breathes while double income runs.
+    Ref<Node> doubleHuxi;
+    Ref<Node> btnDouble;
+    /// The multiplier panel's lines: the login double, the watched double and the gift bag's double; and the total.
+    List<Ref<MyText>> multext;
+    Ref<MyText> doubleMul;
+    /// The panel is being flashed and closes by itself.
+    bool isShowingDouble = false;
+    // The banner that announces a boost.
+    Ref<Node> doubleEffectNode;
+    Ref<AlphaGroup> doubleEffectBg;
+    Ref<MyText> doubleEffectText;
+    bool isDoubleTweening = false;
+    /// A period of double income has ended, so its hint may show.
+    bool canGuideOver = false;
+    int guideWatchDouble = 0;
+    int guideWatchDoubleOver = 0;
+
+    /// Seconds that one watched ad adds to double income, with its card.
+    static float addTime();
+    /// The most double income can hold, with its card.
+    static float addTimeMax();
+    /// Starts or lengthens double income by `add` seconds, or by one watch's worth below a second, up to the cap.
+    void AddDounleTime(int add);
+    /// Rebuilds double income from its stored time left and stamp, so that time spent away counts.
+    void InitDoubleTime();
+    /// Double income's countdown; at 0 the income falls back and the multiplier panel shows it.
+    void UpdateDoubleTime();
+    /// Stores double income's whole seconds left, and when.
+    void SaveDoubleTime();
     /// Rebuilds the campaign from its stored time left and stamp, so that time spent away counts.
     void InitAdTime();
-    void UpdateDoubleTime() {}  // TODO(double)
     /// The campaign's countdown; at 0 the arrival rate returns to normal and a new campaign may be bought.
     void UpdateAdTime();
-    void SaveDoubleTime() {}  // TODO(double)
     /// Stores the campaign's whole seconds left, and when.
     void SaveAdTime();
-    void BtnDouble() {}        // TODO(double)
-    void BtnDoubleUI() {}      // TODO(double)
-    void BtnScreen() {}        // TODO(double)
-    void ShowGuideDouble() {}  // TODO(double)
+    /// Opens the double-income page.
+    void BtnDouble();
+    /// The top bar's multiplier button: shows or hides the panel that explains the income's multipliers.
+    void BtnDoubleUI();
+    /// A tap on the world closes the multiplier panel, unless it is opening or being flashed.
+    void BtnScreen();
+    /// Points once at the double button, outside the tutorial.
+    void ShowGuideDouble();
+    /// Points once at the double button after the first period of double income has ended.
+    void ShowGuideDoubleOver();
+    /// The player has watched on the double-income page: the hint at its button is not needed again.
+    void SetGuideWatchDouble();
 
-    /// Refreshes the multiplier panel and, with `show`, flashes it.
-    void UpdateDoubleUI(bool /*show*/) {}  // TODO(double)
+    /// Refreshes the multiplier panel and, with `show`, flashes it for two seconds.
+    void UpdateDoubleUI(bool show);
     /// The boost banner, with a text id and its two arguments; ignored while one is on the screen.
-    // TODO(double)
-    void ShowDoubleEffect(std::string_view /*id*/, std::string_view /*msg0*/, std::string_view /*msg1*/) {}
+    void ShowDoubleEffect(std::string_view id, std::string_view msg0, std::string_view msg1);
 
     // Hints and warnings.
     void GuideDataInit() {}            // TODO(hints)
@@ -356,6 +401,11 @@ private:
     void LimitCamera();
     void HideEmptyNoAdsSlot();
     void FindDoorMgrPos();
+    /// The double button as double income runs, or not.
+    void ShowDoubleLook(bool on);
+    void EndDouble();
+    void FillDoubleUI();
+    void HideDoubleEffect();
 
     /// The closes under way, by the instance id of their popup.
     std::unordered_map<std::uint64_t, Sequence> closings;
@@ -372,6 +422,13 @@ public:
     static inline float addAdTimeMax = 0;
     /// Starts campaign row `buyId` with `add` seconds, once the office has charged for it.
     static void AddAdTime(int buyId, float add);
+
+    /// What is left of `stored` seconds of a boost saved with the stamp under `stampKey`: the whole seconds since
+    /// then are taken off, and a stamp never written takes nothing off. A stamp that cannot be read, or that lies more
+    /// than a day ahead, leaves nothing.
+    static double StoredTimeLeft(int stored, std::string_view stampKey);
+    /// Stores a boost's whole seconds left under `key`, and now under `stampKey`, for `StoredTimeLeft`.
+    static void StoreTimeLeft(float left, std::string_view key, std::string_view stampKey);
 
     // The decorations in the scene: a child for each of the world's slots in each root, in slot order.
     /// What stands on a slot before it is built.

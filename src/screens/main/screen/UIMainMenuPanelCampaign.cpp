@@ -1,11 +1,15 @@
 // The advertising campaign's countdown. It runs on the screen, so that it outlives the office window that starts it,
-// and is stored with a stamp on pause, quit and the screen's end.
+// and is stored with a stamp on pause, quit and the screen's end. Also the reading of such stamps, which double income
+// shares.
 
 #include <cmath>
+#include <optional>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "foundation/save/ISave.h"
 #include "screens/farm/management/UIBuildingInfo.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -19,32 +23,58 @@ namespace {
 
 constexpr const char* kAdTimeKey = "Game_AdTime";
 constexpr const char* kAdTimeDateKey = "Game_AdTime_DateTime";
+/// A stamp further ahead than this was not written by this clock: the boost it belongs to counts as over.
+constexpr double kMostSecondsAhead = 86'400;
+
+bool CampaignKnown(int buyId) {
+    return buyId >= 0 && buyId < GameDataManager::Instance().GetAllAdActivityConfigs().Count();
+}
 
 /// The campaign is over: the arrival rate is back to normal and the office offers a new one.
-void EndCampaign(UIMainMenuPanel& screen) {
+void EndCampaign() {
     UIMainMenuPanel::addAdTimeCur = 0;
     IGame::hasAd = false;
     UIMainMenuPanel::addAdEffect = 0;
     UIBuildingInfo::hasBuyId = -1;
     ISave::SetInt(UIBuildingInfo::kHasBuyAdIdKey, -1);
-    if (screen.uiBuildingInfo && screen.uiBuildingInfo->node && screen.uiBuildingInfo->node->IsActiveInHierarchy()) {
-        screen.uiBuildingInfo->UpdateAdDes();
-    }
+    const Ref<UIMainMenuPanel> screen = UIMainMenuPanel::Current();
+    if (!screen || !screen->uiBuildingInfo) return;
+    if (screen->uiBuildingInfo->node->IsActiveInHierarchy()) screen->uiBuildingInfo->UpdateAdDes();
 }
 
 }  // namespace
 
+double UIMainMenuPanel::StoredTimeLeft(int stored, std::string_view stampKey) {
+    const std::string text = Preferences::GetString(stampKey);
+    if (text.empty()) return stored;
+    const std::optional<DateTime> stamp = DateTime::Parse(text);
+    if (!stamp) {
+        Log::Error("存储的时间 {} 无法读取：“{}”，按已结束处理", stampKey, text);
+        return 0;
+    }
+    const double away = Time::Now().SecondsSince(*stamp);
+    if (away < -kMostSecondsAhead) {
+        Log::Error("存储的时间 {} 在一天以后：“{}”，按已结束处理", stampKey, text);
+        return 0;
+    }
+    return stored - std::trunc(away);
+}
+
+void UIMainMenuPanel::StoreTimeLeft(float left, std::string_view key, std::string_view stampKey) {
+    ISave::SetInt(std::string(key), static_cast<int>(left));
+    // The stamp goes past the cache, so that each restore reads the one stored last.
+    Preferences::SetString(stampKey, Time::Now().ToString());
+}
+
 void UIMainMenuPanel::AddAdTime(int buyId, float add) {
-    IGame::hasAd = true;
-    addAdTimeCur = add;
-    const auto& rows = GameDataManager::Instance().GetAllAdActivityConfigs();
-    if (buyId < 0 || buyId >= rows.Count()) {
-        Log::Error("广告活动 {} 没有配置，按无加成计时", buyId);
-        addAdTimeMax = add;
-        addAdEffect = 0;
+    if (!CampaignKnown(buyId)) {
+        Log::Error("广告活动 {} 没有配置，按没有活动处理", buyId);
+        EndCampaign();
         return;
     }
-    const AdActivityConfig& row = rows[buyId];
+    IGame::hasAd = true;
+    addAdTimeCur = add;
+    const AdActivityConfig& row = GameDataManager::Instance().GetAllAdActivityConfigs()[buyId];
     addAdTimeMax = (Data::GetOtherUpgradeAdd(CardIndex::kCampaign) + row.timeLimit) * 60;
     addAdEffect = row.addPassengerRate / 100;
 }
@@ -52,25 +82,22 @@ void UIMainMenuPanel::AddAdTime(int buyId, float add) {
 void UIMainMenuPanel::UpdateAdTime() {
     if (addAdTimeCur <= 0) return;
     addAdTimeCur -= Time::Delta();
-    if (addAdTimeCur <= 0) EndCampaign(*this);
+    if (addAdTimeCur <= 0) EndCampaign();
 }
 
 void UIMainMenuPanel::SaveAdTime() {
-    ISave::SetInt(kAdTimeKey, static_cast<int>(addAdTimeCur));
-    ISave::SetDateTime(kAdTimeDateKey, Time::Now());
+    StoreTimeLeft(addAdTimeCur, kAdTimeKey, kAdTimeDateKey);
 }
 
 void UIMainMenuPanel::InitAdTime() {
     addAdTimeCur = 0;
-    double add = ISave::GetInt(kAdTimeKey, 0);
-    if (add < 1) return;
-    if (!ISave::GetString(kAdTimeDateKey, "").empty()) {
-        const DateTime stamp = ISave::GetDateTime(kAdTimeDateKey, Time::Now());
-        add -= std::floor(Time::Now().SecondsSince(stamp));
-        if (add < 1) {
-            EndCampaign(*this);
-            return;
-        }
+    const double add = StoredTimeLeft(ISave::GetInt(kAdTimeKey, 0), kAdTimeDateKey);
+    // Under a second is stored as none; whatever still runs then has ended.
+    if (add < 1) {
+        const bool started =
+            IGame::hasAd || UIBuildingInfo::hasBuyId != -1 || ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, -1) != -1;
+        if (started) EndCampaign();
+        return;
     }
     UIBuildingInfo::hasBuyId = ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, 0);
     AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(add));

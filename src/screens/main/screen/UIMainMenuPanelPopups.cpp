@@ -15,6 +15,7 @@
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/double/UIDouble.h"
 #include "shop/offers/UIFastBuild.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
@@ -80,11 +81,12 @@ bool UIMainMenuPanel::IsShown(const Ref<Node>& ui) const {
 bool UIMainMenuPanel::isOpen() const {
     const auto active = [](const Ref<Node>& popup) { return popup && popup->IsActive(); };
     return active(NodeOf(uiAirPlane)) || active(uiGuide) || active(NodeOf(uiMatch)) || active(NodeOf(uiAds)) ||
-           active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(uiDouble) || active(NodeOf(uiFastBuild)) ||
-           active(NodeOf(uiLoading)) || active(uiStockSpeed) || active(NodeOf(uiFarmUp)) || active(uiLogin) ||
-           active(NodeOf(uiShop)) || active(NodeOf(uiBox)) || active(NodeOf(uiBuildingInfo)) ||
-           active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) || active(NodeOf(uiWatchManager)) ||
-           active(NodeOf(uiGoldVip)) || active(uiBag) || active(taskRewardLogic) || active(newPlayerPanel);
+           active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(NodeOf(uiDouble)) ||
+           active(NodeOf(uiFastBuild)) || active(NodeOf(uiLoading)) || active(uiStockSpeed) ||
+           active(NodeOf(uiFarmUp)) || active(uiLogin) || active(NodeOf(uiShop)) || active(NodeOf(uiBox)) ||
+           active(NodeOf(uiBuildingInfo)) || active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) ||
+           active(NodeOf(uiWatchManager)) || active(NodeOf(uiGoldVip)) || active(uiBag) || active(taskRewardLogic) ||
+           active(newPlayerPanel);
 }
 
 void UIMainMenuPanel::BtnOpenUILoading() {

@@ -101,6 +101,11 @@ public:
     static void ComeUIAdBtn0(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static void ComeUIAdBtn1(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static void ComeUIAdBtn2(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    // The hints of double income: at the main screen's button, and at its page's watch button.
+    static void ComeGuideDouble(Ref<Node> /*target*/) {}      // TODO(tutorial)
+    static void ComeGuideDoubleOver(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static void ComeGuideDouble2(Ref<Node> /*target*/) {}     // TODO(tutorial)
+    static void ComeCloseGuideDouble() {}                     // TODO(tutorial)
     static void GuideZhuangshi5();
     static void GuideZhuangshi6();
     static void GuideTurnplate_ClickStart();
