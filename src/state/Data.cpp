@@ -34,7 +34,9 @@ float CardFraction(int index) {
 // The open farms.
 
 void Data::AddOpen(Ref<FarmInfo> info) {
-    if (!info || openList.Contains(info->farmId)) return;
+    if (!info) return;
+    // An entry whose farm went with an earlier scene is taken over by the farm that stands there now.
+    if (const Ptr<const Ref<FarmInfo>> known = openList.Find(info->farmId); known && *known) return;
     openList[info->farmId] = info;
     // A manager counts only at an open farm, and managers keep their farms from world to world.
     if (IGame::managerWorking.Contains(info->farmId)) UpdateUpgradeAdd();

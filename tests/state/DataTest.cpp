@@ -50,6 +50,15 @@ TEST_F(DataTest, OpenFarmsAreKeptOnceEachAndTheNewestIsTheHighestId) {
     EXPECT_EQ(Data::GetLastFarmInfo(), second);
     EXPECT_EQ(Data::GetFarmInfo(0), first);
     EXPECT_FALSE(Data::GetFarmInfo(5));
+
+    // A farm that went with its scene gives way to the one that stands there now.
+    auto& farms = FarmGridMgr::Instance()._farmInfos;
+    farms[0] = std::make_unique<FarmInfo>();
+    const Ref<FarmInfo> again = farms[0].get();
+    Data::AddOpen(again);
+    EXPECT_EQ(Data::openList[0], again);
+    EXPECT_EQ(Data::openList.Count(), 2);
+
     Data::ClearOpen();
     EXPECT_FALSE(Data::GetLastFarmInfo());
 }

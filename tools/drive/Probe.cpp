@@ -141,6 +141,7 @@ void Probe::LoadWorld(int world) {
     IGame::SetWorldLevelCur(world);
     // The decorations built so far are the old world's; the new one's are read when its main screen starts.
     IGame::unlocks.clear();
+    Data::ClearOpen();
     GameManager::Instance().LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
 }
 
