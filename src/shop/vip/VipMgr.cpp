@@ -38,6 +38,8 @@ Ptr<const VipAdConfig> VipMgr::GetVipAdConfig() const {
 }
 
 void VipMgr::InitVipAdInfo() {
+    // Made before the tables were read, the manager has no rows yet.
+    if (_vipAdConfigs.IsEmpty()) InitVipAdConfigs();
     const Ptr<const VipAdConfig> row = GetVipAdConfig();
     _vipAdInfo = row ? VipAdInfo(*row) : VipAdInfo();
 }

@@ -40,7 +40,7 @@ void VipUIPanel::Awake(Ref<Node>) {
     getIconImg = Find<Image>("getIconImg");
     adTxt = Find<MyText>("adTxt");
     btnOpenUIAds = Find<Button>("btnOpenUIAds");
-    alreadyBuy = Find<MyText>("alreadyBuy");
+    alreadyBuy = Find("alreadyBuy");
 }
 
 void VipUIPanel::InitEventListener() {
@@ -73,7 +73,7 @@ void VipUIPanel::Active() {
 
 void VipUIPanel::UpdateBuyAlready() {
     SetShown(btnOpenUIAds ? btnOpenUIAds->node : nullptr, !IGame::noAds);
-    SetShown(alreadyBuy ? alreadyBuy->node : nullptr, IGame::noAds);
+    SetShown(alreadyBuy, IGame::noAds);
 }
 
 void VipUIPanel::UIOnDestroy() {

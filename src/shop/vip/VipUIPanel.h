@@ -30,7 +30,9 @@ private:
     void onBtnOpenUIAds();
 
     Ref<MyButton> noThanksBtn, adBtn;
-    Ref<MyText> getNumTxt, adTxt, alreadyBuy;
+    Ref<MyText> getNumTxt, adTxt;
+    /// The note on a patch of colour, shown whole.
+    Ref<Node> alreadyBuy;
     Ref<Image> getIconImg;
     Ref<Button> btnOpenUIAds;
     Subscription openUIAdsSubscription;
