@@ -38,6 +38,7 @@
 #include "shop/boosts/VipChannelPanel.h"
 #include "shop/boosts/VipTradePanel.h"
 #include "shop/boosts/VipTrainPanel.h"
+#include "shop/vip/VipUIPanel.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/offers/ChristmasLogic.h"
 #include "shop/store/ShopCtrl.h"
@@ -486,6 +487,7 @@ void IGame::SetNoAds() {
     if (const auto page = VoUIPage::GetPage<VipChannelPanel>()) page->UpdateBuyAlready();
     if (const auto page = VoUIPage::GetPage<VipTradePanel>()) page->UpdateBuyAlready();
     if (const auto page = VoUIPage::GetPage<VipTrainPanel>()) page->UpdateBuyAlready();
+    if (const auto page = VoUIPage::GetPage<VipUIPanel>()) page->UpdateBuyAlready();
     if (!main) return;
     if (main->uiWatchManager && main->uiWatchManager->node->IsActiveInHierarchy()) {
         main->uiWatchManager->UpdateBuyAlready();
