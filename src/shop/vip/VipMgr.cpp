@@ -51,7 +51,11 @@ const VipAdInfo& VipMgr::GetVipAdInfo() {
 
 Vec3 VipMgr::PointOf(Vec3& cached, std::string_view name) {
     if (cached != Vec3{}) return cached;
-    if (const Ref<Node> point = Node::Find(name)) cached = point->Position();
+    if (const Ref<Node> point = Node::Find(name)) {
+        cached = point->Position();
+    } else {
+        Log::Error("场景中没有VIP的点：{}", name);
+    }
     return cached;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/Ref.h"
 #include "foundation/Singleton.h"
+#include "foundation/names/NodeName.h"
 #include "shop/vip/VipAdInfo.h"
 #include "state/config/records/WorldConfigs.h"
 
@@ -34,21 +35,15 @@ public:
     void SetShip(Ref<Ship> ship) { _ship = ship; }
 
     // The scene's places, read on first use and kept. Zero while the scene has no such object.
-    Vec3 vipNpcStartPoint() { return PointOf(_vipNpcStartPoint, kVipNpcStart); }
-    Vec3 vipNpcEndPoint() { return PointOf(_vipNpcEndPoint, kVipNpcEnd); }
-    Vec3 shipStartPoint() { return PointOf(_shipStartPoint, kShipStart); }
-    Vec3 shipEndPoint() { return PointOf(_shipEndPoint, kShipEnd); }
-    Vec3 shipExitPoint() { return PointOf(_shipExitPoint, kShipExit); }
+    Vec3 vipNpcStartPoint() { return PointOf(_vipNpcStartPoint, NodeName::vipNpcStartPoint); }
+    Vec3 vipNpcEndPoint() { return PointOf(_vipNpcEndPoint, NodeName::vipNpcEndPoint); }
+    Vec3 shipStartPoint() { return PointOf(_shipStartPoint, NodeName::shipStartPoint); }
+    Vec3 shipEndPoint() { return PointOf(_shipEndPoint, NodeName::shipEndPoint); }
+    Vec3 shipExitPoint() { return PointOf(_shipExitPoint, NodeName::shipExitPoint); }
 
 private:
     friend Singleton;
     VipMgr() { InitVipAdConfigs(); }
-
-    static constexpr std::string_view kVipNpcStart = "vipNpcStartPoint";
-    static constexpr std::string_view kVipNpcEnd = "vipNpcEndPoint";
-    static constexpr std::string_view kShipStart = "shipStartPoint";
-    static constexpr std::string_view kShipEnd = "shipEndPoint";
-    static constexpr std::string_view kShipExit = "shipExitPoint";
 
     static Vec3 PointOf(Vec3& cached, std::string_view name);
 
