@@ -1,5 +1,8 @@
 #include "shop/vip/VipUIPanel.h"
 
+#include <string>
+
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +15,7 @@
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/store/popups/UIAds.h"
+#include "shop/vip/VipMgr.h"
 #include "shop/vip/VipUIData.h"
 #include "shop/vip/VipUIEvent.h"
 #include "shop/vip/VipUIMgr.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr const char* kWatchTextId = "91400";
 constexpr int kAmountDecimals = 2;
+constexpr const char* kPortraitFolder = "UI/Vip/";
 
 void SetShown(const Ref<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -38,6 +43,7 @@ void VipUIPanel::Awake(Ref<Node>) {
     adBtn = Find<MyButton>("adBtn");
     getNumTxt = Find<MyText>("getNumTxt");
     getIconImg = Find<Image>("getIconImg");
+    visitorImg = Find<Image>("visitorImg");
     adTxt = Find<MyText>("adTxt");
     btnOpenUIAds = Find<Button>("btnOpenUIAds");
     alreadyBuy = Find("alreadyBuy");
@@ -64,11 +70,19 @@ void VipUIPanel::Active() {
             getNumTxt->color = gems ? GameColor::gemGold : GameColor::coinWhite;
         }
     }
+    ShowVisitor();
     if (adTxt) adTxt->SetText(kWatchTextId);
     if (const Ref<BtnLoading> loading = adBtn ? adBtn->node->GetInChildren<BtnLoading>() : nullptr) {
         loading->ShowLoading();
     }
     UpdateBuyAlready();
+}
+
+void VipUIPanel::ShowVisitor() {
+    if (!visitorImg) return;
+    const Sprite portrait = Sprite::Find(std::string(kPortraitFolder) + VipMgr::Instance().GetVipAdInfo().npcModelName);
+    visitorImg->node->SetActive(static_cast<bool>(portrait));
+    if (portrait) visitorImg->SetSprite(portrait);
 }
 
 void VipUIPanel::UpdateBuyAlready() {

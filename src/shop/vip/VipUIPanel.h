@@ -28,12 +28,15 @@ private:
     void OnNoThanksBtnClick();
     void OnAdBtnClick();
     void onBtnOpenUIAds();
+    void ShowVisitor();
 
     Ref<MyButton> noThanksBtn, adBtn;
     Ref<MyText> getNumTxt, adTxt;
     /// The note on a patch of colour, shown whole.
     Ref<Node> alreadyBuy;
     Ref<Image> getIconImg;
+    /// The portrait of the current world's guest.
+    Ref<Image> visitorImg;
     Ref<Button> btnOpenUIAds;
     Subscription openUIAdsSubscription;
 };
