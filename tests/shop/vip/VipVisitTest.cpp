@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/GameEvent.h"
 #include "scene/hub/ObjMgr.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "shop/vip/Ship.h"
 #include "shop/vip/VipCtrl.h"
 #include "shop/vip/VipMgr.h"
@@ -11,7 +12,9 @@
 #include "shop/vip/VipSpace.h"
 #include "shop/vip/VipUIMgr.h"
 #include "shop/vip/VipUIPanel.h"
+#include "state/Data.h"
 #include "state/IGame.h"
+#include "state/config/records/WorldConfigs.h"
 #include "support/GameTest.h"
 
 namespace fm {
@@ -181,6 +184,39 @@ TEST_F(VipVisitTest, InASpaceportWorldTheRocketLandsOnThePierAndTakesOffAgain) {
     Do("tap noThanksBtn");
     RunUntil([] { return !VipMgr::Instance().GetVipNpc(); }, "the guest walks back");
     RunUntil([&rocket] { return !rocket->node->IsActive(); }, "the rocket takes off and is gone");
+}
+
+TEST_F(VipVisitTest, TheRollGivesCoinsByTheRowsWeightAndAlwaysInTheTutorial) {
+    VipAdConfig row;
+    row.coinMin = 2;
+    row.coinMax = 5;
+    row.gemMin = 3;
+    row.gemMax = 7;
+    Data::saleMin = 10;
+    struct Case {
+        float weight;
+        bool tutorial;
+        int item;
+    };
+    const Case cases[] = {{1, false, VipUIMgr::kCoins}, {0, false, VipUIMgr::kGems}, {0, true, VipUIMgr::kCoins}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        row.weight = c.weight;
+        UIGuide::isGuide = c.tutorial;
+        for (int roll = 0; roll < 40; ++roll) {
+            const int item = VipUIMgr::GetAwardItem(row);
+            ASSERT_EQ(item, c.item);
+            const double count = VipUIMgr::GetAwardCount(row, item);
+            // Each range leaves out its upper end; coins are minutes of income.
+            if (item == VipUIMgr::kGems) {
+                EXPECT_TRUE(count >= 3 && count <= 6) << count;
+            } else {
+                EXPECT_TRUE(count >= 20 && count <= 40) << count;
+            }
+        }
+    }
+    UIGuide::isGuide = false;
+    Data::saleMin = 0;
 }
 
 }  // namespace
