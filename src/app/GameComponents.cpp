@@ -110,6 +110,9 @@
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
+#include "shop/vip/Ship.h"
+#include "shop/vip/VipNpc.h"
+#include "shop/vip/VipSpace.h"
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
@@ -188,6 +191,9 @@ void RegisterGameComponents() {
     ComponentType::Register<BuildRemainTimeUI>();
     ComponentType::Register<ItemAirRes>();
     ComponentType::Register<VipSpaceDingDan>();
+    ComponentType::Register<VipSpace>();
+    ComponentType::Register<Ship>();
+    ComponentType::Register<VipNpc>();
     ComponentType::Register<UIAirPlane>();
     ComponentType::Register<ItemAirPlane>();
     ComponentType::Register<BoxConterller>();

@@ -44,6 +44,7 @@
 #include "shop/store/ShopEvent.h"
 #include "shop/store/ShopMgr.h"
 #include "shop/store/popups/UIAds.h"
+#include "shop/vip/VipUIPanel.h"
 #include "state/Data.h"
 #include "state/config/GameDataManager.h"
 #include "state/config/builtin/Upgrade.h"
@@ -486,6 +487,7 @@ void IGame::SetNoAds() {
     if (const auto page = VoUIPage::GetPage<VipChannelPanel>()) page->UpdateBuyAlready();
     if (const auto page = VoUIPage::GetPage<VipTradePanel>()) page->UpdateBuyAlready();
     if (const auto page = VoUIPage::GetPage<VipTrainPanel>()) page->UpdateBuyAlready();
+    if (const auto page = VoUIPage::GetPage<VipUIPanel>()) page->UpdateBuyAlready();
     if (!main) return;
     if (main->uiWatchManager && main->uiWatchManager->node->IsActiveInHierarchy()) {
         main->uiWatchManager->UpdateBuyAlready();

@@ -288,6 +288,12 @@ void LoadWorld(Call& call) {
     Probe::LoadWorld(world);
 }
 
+void Visit(Call& call) {
+    call.arguments.End();
+    call.driver.Settle();
+    Probe::StartVipVisit();
+}
+
 void Look(Call& call) {
     const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
     const auto comma = point.find(',');
@@ -354,6 +360,7 @@ constexpr Command kCommands[] = {
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
     {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
+    {"vip", Visit},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/store/IAP_Ctrl.h"
+#include "shop/vip/VipCtrl.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
@@ -128,6 +129,11 @@ void Probe::RequestAd(const std::string& tag) {
 void Probe::RequestPurchase(const std::string& productId) {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
     IAP_Ctrl::PurchaseButtonClick(productId);
+}
+
+void Probe::StartVipVisit() {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    VipCtrl::Instance().OnCreateShip(false);
 }
 
 void Probe::LoadWorld(int world) {

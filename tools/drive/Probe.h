@@ -67,6 +67,8 @@ public:
     /// Changes into a world as the game does on its way into the next one, with the level in both of its stores, but
     /// with nothing paid and nothing reset. Fails for a world that does not exist, and until a world has started.
     static void LoadWorld(int world);
+    /// Starts the VIP visitor's visit, as the main screen does when its time comes.
+    static void StartVipVisit();
     /// Glides the game's view to a point on the ground, as a jump of the camera would.
     static void LookAt(Vec2 ground);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.

@@ -14,6 +14,7 @@
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "shop/boxes/UIShop.h"
+#include "shop/vip/VipSpace.h"
 #include "state/IGame.h"
 #include "state/config/builtin/ValueClass.h"
 
@@ -85,7 +86,7 @@ void ObjMgr::InitBox() {
     boxComing_Time = static_cast<float>(ISave::GetInt(kComingKey));
     // Any spaceship comes again on its own visit, never from the last session.
     if (vipSpaceDingdan) vipSpaceDingdan->node->SetActive(false);
-    // TODO(vip): hide the hub's other spaceship, `vipSpace`, too, once it is built.
+    if (vipSpace) vipSpace->node->SetActive(false);
 }
 
 void ObjMgr::ShowBoxGuide() {

@@ -27,6 +27,7 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/UnlockObj.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "shop/vip/VipSpace.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/ManagerExcel.h"
@@ -115,6 +116,7 @@ void ObjMgr::Describe(Schema& schema) {
     schema.Field("airplaneCome1", &ObjMgr::airplaneCome1);
     schema.Field("airplaneCome2", &ObjMgr::airplaneCome2);
     schema.OptionalField("vipSpaceDingdan", &ObjMgr::vipSpaceDingdan);
+    schema.OptionalField("vipSpace", &ObjMgr::vipSpace);
 
     schema.Field("unloclObj", &ObjMgr::unloclObj);
     schema.Field("itemMoney", &ObjMgr::itemMoney);

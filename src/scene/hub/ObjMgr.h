@@ -136,7 +136,7 @@ public:
     Ref<Node> audioLeave;
     Ref<Node> audioLeave2;
     Ref<Node> audioLeave3;
-    Ref<VipSpace> vipSpace;                // TODO(vip): describe it
+    Ref<VipSpace> vipSpace;                // the rocket that brings the VIP visitor to a spaceport world
     Ref<VipSpaceDingDan> vipSpaceDingdan;  // the spaceship that visits the airport of a rocket world
     Ref<Node> effectFarmUp;
     Ref<BoxConterller> boxController;

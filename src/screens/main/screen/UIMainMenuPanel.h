@@ -379,9 +379,17 @@ public:
     void UpdateTimeManager() {}      // TODO(boosts)
     void InitTrain() {}              // TODO(boosts)
     void BtnVip() {}                 // TODO(boosts)
-    void BtnChannel() {}             // TODO(boosts)
-    void BtnTrade() {}               // TODO(boosts)
-    void BtnTrain() {}               // TODO(boosts)
+    /// The VIP visitor waits at its trade point.
+    void VipArrive();
+    /// The VIP visitor has left.
+    void VipGoToShip();
+    /// The VIP visitor's reward was declined.
+    void VipCancle();
+    /// The VIP visitor's reward was granted.
+    void VipWatchSuccess();
+    void BtnChannel() {}  // TODO(boosts)
+    void BtnTrade() {}    // TODO(boosts)
+    void BtnTrain() {}    // TODO(boosts)
     /// A new world: the race starts again from its first level.
     void ChangeLand();
 
