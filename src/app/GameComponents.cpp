@@ -105,6 +105,12 @@
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
 #include "shop/store/pages/ShopGoodsItem.h"
+#include "shop/offers/ChristmasLogic.h"
+#include "shop/offers/RecommendEnter.h"
+#include "shop/offers/RecommendLogic.h"
+#include "shop/offers/UINewPlayerBtn.h"
+#include "shop/offers/UINewPlayerPanel.h"
+#include "shop/offers/UITrainBtn.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
@@ -203,6 +209,12 @@ void RegisterGameComponents() {
     ComponentType::Register<UIOffline>();
     ComponentType::Register<UIGoldVip>();
     ComponentType::Register<UIAds>();
+    ComponentType::Register<UINewPlayerBtn>();
+    ComponentType::Register<UINewPlayerPanel>();
+    ComponentType::Register<UITrainBtn>();
+    ComponentType::Register<RecommendEnter>();
+    ComponentType::Register<RecommendLogic>();
+    ComponentType::Register<ChristmasLogic>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();
