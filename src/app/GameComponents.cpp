@@ -108,6 +108,7 @@
 #include "shop/offers/ChristmasLogic.h"
 #include "shop/offers/RecommendEnter.h"
 #include "shop/offers/RecommendLogic.h"
+#include "shop/offers/SantaClaus.h"
 #include "shop/offers/UINewPlayerBtn.h"
 #include "shop/offers/UINewPlayerPanel.h"
 #include "shop/offers/UITrainBtn.h"
@@ -215,6 +216,7 @@ void RegisterGameComponents() {
     ComponentType::Register<RecommendEnter>();
     ComponentType::Register<RecommendLogic>();
     ComponentType::Register<ChristmasLogic>();
+    ComponentType::Register<SantaClaus>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();

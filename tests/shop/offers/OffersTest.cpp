@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
@@ -16,6 +17,7 @@
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/RecommendEnter.h"
 #include "shop/offers/RecommendLogic.h"
+#include "shop/offers/SantaClaus.h"
 #include "shop/offers/UINewPlayerBtn.h"
 #include "shop/offers/UINewPlayerPanel.h"
 #include "shop/offers/UITrainBtn.h"
@@ -364,6 +366,44 @@ TEST_F(OffersTest, TheSeasonalOfferEndsByItself) {
     Do("wait 3");
     EXPECT_FALSE(Main().ChristmasBtn->IsActive());
     EXPECT_FALSE(Preferences::Has("Zq_1224ActivityTime"));
+}
+
+TEST_F(OffersTest, SantaFliesInAndWalksToAndFroOverTheWayPoints) {
+    Do("ready");
+    Main().showSantaClaus();
+    RunFrames(1);
+    const Ref<Node> root = Node::Find("santaClaus(Clone)");
+    ASSERT_TRUE(root);
+    SantaClaus& santa = *root->Get<SantaClaus>();
+    ASSERT_EQ(santa.targetPos.Count(), 3);
+    EXPECT_FALSE(santa.onGround);
+    Do("wait 5.5");
+    ASSERT_TRUE(santa.onGround) << "off the sleigh once it has landed";
+
+    // He pauses at each point and turns back at the ends: 1, 2, 1, 0, 1, ...
+    std::string visited;
+    float pausedFor = 0;
+    for (int step = 0; step < 100 * 30 && visited.size() < 5; ++step) {
+        const bool wasHandingOut = santa.state == 1;
+        RunFrames(1);
+        if (santa.state == 1) pausedFor += 1.0f / 30;
+        if (santa.state == 1 && !wasHandingOut) visited += std::to_string(santa.index);
+        if (santa.state == 0 && wasHandingOut) {
+            EXPECT_NEAR(pausedFor, SantaClaus::kHandOutSeconds, 0.1f);
+            pausedFor = 0;
+        }
+    }
+    EXPECT_EQ(visited, "12101");
+    Do("look 0.2,-3.2\nwait 1.5\nshot santa-walks.png");
+
+    // A tap on him opens his view.
+    santa.ClickNPC();
+    Do("wait 1\nexpect text Santa's here!");
+
+    // Once his time on the ground is up he climbs back in, and the sleigh flies the round again.
+    Do("wait " + std::to_string(ValueClass::santatime[0]));
+    EXPECT_TRUE(santa.onGround) << "landed again";
+    EXPECT_EQ(santa.person->node->Parent(), root);
 }
 
 }  // namespace
