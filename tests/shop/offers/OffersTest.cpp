@@ -334,13 +334,13 @@ TEST_F(OffersTest, TheSeasonalPackOpensCountsDownAndIsBoughtForTripleIncome) {
     Christmas().INIT();
     Main().ChristmasBtn->SetActive(true);
     Main().BtnChristmas();
-    Do("wait 1.05\nexpect visible christmasLogic\nexpect text Holiday Pack\nexpect text $9.99");
+    Do("wait 1.05\nexpect visible christmasLogic\nexpect text Holiday Pack\nexpect text $9.99\nexpect fits");
     EXPECT_EQ(Label(Christmas().time).rfind("Ends in 17:59:", 0), 0u);
     EXPECT_EQ(Label(Christmas().enterLabel), Label(Christmas().time).substr(8));
 
     // Santa's view gives way to the offer and back.
     Christmas().ShowSantaClausInfo();
-    Do("wait 1\nexpect text Santa's here!");
+    Do("wait 1\nexpect text Santa's here!\nexpect fits");
     EXPECT_FALSE(Christmas().activityPanel->IsActive());
     Christmas().CloseSantaClausInfo();
     Do("wait 1");
@@ -394,7 +394,6 @@ TEST_F(OffersTest, SantaFliesInAndWalksToAndFroOverTheWayPoints) {
         }
     }
     EXPECT_EQ(visited, "12101");
-    Do("look 0.2,-3.2\nwait 1.5\nshot santa-walks.png");
 
     // A tap on him opens his view.
     santa.ClickNPC();
