@@ -103,6 +103,13 @@
 #include "shop/cards/UIUpgrade.h"
 #include "shop/double/UIDouble.h"
 #include "shop/login/UILogin.h"
+#include "shop/offers/ChristmasLogic.h"
+#include "shop/offers/RecommendEnter.h"
+#include "shop/offers/RecommendLogic.h"
+#include "shop/offers/SantaClaus.h"
+#include "shop/offers/UINewPlayerBtn.h"
+#include "shop/offers/UINewPlayerPanel.h"
+#include "shop/offers/UITrainBtn.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -214,6 +221,13 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemLogin>();
     ComponentType::Register<UILoginDouble>();
     ComponentType::Register<UIAds>();
+    ComponentType::Register<UINewPlayerBtn>();
+    ComponentType::Register<UINewPlayerPanel>();
+    ComponentType::Register<UITrainBtn>();
+    ComponentType::Register<RecommendEnter>();
+    ComponentType::Register<RecommendLogic>();
+    ComponentType::Register<ChristmasLogic>();
+    ComponentType::Register<SantaClaus>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();

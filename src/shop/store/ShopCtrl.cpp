@@ -263,8 +263,8 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
         ReportPurchase({"christgift", ""});
     }
     if (id == "recommend3" || id == "recommend2") {
-        // Without the offer's page on the screen, the product says which variant was bought.
-        const bool recommend1 = main && main->recommendLogic ? main->recommendLogic->recommend1 : id == "recommend3";
+        // The product says which variant was paid for, whichever the page last showed.
+        const bool recommend1 = id == "recommend3";
         SetRecommend(recommend1);
         ReportPurchase(recommend1 ? PurchaseReport{"recommend3", "f8ndlk"} : PurchaseReport{"recommend2", "w3jrvz"});
     }

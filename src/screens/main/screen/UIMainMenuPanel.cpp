@@ -38,7 +38,10 @@
 #include "shop/cards/UIUpgrade.h"
 #include "shop/double/UIDouble.h"
 #include "shop/offers/ChristmasLogic.h"
+#include "shop/offers/RecommendLogic.h"
 #include "shop/offers/UIFastBuild.h"
+#include "shop/offers/UINewPlayerBtn.h"
+#include "shop/offers/UITrainBtn.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
@@ -102,6 +105,12 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("newPlayerPanel", &UIMainMenuPanel::newPlayerPanel);
     schema.OptionalField("doubleNode", &UIMainMenuPanel::doubleNode);
     schema.OptionalField("christmasLogic", &UIMainMenuPanel::christmasLogic);
+    schema.OptionalField("ChristmasBtn", &UIMainMenuPanel::ChristmasBtn);
+    schema.OptionalField("santaClaus", &UIMainMenuPanel::santaClaus);
+    schema.OptionalField("recommendLogic", &UIMainMenuPanel::recommendLogic);
+    schema.OptionalField("newPlayerBtn", &UIMainMenuPanel::newPlayerBtn);
+    schema.OptionalField("awardTrainBtn", &UIMainMenuPanel::awardTrainBtn);
+    schema.OptionalField("btnTrain", &UIMainMenuPanel::btnTrain);
 
     schema.Field("btnList", &UIMainMenuPanel::btnList);
     schema.Field("tweenTime", &UIMainMenuPanel::tweenTime);
@@ -175,6 +184,7 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.Method("BtnChristmas", &UIMainMenuPanel::BtnChristmas);
     schema.Method("OnRecommendEvent", &UIMainMenuPanel::OnRecommendEvent);
     schema.Method("OpenNewPlayerPanel", &UIMainMenuPanel::OpenNewPlayerPanel);
+    schema.Method("ShowSantaInfo", &UIMainMenuPanel::ShowSantaInfo);
     schema.Method("BtnOpenUnit", &UIMainMenuPanel::BtnOpenUnit);
     schema.Method("BtnLoadingView", &UIMainMenuPanel::BtnLoadingView);
     schema.Method("BtnOpenUILoading", &UIMainMenuPanel::BtnOpenUILoading);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -34,7 +35,9 @@ class UIGoldVip;
 class UIGotoGem;
 class UILoading;
 class UIMatch;
+class UINewPlayerBtn;
 class UIShop;
+class UITrainBtn;
 class UIUpgrade;
 class UIUnlockMatch;
 class UIWatchManager;
@@ -84,8 +87,17 @@ public:
     Ref<Node> newPlayerPanel;
     /// The multiplier panel of double income; it does not count as an open window.
     Ref<Node> doubleNode;
-    Ref<ChristmasLogic> christmasLogic;  // TODO(offers)
-    Ref<RecommendLogic> recommendLogic;  // TODO(offers)
+    /// The seasonal pack's page, its entry on the screen and the template of the figure that comes with the pack.
+    Ref<ChristmasLogic> christmasLogic;
+    Ref<Node> ChristmasBtn;
+    std::string santaClaus;
+    /// The recommended offer's page.
+    Ref<RecommendLogic> recommendLogic;
+    /// The new player's pack: its button with the countdown, and the free train that owning it brings.
+    Ref<UINewPlayerBtn> newPlayerBtn;
+    Ref<UITrainBtn> awardTrainBtn;
+    /// The timed train offer's button, which the free train takes the place of.
+    Ref<Node> btnTrain;
 
     /// The main menu's page, which this screen lies on.
     Ref<MainMenuUIPanel> mainMenuUIPanel;
@@ -346,10 +358,17 @@ public:
     void UpdateShopSale();
 
     // Offers.
-    void onTriggerChristmas() {}      // TODO(offers)
-    void onTriggerRecommend() {}      // TODO(offers)
-    void onRecommendActivityEnd() {}  // TODO(offers)
-    void showSantaClaus() {}          // TODO(offers)
+    /// At each start: the seasonal pack shows on the first login day, while its time runs, and again every few days.
+    void onTriggerChristmas();
+    /// At each start and when ads are removed: the recommended offer of the player's variant, by login days.
+    void onTriggerRecommend();
+    /// After an offer has ended or been bought: the no-ads button comes back, or its slot goes when nothing is left.
+    void onRecommendActivityEnd();
+    void onBuyRecommendSucceeded() {}
+    /// The seasonal figure walks the world, once the pack is owned.
+    void showSantaClaus();
+    /// A tap on the seasonal figure.
+    void ShowSantaInfo();
     /// Shows the no-ads button once it has been revealed, for as long as ads are on.
     void UpdateNoAdsActive();
     /// At each start: the subscription's offer once a run, outside the tutorial, to a player who has none; otherwise,
@@ -360,13 +379,16 @@ public:
     void InitGoldVip();
     /// After today's reward: the badge goes, and the button a while later.
     void UpdateSubscribe();
-    void UpdateSubscribePos() {}  // TODO(offers)
+    void UpdateSubscribePos() {}
     void BtnNoAds();
     void BtnGoldVip();
-    void BtnChristmas() {}                // TODO(offers)
-    void OnRecommendEvent() {}            // TODO(offers)
-    void OpenNewPlayerPanel() {}          // TODO(offers)
-    void GuideShowNewPlayerActivity() {}  // TODO(offers)
+    void BtnChristmas();
+    void OnRecommendEvent();
+    void OpenNewPlayerPanel();
+    /// The first showing of the new player's pack: its button and countdown, and the tutorial's pointer to it.
+    void GuideShowNewPlayerActivity();
+    /// The new player's pack is paid: gems and coins fly, the camera goes to the gate and its manager walks out.
+    void AwardNewPlayer();
 
     // The race, tasks and timed boosts.
     void InitMatch() {}              // TODO(race)

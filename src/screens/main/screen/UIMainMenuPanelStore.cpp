@@ -29,7 +29,9 @@ Ref<Node> Badge(const Ref<Node>& button) {
 
 void UIMainMenuPanel::UpdateNoAdsActive() {
     if (!btnNoAds) return;
-    const bool shown = !IGame::noAds && IGame::noAdsBtnHidden;
+    // The recommended offer takes the slot while its entry shows.
+    const bool slotTaken = recommendEnterBtn && recommendEnterBtn->IsActive();
+    const bool shown = !IGame::noAds && IGame::noAdsBtnHidden && !slotTaken;
     btnNoAds->SetActive(shown);
     if (!shown) return;
     if (const Ref<Node> slot = btnNoAds->Parent(); slot && !slot->IsActive()) slot->SetActive(true);

@@ -106,6 +106,10 @@ public:
     static void ComeGuideDoubleOver(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static void ComeGuideDouble2(Ref<Node> /*target*/) {}     // TODO(tutorial)
     static void ComeCloseGuideDouble() {}                     // TODO(tutorial)
+    /// The new player's pack is offered: the tutorial's pointer to its button.
+    static void GuideNewPlayerActivity1();
+    /// The pack was opened from the pointer.
+    static void GuideNewPlayerActivity3();
     static void GuideZhuangshi5();
     static void GuideZhuangshi6();
     static void GuideTurnplate_ClickStart();
