@@ -171,6 +171,7 @@ void IGame::LoadCards() {
         upgradeLv[i] = ReadCount(Key("Game_UpgradeLv_", i), 0, 0, Upgrade::kMaxLevel);
         upgradeExp[i] = ReadCount(Key("Game_UpgradeExp_", i), 0);
     }
+    GrantUnrevealedCards();
 }
 
 void IGame::LoadStocks() {

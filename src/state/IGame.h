@@ -178,6 +178,11 @@ public:
     static void SetUpgrade(int index);
     /// Adds experience, and tells whether that gained a level.
     static bool SetUpgradeExp(int index, int exp);
+    /// The cards of an opened box that have not been shown yet, with their experience, kept in the save so that a
+    /// run that ends in the middle of the reveal hands them over at the next start. Empty lists forget them.
+    static void KeepUnrevealedCards(const List<int>& cards, const List<int>& exps);
+    /// Hands over what a cut-off reveal left, once.
+    static void GrantUnrevealedCards();
     static float GetUpgradeProgress(int index);
     static bool GetUpgradeProgressIsMax(int index);
 

@@ -207,6 +207,7 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
         cardList = std::move(cards);
         expList = std::move(exps);
         cardNum = cardList.Count();
+        IGame::KeepUnrevealedCards(cardList, expList);
         ShowCount();
     }
     ShowLook(type);
@@ -293,6 +294,8 @@ void BoxReveal::GiveNext() {
     cardList.erase(cardList.begin());
     expList.erase(expList.begin());
     GiveCard(next, exp);
+    // In the frame of the grant, so in the same write: a run that ends now neither loses nor repeats it.
+    IGame::KeepUnrevealedCards(cardList, expList);
     if (cardList.empty()) IGame::SaveCard();
 }
 
@@ -310,6 +313,7 @@ void BoxReveal::GiveRemaining() {
     }
     cardList.clear();
     expList.clear();
+    IGame::KeepUnrevealedCards({}, {});
     IGame::SaveCard();
 }
 

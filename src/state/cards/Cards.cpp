@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/workers/FarmerBase.h"
@@ -25,6 +26,9 @@ std::string LevelKey(int index) {
 std::string ExperienceKey(int index) {
     return "Game_UpgradeExp_" + std::to_string(index);
 }
+
+/// Card and experience, in turn.
+constexpr const char* kUnrevealedKey = "Game_BoxUnrevealed";
 
 std::string VipKey(int type, int farmId) {
     return "Game_VIP_" + std::to_string(type) + "_" + std::to_string(farmId);
@@ -57,6 +61,35 @@ bool IGame::SetUpgradeExp(int index, int exp) {
     }
     Preferences::SetInt(ExperienceKey(index), upgradeExp[index]);
     return levelled;
+}
+
+void IGame::KeepUnrevealedCards(const List<int>& cards, const List<int>& exps) {
+    List<int> pairs;
+    for (int i = 0; i < cards.Count() && i < exps.Count(); ++i) {
+        pairs.push_back(cards[i]);
+        pairs.push_back(exps[i]);
+    }
+    if (pairs.empty()) {
+        SaveFile::Delete(kUnrevealedKey);
+        return;
+    }
+    SaveFile::Save(kUnrevealedKey, pairs);
+}
+
+void IGame::GrantUnrevealedCards() {
+    const List<int> pairs = SaveFile::Load<List<int>>(kUnrevealedKey, {});
+    if (pairs.empty()) return;
+    for (int i = 0; i + 1 < pairs.Count(); i += 2) {
+        const int card = pairs[i];
+        const int exp = pairs[i + 1];
+        if (!upgradeLv.HasIndex(card) || exp <= 0) {
+            Log::Error("an unrevealed box card {} with {} experience has no row", card, exp);
+            continue;
+        }
+        SetUpgradeExp(card, exp);
+    }
+    SaveFile::Delete(kUnrevealedKey);
+    SaveCard();
 }
 
 float IGame::GetUpgradeProgress(int index) {
