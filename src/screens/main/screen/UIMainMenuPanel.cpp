@@ -136,6 +136,7 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("timeBoxComingNode", &UIMainMenuPanel::timeBoxComingNode);
     schema.OptionalField("timeBoxComing", &UIMainMenuPanel::timeBoxComing);
     schema.OptionalField("redTurn", &UIMainMenuPanel::redTurn);
+    DescribeBoosts(schema);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);

@@ -173,10 +173,24 @@ public:
     static inline float matchingCount = 0;  // TODO(race)
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;
-    /// Seconds left of the free manager's offer; 0 while none runs.
-    static inline float managerFlow = 0;  // TODO(boosts): the clock that starts and ends the offers
-    /// Ends the free manager's offer.
+    /// Seconds left of the free manager's offer; 0 while none runs. It carries a running offer into the next world.
+    static inline float managerFlow = 0;
+    /// Ends the free manager's offer: its button goes.
     void ManagerOver();
+
+    // The free manager's offer: its button, with the offer's time left.
+    Ref<Node> timeManagerNode;
+    Ref<MyText> timeManager;
+    /// Eligible play since the last offer, towards `curTimeMax`.
+    float managerTime = 0;
+    /// The drawn wait before the next offer; 0 while none is drawn.
+    float curTimeMax = 0;
+    /// The fields and methods of the timed offers, for `Describe`.
+    static void DescribeBoosts(Schema& schema);
+    /// Opens the free manager's popup.
+    void BtnTimeManagerNode();
+    /// The tutorial's free manager: its button shows without a clock until it is claimed.
+    void ShowTimerManagerImmidiately();
 
     // Popups.
     /// Slides a popup in and fades it up. A popup that is closing stops closing and opens again.
@@ -315,12 +329,13 @@ public:
     void ShowTaskComplete() {}       // TODO(tasks)
     void UpdateTaskTipProgress() {}  // TODO(tasks)
     void UpdateRewardBtn() {}        // TODO(boosts)
-    void UpdateTimeManager() {}      // TODO(boosts)
-    void InitTrain() {}              // TODO(boosts)
-    void BtnVip() {}                 // TODO(boosts)
-    void BtnChannel() {}             // TODO(boosts)
-    void BtnTrade() {}               // TODO(boosts)
-    void BtnTrain() {}               // TODO(boosts)
+    /// Starts a free manager's offer after a drawn wait of eligible play, a few a day, and ends it when its time is up.
+    void UpdateTimeManager();
+    void InitTrain() {}   // TODO(boosts)
+    void BtnVip() {}      // TODO(boosts)
+    void BtnChannel() {}  // TODO(boosts)
+    void BtnTrade() {}    // TODO(boosts)
+    void BtnTrain() {}    // TODO(boosts)
     /// A new world: the race starts again from its first level.
     void ChangeLand() {}  // TODO(race)
 
