@@ -101,6 +101,8 @@
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/offers/UIFastBuild.h"
+#include "shop/offers/UIStockSpeed.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -209,6 +211,8 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemFarmDirector>();
     ComponentType::Register<UITipBox>();
     ComponentType::Register<UIWatchManager>();
+    ComponentType::Register<UIFastBuild>();
+    ComponentType::Register<UIStockSpeed>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

@@ -8,6 +8,10 @@ class VipCtrl : public Singleton<VipCtrl> {
 public:
     void Init() {}         // TODO(vip)
     void OnCloseGame() {}  // TODO(vip)
+    /// Starts a visit.
+    void OnCreateShip(bool isGuide);
+    /// Sends the visitor back to its ship.
+    void DoVipNpcGoBackShip();
 
 private:
     friend Singleton;

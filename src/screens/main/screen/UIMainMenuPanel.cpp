@@ -36,6 +36,7 @@
 #include "shop/cards/UIUpgrade.h"
 #include "shop/offers/ChristmasLogic.h"
 #include "shop/offers/UIFastBuild.h"
+#include "shop/offers/UIStockSpeed.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
@@ -217,6 +218,7 @@ void UIMainMenuPanel::OnStart() {
     StartTurntable();
     HideEmptyNoAdsSlot();
     FindDoorMgrPos();
+    InitRewardBtn();
     InitTrain();
     StartCrossPromotion();
 }
