@@ -94,6 +94,18 @@ TEST_F(VipBoostsTest, TheFastSaleRunsFortySecondsAtDoublePaceAndEndsTheFastCrops
     EXPECT_FALSE(VipTradeMgr::vipTradeIsOpen);
 }
 
+TEST_F(VipBoostsTest, ABoostWhoseCountdownComesToExactlyNothingEnds) {
+    Start();
+    main->TradeWatchSuccess();
+    main->StockWatchSuccess();
+    main->effectTrade = main->effectStock = Time::Delta();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(UIMainMenuPanel::tradeSpeed, 1);
+    EXPECT_FALSE(main->isStockSpeed);
+    EXPECT_FALSE(main->timeTradeNode->IsActive());
+    EXPECT_FALSE(main->timeStockNode->IsActive());
+}
+
 TEST_F(VipBoostsTest, ASaleLeftRunningByAWorldChangeLeavesNoDoublePaceBehind) {
     Start();
     OpenTrade();

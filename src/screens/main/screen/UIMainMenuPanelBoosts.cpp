@@ -124,10 +124,13 @@ void UIMainMenuPanel::UpdateFarmerSpeed(bool add) {
 void UIMainMenuPanel::UpdateRewardBtn() {
     const float dt = Time::Delta();
 
+    // A boost ends as soon as no time is left: one that came to exactly 0 would otherwise count down no further and
+    // keep its pace for good.
+
     if (effectChannel > 0) {
         effectChannel -= dt;
         ShowTime(timeChannel, effectChannel);
-        if (effectChannel < 0) {
+        if (effectChannel <= 0) {
             SetActive(timeChannelNode, false);
             countChannelShowTime = -BtnShowState::ChannelSpace[0];
         }
@@ -135,7 +138,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
     if (effectTrade > 0) {
         effectTrade -= dt;
         ShowTime(timeTrade, effectTrade);
-        if (effectTrade < 0) {
+        if (effectTrade <= 0) {
             SetActive(timeTradeNode, false);
             tradeSpeed = 1;
             countTradeShowTime = -BtnShowState::TradeSpace[0];
@@ -146,7 +149,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
     if (effectStock > 0) {
         effectStock -= dt;
         ShowTime(timeStock, effectStock);
-        if (effectStock < 0) {
+        if (effectStock <= 0) {
             SetActive(timeStockNode, false);
             isStockSpeed = false;
             countStockShowTime = -BtnShowState::stockTime[0];
