@@ -81,6 +81,8 @@ void VipTrainPanel::Active() {
     if (effectDesTxt) effectDesTxt->SetText(kTrainText, ToText(ValueClass::trainnum[0]));
     const bool free = ISave::GetInt(VipTrainCtrl::kFirstTrainFreeKey, 0) == 0;
     if (adTxt) adTxt->SetText(free ? kFreeText : kWatchText);
+    // A free train needs no ad, so its button shows no ad's mark.
+    if (const Ref<Node> mark = adBtn ? adBtn->node->Descendant("icon") : nullptr) mark->SetActive(!free);
     const Ref<BtnLoading> loading = adBtn ? adBtn->node->Get<BtnLoading>() : nullptr;
     if (loading) {
         if (free) {
