@@ -107,8 +107,10 @@
 #include "shop/offers/RecommendEnter.h"
 #include "shop/offers/RecommendLogic.h"
 #include "shop/offers/SantaClaus.h"
+#include "shop/offers/UIFastBuild.h"
 #include "shop/offers/UINewPlayerBtn.h"
 #include "shop/offers/UINewPlayerPanel.h"
+#include "shop/offers/UIStockSpeed.h"
 #include "shop/offers/UITrainBtn.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
@@ -235,6 +237,8 @@ void RegisterGameComponents() {
     ComponentType::Register<UITipBox>();
     ComponentType::Register<UIWatchManager>();
     ComponentType::Register<UIDouble>();
+    ComponentType::Register<UIFastBuild>();
+    ComponentType::Register<UIStockSpeed>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

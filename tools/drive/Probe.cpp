@@ -19,6 +19,7 @@
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "screens/main/rebirth/RebirthMgr.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/vip/VipCtrl.h"
@@ -133,6 +134,12 @@ void Probe::RequestPurchase(const std::string& productId) {
 
 void Probe::StartVipVisit() {
     if (!IsWorldReady()) throw CommandError("no world has started yet");
+    // As the main screen starts one, so that its own clock waits for this visit to end before it starts the next.
+    if (const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current()) {
+        main->vipCanShow = false;
+        main->isVipTime = false;
+        main->countVipShowTime = 0;
+    }
     VipCtrl::Instance().OnCreateShip(false);
 }
 

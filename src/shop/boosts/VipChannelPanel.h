@@ -1,12 +1,17 @@
 #pragma once
 
-#include "foundation/ui/VoUIPage.h"
+#include "shop/boosts/VipOfferPanel.h"
 
 namespace fm {
 
-class VipChannelPanel : public VoUIPage {
+/// Offers the fast gate for an ad.
+class VipChannelPanel : public VipOfferPanel {
 public:
-    void UpdateBuyAlready() {}  // TODO(boosts)
+    VipChannelPanel();
+
+    void Active() override;
+    void OnAdBtnClick() override;
+    void OnNoThanksBtnClick() override;
 };
 
 }  // namespace fm

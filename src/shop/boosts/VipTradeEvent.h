@@ -4,13 +4,15 @@
 
 namespace fm {
 
-/// The start and end of the boost that shortens every trade.
+/// The boost that shortens every trade at the farm counters.
 struct VipTradeEvent {
-    // TODO(boosts): raised by the boost's controller.
+    /// Opens the offer's page.
+    static inline Event<> showVipTradePanel;
+    /// The page's answers: declined, and accepted for an ad.
+    static inline Event<> onGiveUpAdAward;
+    static inline Event<> onGetAdAward;
     static inline Event<> onVipTradeStart;
     static inline Event<> onVipTradeEnd;
-    /// Opens the trade offer's page.
-    static inline Event<> showVipTradePanel;  // TODO(boosts)
 };
 
 }  // namespace fm

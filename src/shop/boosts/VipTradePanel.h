@@ -1,12 +1,17 @@
 #pragma once
 
-#include "foundation/ui/VoUIPage.h"
+#include "shop/boosts/VipOfferPanel.h"
 
 namespace fm {
 
-class VipTradePanel : public VoUIPage {
+/// Offers the fast sale for an ad.
+class VipTradePanel : public VipOfferPanel {
 public:
-    void UpdateBuyAlready() {}  // TODO(boosts)
+    VipTradePanel();
+
+    void Active() override;
+    void OnAdBtnClick() override;
+    void OnNoThanksBtnClick() override;
 };
 
 }  // namespace fm

@@ -1,12 +1,41 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/reactive/Subscription.h"
 
 namespace fm {
 
+class VipTrainMgr;
+
+/// The train offer of one world: every 50 s without a VIP train in the world its offer shows for 40 s, and an ad
+/// (none for the first train of all) calls a train full of customers.
 class VipTrainCtrl : public Object {
 public:
-    void OnCloseGame() {}  // TODO(boosts)
+    static constexpr const char* kFirstTrainFreeKey = "Game_FirstTrainFree";
+
+    VipTrainCtrl();
+    ~VipTrainCtrl() override;
+
+    /// On quit and before a world is reloaded: the timers stop.
+    void OnCloseGame();
+    /// Listens, and starts the offer cycle a second from now.
+    void Init();
+    void InitListener();
+    void RemoveListener();
+    /// The offer cycle: the offer shows after a wait, unless a VIP train is in the world, and goes again.
+    void CreateIntervalUpdate();
+    void ShowUI();
+    void UpdateVipTrainData();
+    void OnGiveUpAdAward();
+    void OnGetAdAward(int customerCount);
+    void WatchAdCallBack(bool isSuccess);
+
+private:
+    VipTrainMgr& _mgr;
+    /// The offer cycle and the start check.
+    Subscription disposable, disposable2;
+    /// The customers of the last accepted offer.
+    int _customerCount = 0;
 };
 
 }  // namespace fm

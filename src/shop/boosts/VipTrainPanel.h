@@ -1,12 +1,26 @@
 #pragma once
 
-#include "foundation/ui/VoUIPage.h"
+#include "shop/boosts/VipOfferPanel.h"
 
 namespace fm {
 
-class VipTrainPanel : public VoUIPage {
+struct VipTrainData;
+
+/// Offers a train of customers for an ad, or for nothing the first time.
+class VipTrainPanel : public VipOfferPanel {
 public:
-    void UpdateBuyAlready() {}  // TODO(boosts)
+    VipTrainPanel();
+
+    void Awake(Ref<Node> go) override;
+    void Active() override;
+    void OnAdBtnClick() override;
+    void OnNoThanksBtnClick() override;
+
+    /// The record it was last shown with.
+    Ref<VipTrainData> data;
+
+private:
+    Ref<MyText> adTxt;
 };
 
 }  // namespace fm

@@ -42,7 +42,7 @@ constexpr const char* kCapHoursMinutesText = "1194";
 constexpr const char* kCapHoursText = "85";
 constexpr const char* kWatchText = "83";
 /// The first watch, which needs no ad.
-constexpr const char* kFreeText = "91000";
+constexpr const char* kFreeText = "796";
 constexpr const char* kBannerText = "1041";
 /// The row of the game settings that prices a watch's bonus, in minutes of income.
 constexpr int kBonusSetting = 20;

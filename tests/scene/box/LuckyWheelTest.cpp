@@ -45,7 +45,7 @@ TEST_F(LuckyWheelTest, TheFirstSpinIsFreeOpensTheGoldBoxAndStartsThePowerBoostWh
     Do("tap timeBoxNode");
     ASSERT_TRUE(Wheel().node->IsActive());
     EXPECT_TRUE(Wheel().fromBox);
-    Do("expect label btnWatch == Free spin!\ntap btnWatch");
+    Do("expect label btnWatch == Free!\ntap btnWatch");
     EXPECT_TRUE(Wheel().turnning);
     Do("tap btnClose");
     EXPECT_TRUE(Wheel().node->IsActive()) << "no closing while it turns";

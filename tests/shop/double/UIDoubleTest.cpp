@@ -72,7 +72,7 @@ TEST_F(UIDoubleTest, TheFirstWatchIsFreeAndPaysTimeBonusAndItsCoins) {
     // Both are paid at the doubled income, which the watch has just started.
     const double paid = 2 * perMinute * (ValueClass::doublecash[0] + GameSetting::value[20]);
     EXPECT_NEAR(Coins() - coins, paid, perMinute * 3) << "the coins of the first watch and its bonus, and some sales";
-    EXPECT_EQ(page.firstFree->PlainContent(), "Watch");
+    EXPECT_EQ(page.firstFree->PlainContent(), "Watch an ad");
     EXPECT_EQ(Filled(page), 1);
 
     Do("tap btnWatch\nwait 1");

@@ -41,6 +41,7 @@
 #include "shop/offers/RecommendLogic.h"
 #include "shop/offers/UIFastBuild.h"
 #include "shop/offers/UINewPlayerBtn.h"
+#include "shop/offers/UIStockSpeed.h"
 #include "shop/offers/UITrainBtn.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
@@ -110,7 +111,6 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("recommendLogic", &UIMainMenuPanel::recommendLogic);
     schema.OptionalField("newPlayerBtn", &UIMainMenuPanel::newPlayerBtn);
     schema.OptionalField("awardTrainBtn", &UIMainMenuPanel::awardTrainBtn);
-    schema.OptionalField("btnTrain", &UIMainMenuPanel::btnTrain);
 
     schema.Field("btnList", &UIMainMenuPanel::btnList);
     schema.Field("tweenTime", &UIMainMenuPanel::tweenTime);
@@ -162,6 +162,7 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("doubleEffectNode", &UIMainMenuPanel::doubleEffectNode);
     schema.OptionalField("doubleEffectBg", &UIMainMenuPanel::doubleEffectBg);
     schema.OptionalField("doubleEffectText", &UIMainMenuPanel::doubleEffectText);
+    DescribeBoosts(schema);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);
@@ -243,6 +244,7 @@ void UIMainMenuPanel::OnStart() {
     StartTurntable();
     HideEmptyNoAdsSlot();
     FindDoorMgrPos();
+    InitRewardBtn();
     InitTrain();
     StartCrossPromotion();
 }

@@ -18,6 +18,7 @@ class Animation_Double;
 class Animation_RotateZ;
 class Animation_Tween_Color;
 class Animation_Tween_Scale;
+class Image;
 class ChristmasLogic;
 class MainMenuUIPanel;
 class MyButton;
@@ -38,6 +39,7 @@ class UIMatch;
 class UINewPlayerBtn;
 class UIShop;
 class UITrainBtn;
+class UIStockSpeed;
 class UIUpgrade;
 class UIUnlockMatch;
 class UIWatchManager;
@@ -71,7 +73,7 @@ public:
     Ref<UIDouble> uiDouble;
     Ref<UIFastBuild> uiFastBuild;
     Ref<UILoading> uiLoading;
-    Ref<Node> uiStockSpeed;
+    Ref<UIStockSpeed> uiStockSpeed;
     Ref<UIFarmUp> uiFarmUp;
     Ref<Node> uiLogin;
     Ref<UIShop> uiShop;
@@ -96,8 +98,6 @@ public:
     /// The new player's pack: its button with the countdown, and the free train that owning it brings.
     Ref<UINewPlayerBtn> newPlayerBtn;
     Ref<UITrainBtn> awardTrainBtn;
-    /// The timed train offer's button, which the free train takes the place of.
-    Ref<Node> btnTrain;
 
     /// The main menu's page, which this screen lies on.
     Ref<MainMenuUIPanel> mainMenuUIPanel;
@@ -186,16 +186,75 @@ public:
     static inline float matchingTime = 300;
     /// How much faster customers walk and farms trade, while the trade boost runs.
     static inline float tradeSpeed = 1;
-    bool isStockSpeed = false;              // TODO(boosts)
     static inline float matchCount = 0;     // TODO(race)
     static inline float duringCount = 0;    // TODO(race)
     static inline float matchingCount = 0;  // TODO(race)
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;
-    /// Seconds left of the free manager's offer; 0 while none runs.
-    static inline float managerFlow = 0;  // TODO(boosts): the clock that starts and ends the offers
-    /// Ends the free manager's offer.
+    /// Seconds left of the free manager's offer; 0 while none runs. It carries a running offer into the next world.
+    static inline float managerFlow = 0;
+    /// Ends the free manager's offer: its button goes.
     void ManagerOver();
+
+    // The timed offers: the buttons of the visitor, the fast gate, the fast sale, the train and the fast crops, how
+    // much of each button's time is left, and the countdowns of the running boosts.
+    Ref<Node> btnVip, btnChannel, btnTrade, btnTrain, btnStock;
+    Ref<Image> vipChannelProgress, vipTradeBtnProgress, vipTrainProgress, vipStockProgress;
+    Ref<Node> timeChannelNode, timeTradeNode, timeStockNode;
+    Ref<MyText> timeChannel, timeTrade, timeStock, timeVip;
+    /// Seconds before a shown button hides.
+    float countVip = 0, countChanne = 0, countTrade = 0, countTrain = 0, countStock = 0;
+    /// Towards the next test of an offer; negative for a pause first.
+    float countChannelShowTime = 0, countTradeShowTime = 0, countTrainShowTime = 0, countVipShowTime = 0,
+          countStockShowTime = 0;
+    /// The running boosts' countdowns.
+    float effectChannel = 0, effectTrade = 0, effectStock = 0;
+    /// Which of the two train tests, and of the two visitor tests, comes next.
+    bool isTrainTime = false;
+    bool isVipTime = false;
+    /// Crops grow faster: the fast-crops boost, and the fast sale's doubled pace.
+    bool isStockSpeed = false;
+    /// Visits in a row whose reward was not taken, up to 3.
+    static inline int vipRewardNumber = 0;
+
+    /// At the start of the screen: no boost's pace outlives the countdown of the screen that started it.
+    void InitRewardBtn();
+    /// The offers' tests and the boosts' countdowns, each frame.
+    void UpdateRewardBtn();
+    void ChannelCancle();
+    void TradeCancle();
+    void TrainCancle();
+    void ChannelWatchSuccess();
+    void TradeWatchSuccess();
+    void TrainWatchSuccess();
+    /// The crops and workers of every farm take the faster pace, or the normal one.
+    void UpdateFarmerSpeed(bool add);
+    /// The visitor has reached the gate: its button shows for a while.
+    void VipArrive();
+    /// The visitor has left: the next visit may be tested.
+    void VipGoToShip();
+    void VipCancle();
+    void VipWatchSuccess();
+    void SetVipMul();
+    void ResetVipMul();
+    float GetVipMul() const;
+    void BtnStock();
+    void StockCancle();
+    void StockWatchSuccess();
+
+    // The free manager's offer: its button, with the offer's time left.
+    Ref<Node> timeManagerNode;
+    Ref<MyText> timeManager;
+    /// Eligible play since the last offer, towards `curTimeMax`.
+    float managerTime = 0;
+    /// The drawn wait before the next offer; 0 while none is drawn.
+    float curTimeMax = 0;
+    /// The fields and methods of the timed offers, for `Describe`.
+    static void DescribeBoosts(Schema& schema);
+    /// Opens the free manager's popup.
+    void BtnTimeManagerNode();
+    /// The tutorial's free manager: its button shows without a clock until it is claimed.
+    void ShowTimerManagerImmidiately();
 
     // Popups.
     /// Slides a popup in and fades it up. A popup that is closing stops closing and opens again.
@@ -397,21 +456,14 @@ public:
     void ResetMatchTime() {}         // TODO(race)
     void ShowTaskComplete() {}       // TODO(tasks)
     void UpdateTaskTipProgress() {}  // TODO(tasks)
-    void UpdateRewardBtn() {}        // TODO(boosts)
-    void UpdateTimeManager() {}      // TODO(boosts)
-    void InitTrain() {}              // TODO(boosts)
-    void BtnVip() {}                 // TODO(boosts)
-    /// The VIP visitor waits at its trade point.
-    void VipArrive();
-    /// The VIP visitor has left.
-    void VipGoToShip();
-    /// The VIP visitor's reward was declined.
-    void VipCancle();
-    /// The VIP visitor's reward was granted.
-    void VipWatchSuccess();
-    void BtnChannel() {}  // TODO(boosts)
-    void BtnTrade() {}    // TODO(boosts)
-    void BtnTrain() {}    // TODO(boosts)
+    /// Starts a free manager's offer after a drawn wait of eligible play, a few a day, and ends it when its time is up.
+    void UpdateTimeManager();
+    /// Once the first farm has reached its level, manager training is open for good.
+    void InitTrain();
+    void BtnVip();
+    void BtnChannel();
+    void BtnTrade();
+    void BtnTrain();
     /// A new world: the race starts again from its first level.
     void ChangeLand();
 

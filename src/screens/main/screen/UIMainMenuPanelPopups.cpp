@@ -17,6 +17,7 @@
 #include "shop/cards/UIUpgrade.h"
 #include "shop/double/UIDouble.h"
 #include "shop/offers/UIFastBuild.h"
+#include "shop/offers/UIStockSpeed.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
@@ -82,7 +83,7 @@ bool UIMainMenuPanel::isOpen() const {
     const auto active = [](const Ref<Node>& popup) { return popup && popup->IsActive(); };
     return active(NodeOf(uiAirPlane)) || active(uiGuide) || active(NodeOf(uiMatch)) || active(NodeOf(uiAds)) ||
            active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(NodeOf(uiDouble)) ||
-           active(NodeOf(uiFastBuild)) || active(NodeOf(uiLoading)) || active(uiStockSpeed) ||
+           active(NodeOf(uiFastBuild)) || active(NodeOf(uiLoading)) || active(NodeOf(uiStockSpeed)) ||
            active(NodeOf(uiFarmUp)) || active(uiLogin) || active(NodeOf(uiShop)) || active(NodeOf(uiBox)) ||
            active(NodeOf(uiBuildingInfo)) || active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) ||
            active(NodeOf(uiWatchManager)) || active(NodeOf(uiGoldVip)) || active(uiBag) || active(taskRewardLogic) ||

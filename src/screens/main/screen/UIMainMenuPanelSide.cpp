@@ -132,9 +132,4 @@ void UIMainMenuPanel::UpdateSave() {
     GateMgr::Instance().SaveData();
 }
 
-// TODO(boosts): the free manager's offer also hides its button and tells the offer's popup.
-void UIMainMenuPanel::ManagerOver() {
-    managerFlow = 0;
-}
-
 }  // namespace fm

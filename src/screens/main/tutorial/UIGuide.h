@@ -14,8 +14,9 @@ public:
     static void ComeUpgradeDoorUI(Ref<Node> /*target*/) {}  // TODO(tutorial)
     /// A gate channel has been bought; `target` is where the page closes.
     static void ComeCloseDoorBtn(Ref<Node> /*target*/) {}  // TODO(tutorial)
-    static bool IsManagerGuide() { return false; }         // TODO(tutorial)
-    static inline bool isGuide = false;                    // TODO(tutorial)
+    /// The manager tutorial has been reached.
+    static bool IsManagerGuide();
+    static inline bool isGuide = false;  // TODO(tutorial)
     /// Whether the tutorial of a move to another world runs; no helicopter visit starts then.
     static bool IsZhuansheng() { return false; }  // TODO(tutorial)
     /// The airplane order board has opened; the hint may point at its first order's button.
@@ -56,16 +57,17 @@ public:
     static void ComeOpenUpgrade() {}                // TODO(tutorial)
     static void ComeCloseUpgrade() {}               // TODO(tutorial)
     static void ComeGuideFinish() {}                // TODO(tutorial)
-    static void ComeGuideManager() {}               // TODO(tutorial)
-    static void GuideManager3() {}                  // TODO(tutorial)
-    static void GuideManager5_1() {}                // TODO(tutorial)
-    static void GuideManager6() {}                  // TODO(tutorial)
-    static void GuideManager7() {}                  // TODO(tutorial)
-    static void GuideTurnplate_Entry() {}           // TODO(tutorial)
-    static void GuideZhuangshi() {}                 // TODO(tutorial)
-    static void GuideShopBox() {}                   // TODO(tutorial)
-    static void GuideShopBox2() {}                  // TODO(tutorial)
-    static void GuideShopBox3() {}                  // TODO(tutorial)
+    /// The farm window has closed: once managers are open, the manager tutorial is reached.
+    static void ComeGuideManager();
+    static void GuideManager3() {}         // TODO(tutorial)
+    static void GuideManager5_1() {}       // TODO(tutorial)
+    static void GuideManager6() {}         // TODO(tutorial)
+    static void GuideManager7() {}         // TODO(tutorial)
+    static void GuideTurnplate_Entry() {}  // TODO(tutorial)
+    static void GuideZhuangshi() {}        // TODO(tutorial)
+    static void GuideShopBox() {}          // TODO(tutorial)
+    static void GuideShopBox2() {}         // TODO(tutorial)
+    static void GuideShopBox3() {}         // TODO(tutorial)
     /// The rebirth button was pressed.
     static void ComeReborn2() {}  // TODO(tutorial)
     /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.

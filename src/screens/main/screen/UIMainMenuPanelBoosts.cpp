@@ -1,0 +1,453 @@
+// The timed offers of the main screen: when the offer buttons of the boosts show and for how long, the countdowns of
+// the running boosts and the paces they set, the visitor's button, the free manager's offer and its clock, and the
+// unlock of manager training.
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Schema.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/ui/Image.h"
+#include "farm/crops/CropMgr.h"
+#include "farm/farms/FarmGridMgr.h"
+#include "farm/farms/FarmInfo.h"
+#include "farm/workers/FarmerMgr.h"
+#include "foundation/save/ISave.h"
+#include "foundation/save/SaveKey.h"
+#include "foundation/text/ITime.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "scene/box/BoxConterller.h"
+#include "scene/hub/ObjMgr.h"
+#include "screens/farm/managers/UIWatchManager.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
+#include "shop/analytics/KelAnalystic.h"
+#include "shop/offers/UIStockSpeed.h"
+#include "shop/vip/VipCtrl.h"
+#include "state/Data.h"
+#include "state/IGame.h"
+#include "state/config/builtin/BtnShowState.h"
+#include "state/config/builtin/GameConst.h"
+#include "state/config/builtin/ValueClass.h"
+#include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
+#include "traffic/gate/GateMgr.h"
+#include "traffic/vehicles/CarMgr.h"
+
+namespace fm {
+namespace {
+
+/// Free managers offered today; the day's first start sets it back to 0.
+constexpr const char* kWatchManagerNumber = "Game_WatchManagerNumber";
+/// What the tutorial's free manager shows in place of a clock.
+constexpr const char* kGuideManagerText = "1551";
+constexpr const char* kUnlockTrainKey = "Game_UnlockTrain";
+/// The trade boost doubles the pace of the world.
+constexpr float kTradePace = 2;
+/// The visits in a row without a taken reward count round to 0 after this.
+constexpr int kVipRewardCycle = 3;
+constexpr int kShortStock = 9;
+
+/// A boost's time left as minutes within the hour and seconds.
+std::string Countdown(float seconds) {
+    const int whole = static_cast<int>(std::max(0.0f, seconds));
+    return fmt::format("{:02}:{:02}", whole % 3600 / 60, whole % 60);
+}
+
+void ShowTime(const Ref<MyText>& text, float seconds) {
+    if (text) text->SetContent(Countdown(seconds));
+}
+
+void Fill(const Ref<Image>& image, float share) {
+    if (image) image->fillAmount = std::clamp(share, 0.0f, 1.0f);
+}
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node && node->IsActive() != active) node->SetActive(active);
+}
+
+/// While the gold box is out, the screen has its own countdown on show and the manager waits.
+bool GoldBoxOut() {
+    const Ref<ObjMgr> hub = ObjMgr::Current();
+    const Ref<BoxConterller>& box = hub ? hub->boxController : Ref<BoxConterller>{};
+    return box && box->isBox && box->boxType == BoxConterller::kGold;
+}
+
+}  // namespace
+
+void UIMainMenuPanel::DescribeBoosts(Schema& schema) {
+    schema.OptionalField("btnVip", &UIMainMenuPanel::btnVip);
+    schema.OptionalField("btnChannel", &UIMainMenuPanel::btnChannel);
+    schema.OptionalField("btnTrade", &UIMainMenuPanel::btnTrade);
+    schema.OptionalField("btnTrain", &UIMainMenuPanel::btnTrain);
+    schema.OptionalField("btnStock", &UIMainMenuPanel::btnStock);
+    schema.OptionalField("vipChannelProgress", &UIMainMenuPanel::vipChannelProgress);
+    schema.OptionalField("vipTradeBtnProgress", &UIMainMenuPanel::vipTradeBtnProgress);
+    schema.OptionalField("vipTrainProgress", &UIMainMenuPanel::vipTrainProgress);
+    schema.OptionalField("vipStockProgress", &UIMainMenuPanel::vipStockProgress);
+    schema.OptionalField("timeChannelNode", &UIMainMenuPanel::timeChannelNode);
+    schema.OptionalField("timeTradeNode", &UIMainMenuPanel::timeTradeNode);
+    schema.OptionalField("timeStockNode", &UIMainMenuPanel::timeStockNode);
+    schema.OptionalField("timeChannel", &UIMainMenuPanel::timeChannel);
+    schema.OptionalField("timeTrade", &UIMainMenuPanel::timeTrade);
+    schema.OptionalField("timeStock", &UIMainMenuPanel::timeStock);
+    schema.OptionalField("timeVip", &UIMainMenuPanel::timeVip);
+    schema.OptionalField("timeManagerNode", &UIMainMenuPanel::timeManagerNode);
+    schema.OptionalField("timeManager", &UIMainMenuPanel::timeManager);
+    schema.Method("BtnTimeManagerNode", &UIMainMenuPanel::BtnTimeManagerNode);
+    schema.Method("BtnStock", &UIMainMenuPanel::BtnStock);
+}
+
+// The pace of the boosts.
+
+void UIMainMenuPanel::InitRewardBtn() {
+    // A world change during a trade boost ends its countdown with the old screen, so its pace would stay for good.
+    tradeSpeed = 1;
+}
+
+void UIMainMenuPanel::UpdateFarmerSpeed(bool add) {
+    isStockSpeed = add;
+    Data::UpdateCrop();
+    if (add) {
+        FarmerMgr::Instance().ShowEffect();
+        CropMgr::Instance().FarmerAddSpeed();
+    } else {
+        FarmerMgr::Instance().HiddenEffect();
+        CropMgr::Instance().FarmerAddSpeedEnd();
+    }
+}
+
+// Each frame.
+
+void UIMainMenuPanel::UpdateRewardBtn() {
+    const float dt = Time::Delta();
+
+    // A boost ends as soon as no time is left: one that came to exactly 0 would otherwise count down no further and
+    // keep its pace for good.
+
+    if (effectChannel > 0) {
+        effectChannel -= dt;
+        ShowTime(timeChannel, effectChannel);
+        if (effectChannel <= 0) {
+            SetActive(timeChannelNode, false);
+            countChannelShowTime = -BtnShowState::ChannelSpace[0];
+        }
+    }
+    if (effectTrade > 0) {
+        effectTrade -= dt;
+        ShowTime(timeTrade, effectTrade);
+        if (effectTrade <= 0) {
+            SetActive(timeTradeNode, false);
+            tradeSpeed = 1;
+            countTradeShowTime = -BtnShowState::TradeSpace[0];
+            UpdateFarmerSpeed(false);
+            Data::UpdateSaleMin();
+        }
+    }
+    if (effectStock > 0) {
+        effectStock -= dt;
+        ShowTime(timeStock, effectStock);
+        if (effectStock <= 0) {
+            SetActive(timeStockNode, false);
+            isStockSpeed = false;
+            countStockShowTime = -BtnShowState::stockTime[0];
+            Data::UpdateCrop();
+            if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->StopRain();
+            FarmerMgr::Instance().HiddenEffect();
+        }
+    }
+
+    // Nothing shows the fast-gate button here; once shown, it runs its time out.
+    if (countChanne > 0) {
+        countChanne -= dt;
+        Fill(vipChannelProgress, countChanne / GameConst::normalVipBtnTimeOutLimit);
+        if (countChanne <= 0) {
+            SetActive(btnChannel, false);
+            countChannelShowTime = -BtnShowState::ChannelSpace[0];
+        }
+    }
+
+    if (countTrade > 0) {
+        countTrade -= dt;
+        Fill(vipTradeBtnProgress, countTrade / GameConst::normalVipBtnTimeOutLimit);
+        if (countTrade <= 0) {
+            SetActive(btnTrade, false);
+            countTradeShowTime = -BtnShowState::TradeSpace[0];
+        }
+    } else if (!UIGuide::isGuide && tradeCanShow) {
+        countTradeShowTime += dt;
+        if (countTradeShowTime > tickCheck) {
+            countTradeShowTime = 0;
+            for (const auto& [farmId, queue] : FarmGridMgr::Instance()._farmGridQueueDic) {
+                const auto first = queue.queueDic.Find(0);
+                if (!first || first->Count() < BtnShowState::TradeWaiter[0]) continue;
+                SetActive(btnTrade, true);
+                countTrade = GameConst::normalVipBtnTimeOutLimit;
+                Fill(vipTradeBtnProgress, 1);
+                break;
+            }
+        }
+    }
+
+    if (countTrain > 0) {
+        countTrain -= dt;
+        Fill(vipTrainProgress, countTrain / GameConst::normalVipBtnTimeOutLimit);
+        if (countTrain <= 0) SetActive(btnTrain, false);
+    } else if (!UIGuide::isGuide && trainCanShow && !CarMgr::Instance().hasTrain) {
+        countTrainShowTime += dt;
+        // The new-player pack brings trains of its own in place of this offer.
+        const bool packOwned = SaveFile::Load<bool>(SaveKey::hasNewPlayerGiftKey, false);
+        if (isTrainTime) {
+            if (countTrainShowTime > BtnShowState::TrainSpace[0]) {
+                if (!packOwned) SetActive(btnTrain, true);
+                isTrainTime = false;
+                countTrain = GameConst::normalVipBtnTimeOutLimit;
+                countTrainShowTime = 0;
+                Fill(vipTrainProgress, 1);
+            }
+        } else if (countTrainShowTime > BtnShowState::TrainTimeLater[0]) {
+            if (GateMgr::Instance().ChannelPerson() <= static_cast<float>(BtnShowState::TrainWaiter[0])) {
+                countTrain = GameConst::normalVipBtnTimeOutLimit;
+                if (!packOwned) SetActive(btnTrain, true);
+                Fill(vipTrainProgress, 1);
+            }
+            isTrainTime = true;
+            countTrainShowTime = 0;
+        }
+    }
+
+    if (countVip > 0) {
+        countVip -= dt;
+        ShowTime(timeVip, countVip);
+        if (countVip <= 0) {
+            SetActive(btnVip, false);
+            VipCtrl::Instance().DoVipNpcGoBackShip();
+            SetVipMul();
+        }
+    } else if (!UIGuide::isGuide && vipCanShow) {
+        countVipShowTime += dt;
+        const auto startVisit = [this] {
+            VipCtrl::Instance().OnCreateShip(false);
+            isVipTime = false;
+            vipCanShow = false;
+            countVipShowTime = 0;
+        };
+        if (IGame::noAds) {
+            if (countVipShowTime > static_cast<float>(ValueClass::removeinterval[0])) startVisit();
+        } else if (isVipTime) {
+            if (countVipShowTime > BtnShowState::VipSpace[0]) startVisit();
+        } else if (countVipShowTime > BtnShowState::VipTimeLater[0]) {
+            // The first visit comes early to a player who cannot pay half of the newest farm's next level.
+            const Ref<FarmInfo> newest = Data::GetLastFarmInfo();
+            if (newest) {
+                const double price = Data::GetFarmUpgradePrice(newest->farmId);
+                if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * 0.5)) {
+                    VipCtrl::Instance().OnCreateShip(false);
+                    vipCanShow = false;
+                }
+            }
+            isVipTime = true;
+            countVipShowTime = 0;
+        }
+    }
+
+    if (!IGame::showBuildAnim) return;
+
+    if (countStock > 0) {
+        countStock -= dt;
+        Fill(vipStockProgress, countStock / BtnShowState::stockTime[0]);
+        if (countStock <= 0) {
+            stockCanShow = true;
+            SetActive(btnStock, false);
+            countStockShowTime = -BtnShowState::stockTime[0];
+        }
+    } else if (!UIGuide::isGuide && stockCanShow) {
+        countStockShowTime += dt;
+        if (countStockShowTime > tickCheck) {
+            countStockShowTime = 0;
+            const Ref<IGame> game = IGame::Current();
+            if (game && game->StockNotEnough()) {
+                SetActive(btnStock, true);
+                countStock = BtnShowState::stockTime[0];
+                Fill(vipStockProgress, 1);
+            }
+        }
+    }
+}
+
+// The offer buttons and the boosts' answers.
+
+void UIMainMenuPanel::BtnVip() {
+    SetActive(btnVip, false);
+}
+
+void UIMainMenuPanel::BtnChannel() {
+    SetActive(btnChannel, false);
+    channelCanShow = false;
+}
+
+void UIMainMenuPanel::BtnTrade() {
+    SetActive(btnTrade, false);
+    tradeCanShow = false;
+}
+
+void UIMainMenuPanel::BtnTrain() {
+    SetActive(btnTrain, false);
+    trainCanShow = false;
+}
+
+void UIMainMenuPanel::ChannelCancle() {
+    channelCanShow = true;
+}
+
+void UIMainMenuPanel::TradeCancle() {
+    tradeCanShow = true;
+}
+
+void UIMainMenuPanel::TrainCancle() {
+    trainCanShow = true;
+}
+
+void UIMainMenuPanel::ChannelWatchSuccess() {
+    SetActive(timeChannelNode, true);
+    channelCanShow = true;
+    effectChannel = GameConst::vipChannelEffectTime;
+    ShowTime(timeChannel, effectChannel);
+    CloseGuideDoor();
+}
+
+void UIMainMenuPanel::TradeWatchSuccess() {
+    SetActive(timeTradeNode, true);
+    tradeSpeed = kTradePace;
+    tradeCanShow = true;
+    effectTrade = GameConst::vipTradeEffectTime;
+    ShowTime(timeTrade, effectTrade);
+}
+
+void UIMainMenuPanel::TrainWatchSuccess() {
+    trainCanShow = true;
+}
+
+void UIMainMenuPanel::BtnStock() {
+    if (uiStockSpeed) OpenUI(uiStockSpeed->node);
+    SetActive(btnStock, false);
+    stockCanShow = false;
+    KelAnalystic::Analystic("main_ui_new", {{"btn_pos", "Btn_FarmerSpeed"}});
+}
+
+void UIMainMenuPanel::StockCancle() {
+    stockCanShow = true;
+}
+
+void UIMainMenuPanel::StockWatchSuccess() {
+    SetActive(timeStockNode, true);
+    isStockSpeed = true;
+    effectStock = effectStockMax;
+    ShowTime(timeStock, effectStock);
+    Data::UpdateCrop();
+    if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->PlayRain();
+    FarmerMgr::Instance().ShowEffect();
+}
+
+// The visitor.
+
+void UIMainMenuPanel::VipArrive() {
+    SetActive(btnVip, true);
+    countVip = GameConst::specialVipBtnTimeOutLimit;
+    ShowTime(timeVip, countVip);
+}
+
+void UIMainMenuPanel::VipGoToShip() {
+    countVip = 0;
+    vipCanShow = true;
+}
+
+void UIMainMenuPanel::VipCancle() {
+    SetActive(btnVip, false);
+    SetVipMul();
+}
+
+void UIMainMenuPanel::VipWatchSuccess() {
+    SetActive(btnVip, false);
+    ResetVipMul();
+}
+
+void UIMainMenuPanel::SetVipMul() {
+    ++vipRewardNumber;
+    if (vipRewardNumber > kVipRewardCycle) vipRewardNumber = 0;
+}
+
+void UIMainMenuPanel::ResetVipMul() {
+    vipRewardNumber = 0;
+}
+
+float UIMainMenuPanel::GetVipMul() const {
+    switch (vipRewardNumber) {
+        case 1:
+        case 2: return 0.7f;
+        case 3: return 1.1f;
+        default: return 1;
+    }
+}
+
+// Manager training.
+
+void UIMainMenuPanel::InitTrain() {
+    if (ISave::GetInt(kUnlockTrainKey, 0) != 0 || !Data::openList.Contains(0)) return;
+    const Ref<FarmInfo> first = Data::GetFarmInfo(0);
+    if (first && first->priceLv >= ValueClass::traininglvl[0]) ISave::SetInt(kUnlockTrainKey, 1);
+}
+
+// The free manager.
+
+void UIMainMenuPanel::UpdateTimeManager() {
+    const float dt = Time::Delta();
+    if (managerFlow > 0) {
+        // An offer carried over from the last world keeps its button.
+        SetActive(timeManagerNode, true);
+        managerFlow -= dt;
+        if (timeManager)
+            timeManager->SetContent(ITime::TimeSecondToString2(static_cast<int>(std::max(0.0f, managerFlow))));
+        if (managerFlow > 0) return;
+        managerFlow = 0;
+        SetActive(timeManagerNode, false);
+        if (uiWatchManager && uiWatchManager->node->IsActive()) uiWatchManager->Close();
+        UIWatchManager::ResetManager();
+        return;
+    }
+    if (UIGuide::isGuide || !UIGuide::IsManagerGuide() || GoldBoxOut()) return;
+    if (curTimeMax <= 0) {
+        if (!Data::IsOpenManager()) return;
+        curTimeMax = Random::Game().Range(BtnShowState::Managerinterval[0][0], BtnShowState::Managerinterval[0][1]);
+    }
+    managerTime += dt;
+    if (managerTime <= curTimeMax) return;
+    managerTime = 0;
+    const int shown = ISave::GetInt(kWatchManagerNumber, 0);
+    // After the day's last offer the same wait runs again, until the next day's first start clears the count.
+    if (shown >= ValueClass::Managernum[0]) return;
+    ISave::SetInt(kWatchManagerNumber, shown + 1);
+    curTimeMax = 0;
+    managerFlow = static_cast<float>(ValueClass::managertime[0]);
+    SetActive(timeManagerNode, true);
+    if (timeManager) timeManager->SetContent(ITime::TimeSecondToString2(static_cast<int>(managerFlow)));
+}
+
+void UIMainMenuPanel::BtnTimeManagerNode() {
+    if (uiWatchManager) uiWatchManager->Show();
+}
+
+void UIMainMenuPanel::ManagerOver() {
+    managerFlow = 0;
+    SetActive(timeManagerNode, false);
+}
+
+void UIMainMenuPanel::ShowTimerManagerImmidiately() {
+    if (timeManager) timeManager->SetText(kGuideManagerText);
+    SetActive(timeManagerNode, true);
+    if (uiWatchManager) uiWatchManager->isGuide = true;
+}
+
+}  // namespace fm

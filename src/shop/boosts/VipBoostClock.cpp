@@ -1,0 +1,41 @@
+#include "shop/boosts/VipBoostClock.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/SaveFile.h"
+
+namespace fm {
+
+std::int64_t VipBoostClock::NowTicks() {
+    return Time::Now().ticks;
+}
+
+float VipBoostClock::GetUseTimeSecond(std::int64_t startTicks) {
+    return static_cast<float>((NowTicks() - startTicks) / DateTime::kTicksPerSecond);
+}
+
+std::int64_t VipBoostClock::LoadStart(std::string_view key) {
+    if (!SaveFile::Exists(key)) {
+        SaveStart(key, 0);
+        return 0;
+    }
+    const std::int64_t start = SaveFile::Load<std::int64_t>(key, 0);
+    if (start == 0) return 0;
+    if (!DateTime::FromTicks(start)) {
+        Log::Error("加速开始时间{}不是日期，按已结束处理", start);
+        return 0;
+    }
+    // A start far in the future would make the boost last for as long.
+    if (start - NowTicks() > DateTime::kTicksPerDay) {
+        Log::Error("加速开始时间{}在一天以后，按已结束处理", start);
+        return 0;
+    }
+    return start;
+}
+
+void VipBoostClock::SaveStart(std::string_view key, std::int64_t startTicks) {
+    SaveFile::Save(key, startTicks);
+}
+
+}  // namespace fm
