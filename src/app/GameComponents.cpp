@@ -95,6 +95,7 @@
 #include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/BoxReveal.h"
@@ -200,6 +201,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemAddSpeed>();
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
+    ComponentType::Register<UIUnlockMatch>();
     ComponentType::Register<UIOffline>();
     ComponentType::Register<UIGoldVip>();
     ComponentType::Register<UIAds>();

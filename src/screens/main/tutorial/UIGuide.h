@@ -58,6 +58,7 @@ public:
     static void ComeGuideFinish() {}                // TODO(tutorial)
     static void ComeGuideManager() {}               // TODO(tutorial)
     static void GuideManager3() {}                  // TODO(tutorial)
+    static void GuideManager5() {}                  // TODO(tutorial)
     static void GuideManager5_1() {}                // TODO(tutorial)
     static void GuideManager6() {}                  // TODO(tutorial)
     static void GuideManager7() {}                  // TODO(tutorial)
