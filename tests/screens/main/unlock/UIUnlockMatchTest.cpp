@@ -19,8 +19,10 @@
 #include "screens/main/unlock/CommonJumpMgr.h"
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
+#include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
+#include "state/config/Language.h"
 #include "state/config/builtin/FarmLittle.h"
 #include "state/config/builtin/ManagerExcel.h"
 #include "state/config/builtin/Upgrade.h"
@@ -128,6 +130,25 @@ TEST_F(UIUnlockMatchTest, EachOpenerShowsItsPictureTextsAndButtons) {
         Do("wait 0.5");
     }
     EXPECT_EQ(closes, 4);
+}
+
+TEST_F(UIUnlockMatchTest, EveryOpenerFitsInEveryLanguage) {
+    const std::function<void()> openers[] = {
+        [&] { popup->Open(2, {}); },
+        [&] { popup->OpenManager(kFinn, {}, 1, 0, false); },
+        [&] { popup->OpenUnlockCommon(3, {}); },
+        [&] { popup->OpenBox(3, "12.5M", {}); },
+    };
+    for (const Language language :
+         {Language::English, Language::Chinese, Language::ChineseTraditional, Language::Japanese, Language::Korean}) {
+        GameManager::currentLanguage.Set(language);
+        for (const auto& open : openers) {
+            open();
+            Do("wait 0.6");
+            EXPECT_EQ(ErrorOf("expect fits"), "") << static_cast<int>(language);
+        }
+    }
+    GameManager::currentLanguage.Set(Language::English);
 }
 
 TEST_F(UIUnlockMatchTest, AManagerShowsItsLevelNameAndFrameAndOffersTheJumpOnlyWithAFarm) {
