@@ -102,6 +102,7 @@
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/offers/UIBag.h"
 #include "shop/reminders/IOSNotification.h"
 #include "shop/store/pages/ItemSale.h"
 #include "shop/store/pages/ItemShop.h"
@@ -202,6 +203,8 @@ void RegisterGameComponents() {
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
     ComponentType::Register<UIUnlockMatch>();
+    ComponentType::Register<UIBag>();
+    ComponentType::Register<ItemBag>();
     ComponentType::Register<UIOffline>();
     ComponentType::Register<UIGoldVip>();
     ComponentType::Register<UIAds>();

@@ -272,6 +272,8 @@ public:
     static bool TaiziOver();
     /// The lucky wheel's badge counts today's spins left, and hides at none.
     void UpdateTurnReddot();
+    /// Hides the growth pack's button a while after its last row is claimed.
+    void BtnBagHidden();
     void UpdateBtnBag() {}    // TODO(offers)
     void UpdateBagRed() {}    // TODO(offers)
     void InitLoginEvery() {}  // TODO(login)
