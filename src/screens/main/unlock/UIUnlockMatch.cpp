@@ -193,6 +193,11 @@ void UIUnlockMatch::OnClickJump() {
     BtnClose();
 }
 
+void UIUnlockMatch::OnDisable() {
+    // The rays turn for as long as they are seen.
+    if (rays) Tween::KillAll(rays);
+}
+
 void UIUnlockMatch::CheckGuide() {
     UIGuide::GuideManager5();
 }
@@ -201,17 +206,14 @@ Ref<Node> UIUnlockMatch::GetBtnTransform() const {
     return jumpBtn ? jumpBtn->node : nullptr;
 }
 
-bool UIUnlockMatch::ShowPicture(const Sprite* sprite, float scale) {
-    if (!matchLevel) return false;
-    if (!sprite || !*sprite) {
-        SetShown(matchLevel, false);
-        return false;
-    }
+void UIUnlockMatch::ShowPicture(const Sprite* sprite, float scale) {
+    if (!matchLevel) return;
+    const bool has = sprite && *sprite;
+    SetShown(matchLevel, has);
+    if (!has) return;
     matchLevel->SetSprite(*sprite);
     matchLevel->SetNativeSize();
     matchLevel->node->SetLocalScale(scale);
-    SetShown(matchLevel, true);
-    return true;
 }
 
 void UIUnlockMatch::ShowButtons(bool jump, bool bottomClose, bool topClose) {
@@ -249,6 +251,8 @@ void UIUnlockMatch::PlayEntrance(int starCount) {
         stars[i]->SetActive(i < shown);
         stars[i]->SetLocalScale(0);
     }
+    // Without stars their row gives up its room.
+    if (!stars.empty() && stars[0]) SetShown(stars[0]->Parent(), shown > 0);
     if (rays) {
         Tween::KillAll(rays);
         rays->SetLocalEuler(Vec3{0});

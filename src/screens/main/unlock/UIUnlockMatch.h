@@ -83,9 +83,12 @@ public:
     /// Where the manager tutorial points.
     Ref<Node> GetBtnTransform() const;
 
+protected:
+    void OnDisable() override;
+
 private:
-    /// Shows the main picture at its own size times `scale`; false when there is none.
-    bool ShowPicture(const Sprite* sprite, float scale);
+    /// Shows the main picture at its own size times `scale`, or hides it when there is none.
+    void ShowPicture(const Sprite* sprite, float scale);
     void ShowDescription(const std::string& text);
     /// Which of the three buttons show; the lower close button stands where the jump button would.
     void ShowButtons(bool jump, bool bottomClose, bool topClose);
