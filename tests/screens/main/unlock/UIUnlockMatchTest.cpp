@@ -240,6 +240,16 @@ TEST_F(UIUnlockMatchTest, AJumpWithoutATargetMovesNothingAndAMissingFarmStillOpe
     Do("wait 0.5");
     EXPECT_TRUE(main->IsShown(main->uiFarmUp->node));
     EXPECT_FALSE(camera->preSize.has_value());
+
+    // A gate without its focus point still opens its page.
+    const Ref<Node> gateFocus = Node::Find("GateCameraFocusPoint");
+    ASSERT_TRUE(gateFocus);
+    gateFocus->Destroy();
+    RunFrames();
+    CommonJumpMgr::JumpTo(CommonJumpType::FocusAndOpenUI, CommonOptType::Channel, 0);
+    Do("wait 0.5");
+    EXPECT_TRUE(PageShown<ChannelPanel>());
+    EXPECT_FALSE(camera->preSize.has_value());
 }
 
 TEST_F(UIUnlockMatchTest, EachKindOfJumpOpensItsWindowAndFindsItsPlace) {
