@@ -95,6 +95,7 @@
 #include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/BoxReveal.h"
@@ -107,6 +108,7 @@
 #include "shop/offers/RecommendEnter.h"
 #include "shop/offers/RecommendLogic.h"
 #include "shop/offers/SantaClaus.h"
+#include "shop/offers/UIBag.h"
 #include "shop/offers/UIFastBuild.h"
 #include "shop/offers/UINewPlayerBtn.h"
 #include "shop/offers/UINewPlayerPanel.h"
@@ -217,6 +219,9 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemAddSpeed>();
     ComponentType::Register<UIMainMenuPanel>();
     ComponentType::Register<UIGoodGame>();
+    ComponentType::Register<UIUnlockMatch>();
+    ComponentType::Register<UIBag>();
+    ComponentType::Register<ItemBag>();
     ComponentType::Register<UIOffline>();
     ComponentType::Register<UIGoldVip>();
     ComponentType::Register<UILogin>();

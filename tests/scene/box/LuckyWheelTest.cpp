@@ -54,6 +54,8 @@ TEST_F(LuckyWheelTest, TheFirstSpinIsFreeOpensTheGoldBoxAndStartsThePowerBoostWh
     RunSeconds(kSpinToPrize);
     EXPECT_FALSE(Box().isBox);
     EXPECT_EQ(ISave::GetInt(UIBox::kFirstFreeKey), 1);
+    // The prize is handed over as its popup is closed.
+    Do("wait 0.3\ntap closeBtn");
     EXPECT_FALSE(ObjMgr::boxGuide) << "the tutorial box's frozen life ends with the boost";
     RunSeconds(1.7);
     ASSERT_TRUE(ObjMgr::isPower);
@@ -135,7 +137,7 @@ TEST_F(LuckyWheelTest, TheWheelsOwnSpinsAreEightADayAndEachCostsAnAd) {
     EXPECT_FALSE(Wheel().turnning) << "an ad not watched to its end gives no spin";
     EXPECT_EQ(Wheel().InitLeftTime(), 8);
 
-    Do("ads watch\ntap btnWatch\nwait 7");
+    Do("ads watch\ntap btnWatch\nwait 7\ntap closeBtn");
     EXPECT_FALSE(Wheel().node->IsActive()) << "the page closes on the prize";
     EXPECT_EQ(Wheel().InitLeftTime(), 7);
     EXPECT_EQ(IGame::GetUIMain()->redTurn->Content(), "7");

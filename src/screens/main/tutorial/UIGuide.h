@@ -60,6 +60,7 @@ public:
     /// The farm window has closed: once managers are open, the manager tutorial is reached.
     static void ComeGuideManager();
     static void GuideManager3() {}         // TODO(tutorial)
+    static void GuideManager5() {}         // TODO(tutorial)
     static void GuideManager5_1() {}       // TODO(tutorial)
     static void GuideManager6() {}         // TODO(tutorial)
     static void GuideManager7() {}         // TODO(tutorial)

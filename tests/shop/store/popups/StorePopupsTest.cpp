@@ -123,8 +123,10 @@ TEST_F(StorePopupsTest, BuyingOnThePageAndClosingItPresentsTheManagerAndCollects
     // The store answers, and a purchase made on the page makes today's gift claimable.
     Do("wait 1");
     EXPECT_TRUE(IGame::subscribe);
-    Do("expect text Claim today's gift\ntap btnClose");
+    Do("expect text Claim today's gift\ntap btnClose\nwait 0.5");
+    EXPECT_GT(machine->storeCount, 0) << "the new manager is presented first";
     // The closing action of the new manager's popup fills the machines, before they would empty by themselves.
+    Do("tap topCloseBtn");
     EXPECT_EQ(machine->storeCount, 0);
     EXPECT_TRUE(Main().uiGoldVip->hasBuy);
 }
