@@ -77,6 +77,8 @@ void UIMainMenuPanel::AddAdTime(int buyId, float add) {
     const AdActivityConfig& row = GameDataManager::Instance().GetAllAdActivityConfigs()[buyId];
     addAdTimeMax = (Data::GetOtherUpgradeAdd(CardIndex::kCampaign) + row.timeLimit) * 60;
     addAdEffect = row.addPassengerRate / 100;
+    // Stored at once, so that a crash before the next pause does not take a paid campaign away.
+    StoreTimeLeft(addAdTimeCur, kAdTimeKey, kAdTimeDateKey);
 }
 
 void UIMainMenuPanel::UpdateAdTime() {
