@@ -17,6 +17,7 @@
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
 namespace {
@@ -77,6 +78,10 @@ void UIMainMenuPanel::AddAdTime(int buyId, float add) {
     const AdActivityConfig& row = GameDataManager::Instance().GetAllAdActivityConfigs()[buyId];
     addAdTimeMax = (Data::GetOtherUpgradeAdd(CardIndex::kCampaign) + row.timeLimit) * 60;
     addAdEffect = row.addPassengerRate / 100;
+    // Stored at once with the coins that paid for it, so that a crash before the next pause neither takes a paid
+    // campaign away nor hands its price back.
+    StoreTimeLeft(addAdTimeCur, kAdTimeKey, kAdTimeDateKey);
+    PlayerMgr::Instance().SaveData();
 }
 
 void UIMainMenuPanel::UpdateAdTime() {

@@ -84,6 +84,8 @@ void UIMainMenuPanel::AddDounleTime(int add) {
     addTimeCur += add >= 1 ? static_cast<float>(add) : addTime();
     addTimeCur = std::min(addTimeCur, addTimeMax());
     ShowDoubleLook(true);
+    // Stored at once, so that a crash before the next save does not take the watched time away.
+    SaveDoubleTime();
 }
 
 void UIMainMenuPanel::UpdateDoubleTime() {
