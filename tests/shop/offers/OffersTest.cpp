@@ -9,6 +9,7 @@
 #include "foundation/SchedulerMgr.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/text/ITime.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -325,6 +326,21 @@ TEST_F(OffersTest, AnOfferThatEndsWhileItsPageIsOpenLeavesThePageOpen) {
     EXPECT_FALSE(Preferences::Has("Zq_recommend"));
     EXPECT_FALSE(Main().recommendEnterBtn->IsActive());
     EXPECT_TRUE(Main().btnNoAds->IsActive()) << "the no-ads button has its slot back";
+}
+
+TEST_F(OffersTest, AnOfferThatEndedAndComesBackInTheSameRunCountsAfresh) {
+    Do("put pref Game_DaysLogin 5\nput pref Game_NoAdsBtnHidden 1\nready\nwait 1");
+    Entry().remainingSeconds = 2;
+    Do("wait 3");
+    ASSERT_FALSE(Main().recommendEnterBtn->IsActive());
+
+    // Removing ads brings the other variant the same day: its time runs, from a new end.
+    IGame::SetNoAds();
+    ASSERT_TRUE(Main().recommendEnterBtn->IsActive());
+    EXPECT_FALSE(Recommend().recommend1);
+    Do("wait 2");
+    EXPECT_GT(Entry().remainingSeconds, ValueClass::recommend[0] - 10);
+    EXPECT_EQ(Label(Entry().label), ITime::TimeSecondToString(Entry().remainingSeconds));
 }
 
 // The seasonal pack, which nothing offers with the given settings.

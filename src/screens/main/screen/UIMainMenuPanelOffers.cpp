@@ -176,6 +176,8 @@ void UIMainMenuPanel::onTriggerRecommend() {
     if (btnNoAds) btnNoAds->SetActive(false);
     recommendEnterBtn->SetActive(true);
     if (const Ref<Node> slot = recommendEnterBtn->Parent()) slot->SetActive(true);
+    // An entry whose offer ended earlier in this run would show its last second for good.
+    entry->StartCountDown();
     if (const Ref<MyButton> button = recommendEnterBtn->Get<MyButton>()) {
         button->RemoveAllClickEvent();
         button->AddBtnClickEvent({this, &UIMainMenuPanel::OnRecommendEvent});
