@@ -12,6 +12,7 @@
 #include "foundation/text/ITime.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/offers/ChristmasLogic.h"
@@ -379,9 +380,14 @@ TEST_F(OffersTest, TheSeasonalOfferEndsByItself) {
     OfferClocks::Christmas().Set(Time::Now().AddSeconds(3));
     Christmas().INIT();
     Main().ChristmasBtn->SetActive(true);
+    IGame::christmasActivitying = true;
+    Main().mainMenuUIPanel->ActivegiftBag();
+    ASSERT_FALSE(Main().mainMenuUIPanel->giftBagBtn->node->IsActive());
     Do("wait 3");
     EXPECT_FALSE(Main().ChristmasBtn->IsActive());
     EXPECT_FALSE(Preferences::Has("Zq_1224ActivityTime"));
+    EXPECT_FALSE(IGame::christmasActivitying);
+    EXPECT_TRUE(Main().mainMenuUIPanel->giftBagBtn->node->IsActive()) << "the gift bag has its place back";
 }
 
 TEST_F(OffersTest, SantaFliesInAndWalksToAndFroOverTheWayPoints) {

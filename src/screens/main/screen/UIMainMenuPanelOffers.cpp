@@ -121,6 +121,8 @@ void UIMainMenuPanel::onTriggerChristmas() {
         return;
     }
     christmasLogic->INIT();
+    // A round that comes back on its day runs from now on, and the gift bag keeps out of its way.
+    IGame::christmasActivitying = christmasLogic->isActivity();
     if (mainMenuUIPanel && mainMenuUIPanel->giftBagBtn) mainMenuUIPanel->giftBagBtn->node->SetActive(false);
     if (ChristmasBtn) ChristmasBtn->SetActive(true);
 }
