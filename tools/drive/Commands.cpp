@@ -294,6 +294,12 @@ void Visit(Call& call) {
     Probe::StartVipVisit();
 }
 
+void Busy(Call& call) {
+    call.arguments.End();
+    call.driver.Settle();
+    Probe::ShowEveryOffer();
+}
+
 void Look(Call& call) {
     const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
     const auto comma = point.find(',');
@@ -360,7 +366,7 @@ constexpr Command kCommands[] = {
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
     {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
-    {"vip", Visit},
+    {"vip", Visit},         {"busy", Busy},
 };
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "drive/Arguments.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Canvas.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/ui/widgets/MyText.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
@@ -21,6 +23,9 @@
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/ads/ZqAdsInterface.h"
+#include "shop/offers/ChristmasLogic.h"
+#include "shop/offers/UINewPlayerBtn.h"
+#include "shop/offers/UITrainBtn.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/vip/VipCtrl.h"
 #include "state/Data.h"
@@ -141,6 +146,49 @@ void Probe::StartVipVisit() {
         main->countVipShowTime = 0;
     }
     VipCtrl::Instance().OnCreateShip(false);
+}
+
+void Probe::ShowEveryOffer() {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
+    const Ref<Node> buttons = Node::FindEvenInactive("MainMenuPanel/buttons");
+    if (!main || !buttons) throw CommandError("the main screen is not there");
+    // What counts down is started as its feature starts it, so that its time shows; the rest is only switched on.
+    // The recommended offer takes the no-ads button's place, and the seasonal pack the gift bag's, as they do.
+    for (const char* name :
+         {"btnDouble",        "timeBoxNode",      "vipChannelBtn", "vipTradeBtn",   "vipTrainBtn",
+          "btnStock",         "turntableBtn",     "btnGrowBag",    "btnLoginEvery", "offlineAgentBtn",
+          "btnGoldVip",       "objAirPlane",      "m_Brindleway",  "noAdsSlot",     "recommendEnterBtn",
+          "ChristmasBtn",     "collectBadge",     "loginEffect",   "redReborn",     "taskCompleteImg",
+          "redVip",           "redPointAirPlane", "redGrow",       "redUpgrade",    "redBuild",
+          "adActivityRedImg", "redShop"}) {
+        if (const Ref<Node> node = buttons->Descendant(name)) node->SetActive(true);
+    }
+    for (const char* name : {"btnNoAds", "giftBagBtn"}) {
+        if (const Ref<Node> node = buttons->Descendant(name)) node->SetActive(false);
+    }
+    if (main->redTurn) {
+        main->redTurn->SetContent("3");
+        if (const Ref<Node> badge = main->redTurn->node->Parent()) badge->SetActive(true);
+    }
+    if (main->christmasLogic) {
+        main->christmasLogic->enter = main->ChristmasBtn;
+        main->christmasLogic->INIT();
+    }
+    if (main->newPlayerBtn) {
+        main->newPlayerBtn->ShowBtn();
+        main->newPlayerBtn->StartNewPlayerTimer(UINewPlayerBtn::NewPlayerMaxTime);
+    }
+    if (main->awardTrainBtn) main->awardTrainBtn->ShowTrainBtn(false);
+    main->AddDounleTime(3600);
+    main->ShowBoxTimers(true, true);
+    main->countChanne = main->countTrade = main->countTrain = 40;
+    main->countStock = 20;
+    UIMainMenuPanel::managerFlow = 120;
+    main->VipArrive();
+    main->ChannelWatchSuccess();
+    main->TradeWatchSuccess();
+    main->StockWatchSuccess();
 }
 
 void Probe::LoadWorld(int world) {

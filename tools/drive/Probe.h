@@ -69,6 +69,9 @@ public:
     static void LoadWorld(int world);
     /// Starts the VIP visitor's visit, as the main screen does when its time comes.
     static void StartVipVisit();
+    /// Brings on every button, countdown and red dot of the main screen at once, as their features do, also those
+    /// whose rules never meet; for a look at its layout when it is at its busiest.
+    static void ShowEveryOffer();
     /// Glides the game's view to a point on the ground, as a jump of the camera would.
     static void LookAt(Vec2 ground);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.

@@ -8,8 +8,10 @@
 #include "foundation/text/ITime.h"
 #include "foundation/ui/ExtraEngine.h"
 #include "foundation/ui/UIUtility.h"
+#include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "screens/main/menu/MainMenuUIPanel.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/store/IAP_Ctrl.h"
 #include "state/Data.h"
@@ -90,6 +92,9 @@ void ChristmasLogic::CountDown() {
 void ChristmasLogic::onActivityEnded() {
     OfferClocks::Christmas().Delete();
     SetEnterActive(false);
+    // The gift bag gives way to the offer only while it runs.
+    IGame::christmasActivitying = false;
+    if (const Ref<MainMenuUIPanel> menu = VoUIPage::GetPage<MainMenuUIPanel>()) menu->ActivegiftBag();
 }
 
 void ChristmasLogic::SetEnterActive(bool active) {

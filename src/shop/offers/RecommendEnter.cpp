@@ -23,9 +23,15 @@ void RecommendEnter::Describe(Schema& schema) {
 }
 
 void RecommendEnter::OnStart() {
+    StartCountDown();
+}
+
+void RecommendEnter::StartCountDown() {
+    if (countDown_.IsActive()) return;
     remainingSeconds = GetRemainingSeconds();
     CountDown();
-    countDown_ = Timer::Every(this, 1, [this] { CountDown(); });
+    // An end that has already passed is told once, at the first step.
+    if (remainingSeconds > 0) countDown_ = Timer::Every(this, 1, [this] { CountDown(); });
 }
 
 int RecommendEnter::GetRemainingSeconds() {

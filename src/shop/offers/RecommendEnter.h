@@ -27,6 +27,9 @@ public:
     void BuySucceed();
     /// Seconds to the offer's end, which is set now if none is stored.
     static int GetRemainingSeconds();
+    /// Counts the offer down from its stored end, unless it does so already: at the entry's first start, and when an
+    /// offer that ended in this run is shown again.
+    void StartCountDown();
 
 protected:
     void OnStart() override;

@@ -1,6 +1,6 @@
 #include "shop/offers/SantaClaus.h"
 
-#include <string>
+#include <iterator>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -17,8 +17,9 @@
 namespace fm {
 namespace {
 
-constexpr int kWayPoints = 3;
-constexpr const char* kWayPointName = "SantaClausPoint";
+/// The scene's way points that Santa walks between, to and fro.
+constexpr const char* kWayPointNames[] = {"SantaClausPoint0", "SantaClausPoint1", "SantaClausPoint2"};
+constexpr int kWayPoints = static_cast<int>(std::size(kWayPointNames));
 /// Santa steps off the sleigh to its side.
 constexpr Vec3 kStepOff{0, 0, 0.06f};
 /// How soon after setting off he may count as arrived.
@@ -45,8 +46,7 @@ void SantaClaus::Describe(Schema& schema) {
 
 void SantaClaus::OnStart() {
     targetPos.clear();
-    for (int point = 0; point < kWayPoints; ++point) {
-        const std::string name = kWayPointName + std::to_string(point);
+    for (const char* name : kWayPointNames) {
         const Ref<Node> found = Node::Find(name);
         if (!found) {
             Log::Error("the seasonal visitor's way point {} is missing; he stays on his sleigh", name);

@@ -9,8 +9,10 @@
 #include "foundation/SchedulerMgr.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/text/ITime.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/offers/ChristmasLogic.h"
@@ -327,6 +329,21 @@ TEST_F(OffersTest, AnOfferThatEndsWhileItsPageIsOpenLeavesThePageOpen) {
     EXPECT_TRUE(Main().btnNoAds->IsActive()) << "the no-ads button has its slot back";
 }
 
+TEST_F(OffersTest, AnOfferThatEndedAndComesBackInTheSameRunCountsAfresh) {
+    Do("put pref Game_DaysLogin 5\nput pref Game_NoAdsBtnHidden 1\nready\nwait 1");
+    Entry().remainingSeconds = 2;
+    Do("wait 3");
+    ASSERT_FALSE(Main().recommendEnterBtn->IsActive());
+
+    // Removing ads brings the other variant the same day: its time runs, from a new end.
+    IGame::SetNoAds();
+    ASSERT_TRUE(Main().recommendEnterBtn->IsActive());
+    EXPECT_FALSE(Recommend().recommend1);
+    Do("wait 2");
+    EXPECT_GT(Entry().remainingSeconds, ValueClass::recommend[0] - 10);
+    EXPECT_EQ(Label(Entry().label), ITime::TimeSecondToString(Entry().remainingSeconds));
+}
+
 // The seasonal pack, which nothing offers with the given settings.
 
 TEST_F(OffersTest, TheSeasonalPackOpensCountsDownAndIsBoughtForTripleIncome) {
@@ -363,9 +380,14 @@ TEST_F(OffersTest, TheSeasonalOfferEndsByItself) {
     OfferClocks::Christmas().Set(Time::Now().AddSeconds(3));
     Christmas().INIT();
     Main().ChristmasBtn->SetActive(true);
+    IGame::christmasActivitying = true;
+    Main().mainMenuUIPanel->ActivegiftBag();
+    ASSERT_FALSE(Main().mainMenuUIPanel->giftBagBtn->node->IsActive());
     Do("wait 3");
     EXPECT_FALSE(Main().ChristmasBtn->IsActive());
     EXPECT_FALSE(Preferences::Has("Zq_1224ActivityTime"));
+    EXPECT_FALSE(IGame::christmasActivitying);
+    EXPECT_TRUE(Main().mainMenuUIPanel->giftBagBtn->node->IsActive()) << "the gift bag has its place back";
 }
 
 TEST_F(OffersTest, SantaFliesInAndWalksToAndFroOverTheWayPoints) {

@@ -121,6 +121,8 @@ void UIMainMenuPanel::onTriggerChristmas() {
         return;
     }
     christmasLogic->INIT();
+    // A round that comes back on its day runs from now on, and the gift bag keeps out of its way.
+    IGame::christmasActivitying = christmasLogic->isActivity();
     if (mainMenuUIPanel && mainMenuUIPanel->giftBagBtn) mainMenuUIPanel->giftBagBtn->node->SetActive(false);
     if (ChristmasBtn) ChristmasBtn->SetActive(true);
 }
@@ -176,6 +178,8 @@ void UIMainMenuPanel::onTriggerRecommend() {
     if (btnNoAds) btnNoAds->SetActive(false);
     recommendEnterBtn->SetActive(true);
     if (const Ref<Node> slot = recommendEnterBtn->Parent()) slot->SetActive(true);
+    // An entry whose offer ended earlier in this run would show its last second for good.
+    entry->StartCountDown();
     if (const Ref<MyButton> button = recommendEnterBtn->Get<MyButton>()) {
         button->RemoveAllClickEvent();
         button->AddBtnClickEvent({this, &UIMainMenuPanel::OnRecommendEvent});

@@ -1,0 +1,91 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/GameTest.h"
+
+namespace fm {
+namespace {
+
+double Number(const Json& value) {
+    if (const auto* whole = value.As<std::int64_t>()) return static_cast<double>(*whole);
+    return *value.As<double>();
+}
+
+struct Box {
+    std::string path;
+    double x, y, w, h;
+
+    bool Overlaps(const Box& other) const {
+        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
+    }
+    bool Within(double width, double height) const { return x >= 0 && y >= 0 && x + w <= width && y + h <= height; }
+    /// Whether this is part of the other, such as a button's own label.
+    bool IsIn(const Box& other) const { return path.rfind(other.path + "/", 0) == 0; }
+};
+
+struct Shape {
+    int width, height;
+};
+
+/// The main screen with every button, countdown and red dot on it at once, at each shape of phone and in each
+/// language: all of it on the screen, nothing covering anything else, and the middle left to the farm.
+class BusyMainScreenTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.engine.locale = GetParam();
+        options.strictText = true;
+        Reopen();
+        Do("ready\nbusy\nwait 2");
+    }
+
+    /// The main screen's buttons that a touch can press, and its texts that show.
+    void Read(std::vector<Box>& buttons, std::vector<Box>& texts) {
+        const Json screen = Do("screen");
+        const auto collect = [](const Json& list, std::vector<Box>& into) {
+            for (const Json& entry : *list.As<Json::Items>()) {
+                const std::string& path = *entry.Find("path")->As<std::string>();
+                if (path.find("MainMenuPanel/buttons/") == std::string::npos) continue;
+                const auto& rect = *entry.Find("rect")->As<Json::Items>();
+                into.push_back({path, Number(rect[0]), Number(rect[1]), Number(rect[2]), Number(rect[3])});
+            }
+        };
+        collect(*screen.Find("buttons"), buttons);
+        collect(*screen.Find("texts"), texts);
+    }
+};
+
+TEST_P(BusyMainScreenTest, EverythingFitsAndLeavesTheFarmInView) {
+    for (const Shape shape : {Shape{540, 960}, Shape{720, 960}, Shape{540, 1260}}) {
+        const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        SCOPED_TRACE(size);
+        Do("size " + size + "\nwait 1");
+        std::vector<Box> buttons, texts;
+        Read(buttons, texts);
+        // Both edges, the top and the bottom bar; the recommended offer stands in the no-ads button's place.
+        EXPECT_GE(buttons.size(), 25u);
+
+        // The farm: the middle half of the width, from under the top rows to above the bottom bar.
+        const Box farm{"farm", shape.width * 0.25, shape.height * 0.4, shape.width * 0.5, shape.height * 0.35};
+        std::vector<Box> all = buttons;
+        all.insert(all.end(), texts.begin(), texts.end());
+        for (const Box& box : all) {
+            EXPECT_TRUE(box.Within(shape.width, shape.height)) << box.path << " runs off the screen";
+            EXPECT_FALSE(box.Overlaps(farm)) << box.path << " covers the farm";
+        }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (std::size_t j = i + 1; j < all.size(); ++j) {
+                const Box& a = all[i];
+                const Box& b = all[j];
+                if (a.IsIn(b) || b.IsIn(a)) continue;
+                EXPECT_FALSE(a.Overlaps(b)) << a.path << " and " << b.path;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BusyMainScreenTest, testing::Values("en_US", "zh_CN", "zh_TW", "ja_JP", "ko_KR"));
+
+}  // namespace
+}  // namespace fm
