@@ -19,6 +19,7 @@ public:
                      bool /*guide*/) {  // TODO(unlock)
         if (onClose) onClose();
     }
+    void Open(int level, const std::function<void()>& onClose);
     void OpenBox(int index, const std::string& label, const std::function<void()>& onClose);
 };
 
