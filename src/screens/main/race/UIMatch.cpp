@@ -1,5 +1,6 @@
 #include "screens/main/race/UIMatch.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/MatMgr.h"
@@ -42,6 +44,8 @@ constexpr int kRewardMinutesOverLevel = 3;
 // Each level has its own three rivals: a face among the managers' portraits and a farm's name.
 constexpr std::array<std::array<int, UIMatch::kRivals>, 3> kRivalFaces{{{2, 6, 9}, {12, 4, 15}, {18, 21, 11}}};
 constexpr int kFirstRivalName = 92620;
+/// How far along its lane each racer has come at the end of the race, in canvas units: they finish close together.
+constexpr std::array kLaneRun{150.0f, 132.0f, 144.0f, 120.0f};
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
@@ -104,6 +108,7 @@ void UIMatch::Describe(Schema& schema) {
     schema.Field("matchingTime", &UIMatch::matchingTime);
     schema.OptionalField("rivalFaces", &UIMatch::rivalFaces);
     schema.OptionalField("rivalNames", &UIMatch::rivalNames);
+    schema.OptionalField("lanes", &UIMatch::lanes);
     schema.Field("match1", &UIMatch::match1);
     schema.Field("incomeMin1", &UIMatch::incomeMin1);
     schema.Field("rankLast", &UIMatch::rankLast);
@@ -131,7 +136,11 @@ void UIMatch::OpenUI(int index) {
         SetShown(NodeOf(leftIma), !racing);
         SetShown(NodeOf(rightIma), !racing);
         SetShown(btnMatching, racing);
-        if (racing) ShowRaceLeft(UIMainMenuPanel::matchingTime - UIMainMenuPanel::matchingCount);
+        if (racing) {
+            ShowRaceLeft(UIMainMenuPanel::matchingTime - UIMainMenuPanel::matchingCount);
+        } else {
+            PlaceRacers(0);
+        }
         UpdateLevelImage();
     } else if (index == 1) {
         claimable = Preferences::GetInt(MatchKeys::kMatchOver, 0) == 1;
@@ -189,6 +198,17 @@ void UIMatch::FillRivals() {
 
 void UIMatch::ShowRaceLeft(float secondsLeft) {
     if (matchingTime) matchingTime->SetContent(MatchKeys::Countdown(secondsLeft));
+    const float length = UIMainMenuPanel::matchingTime;
+    PlaceRacers(length > 0 ? 1 - secondsLeft / length : 0);
+}
+
+void UIMatch::PlaceRacers(float share) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    for (int i = 0; i < lanes.Count() && i < static_cast<int>(kLaneRun.size()); ++i) {
+        const Ref<RectTransform> lane = lanes[i] ? lanes[i]->Get<RectTransform>() : nullptr;
+        if (!lane) continue;
+        lane->SetAnchoredPosition({share * kLaneRun[i], lane->AnchoredPosition().y});
+    }
 }
 
 void UIMatch::BtnLeft() {

@@ -43,6 +43,8 @@ public:
     /// The rivals of the chosen level, on their lanes: faces and names.
     List<Ref<Image>> rivalFaces;
     List<Ref<MyText>> rivalNames;
+    /// The player's lane and the rivals', which run towards the finish while a race is under way.
+    List<Ref<Node>> lanes;
 
     // The result view.
     Ref<Node> match1;
@@ -83,6 +85,8 @@ private:
     void FillRivals();
     /// The stored levels, each back to the first when the save holds one out of reach.
     void ReadLevels();
+    /// Places the racers by how much of the race has run, 0 to 1.
+    void PlaceRacers(float share);
     /// Whether the reward of the race on the result view is still to be paid.
     bool claimable = false;
 };
