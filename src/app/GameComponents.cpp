@@ -91,6 +91,7 @@
 #include "screens/main/offline/UIOffline.h"
 #include "screens/main/options/UIGoodGame.h"
 #include "screens/main/options/UIUnit.h"
+#include "screens/main/race/UIMatch.h"
 #include "screens/main/rebirth/ItemCity.h"
 #include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
@@ -244,6 +245,7 @@ void RegisterGameComponents() {
     ComponentType::Register<UIDouble>();
     ComponentType::Register<UIFastBuild>();
     ComponentType::Register<UIStockSpeed>();
+    ComponentType::Register<UIMatch>();
     ComponentType::Register<UIUnit>();
     ComponentType::Register<UIFarmUp>();
     ComponentType::Register<ItemCropIcon>();

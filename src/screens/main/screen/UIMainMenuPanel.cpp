@@ -163,6 +163,7 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("doubleEffectBg", &UIMainMenuPanel::doubleEffectBg);
     schema.OptionalField("doubleEffectText", &UIMainMenuPanel::doubleEffectText);
     DescribeBoosts(schema);
+    DescribeMatch(schema);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);

@@ -15,6 +15,7 @@ namespace fm {
 
 class AlphaGroup;
 class Animation_Double;
+class Animation_MoveX;
 class Animation_RotateZ;
 class Animation_Tween_Color;
 class Animation_Tween_Scale;
@@ -186,9 +187,9 @@ public:
     static inline float matchingTime = 300;
     /// How much faster customers walk and farms trade, while the trade boost runs.
     static inline float tradeSpeed = 1;
-    static inline float matchCount = 0;     // TODO(race)
-    static inline float duringCount = 0;    // TODO(race)
-    static inline float matchingCount = 0;  // TODO(race)
+    static inline float matchCount = 0;
+    static inline float duringCount = 0;
+    static inline float matchingCount = 0;
     /// The share by which the running advertising campaign shortens the time between two vehicles.
     static inline float addAdEffect = 0;
     /// Seconds left of the free manager's offer; 0 while none runs. It carries a running offer into the next world.
@@ -450,10 +451,10 @@ public:
     void AwardNewPlayer();
 
     // The race, tasks and timed boosts.
-    void InitMatch() {}              // TODO(race)
-    void UpdateMatcing() {}          // TODO(race)
-    void ResetMatch() {}             // TODO(race)
-    void ResetMatchTime() {}         // TODO(race)
+    void InitMatch();
+    void UpdateMatcing();
+    void ResetMatch();
+    void ResetMatchTime();
     void ShowTaskComplete() {}       // TODO(tasks)
     void UpdateTaskTipProgress() {}  // TODO(tasks)
     /// Starts a free manager's offer after a drawn wait of eligible play, a few a day, and ends it when its time is up.
@@ -466,6 +467,21 @@ public:
     void BtnTrain();
     /// A new world: the race starts again from its first level.
     void ChangeLand();
+
+    // The farm race: its offer, the race under way and the race run, each a button that slides in at the left edge.
+    Ref<Animation_MoveX> btnMatch, btnMatching, btnMatchOver;
+    /// The offer's time left, and the race's.
+    Ref<MyText> matchTick, matching;
+    /// Waiting for the next offer, and an offer is up. A race under way is class-wide, as it outlives a world reload.
+    bool isTiming = false;
+    bool isDuring = false;
+    static inline bool isMatching = false;
+    static void DescribeMatch(Schema& schema);
+    void BtnMatch();
+    void BtnMatching();
+    void BtnMatchOver();
+    /// The entry fee is paid: the race runs.
+    void StartMatch();
 
 protected:
     void OnCreate() override;

@@ -118,6 +118,7 @@ public:
     static void GuideTurnplate_ClickStart();
     static void GuideTurnplate_CloseUI();
     static void CloseGuide();
+    static void ComeMatch();
 };
 
 }  // namespace fm
