@@ -15,6 +15,7 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/ui/behaviours/Animation_MoveX.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/SceneObjMgr.h"
@@ -186,6 +187,7 @@ void Probe::ShowEveryOffer() {
     main->countStock = 20;
     UIMainMenuPanel::managerFlow = 120;
     main->VipArrive();
+    if (main->btnMatch) main->btnMatch->Come();
     main->ChannelWatchSuccess();
     main->TradeWatchSuccess();
     main->StockWatchSuccess();

@@ -46,7 +46,9 @@ protected:
         const auto collect = [](const Json& list, std::vector<Box>& into) {
             for (const Json& entry : *list.As<Json::Items>()) {
                 const std::string& path = *entry.Find("path")->As<std::string>();
-                if (path.find("MainMenuPanel/buttons/") == std::string::npos) continue;
+                const bool ofTheScreen = path.find("MainMenuPanel/buttons/") != std::string::npos ||
+                                         path.find("MainMenuPanel/race/") != std::string::npos;
+                if (!ofTheScreen) continue;
                 const auto& rect = *entry.Find("rect")->As<Json::Items>();
                 into.push_back({path, Number(rect[0]), Number(rect[1]), Number(rect[2]), Number(rect[3])});
             }
