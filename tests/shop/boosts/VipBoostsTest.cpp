@@ -156,6 +156,18 @@ TEST_F(VipBoostsTest, TheFirstTrainIsFreeAndLaterOnesComeOnlyForAWatchedAd) {
     EXPECT_FALSE(main->trainCanShow);
 }
 
+TEST_F(VipBoostsTest, AnOwnerOfTheNewPlayerPackIsOfferedNoTrainForAnAdThoughItsTimeRunsOn) {
+    Do("put save hasNewPlayerGiftKey true");
+    Start();
+    bool timed = false;
+    for (int second = 0; second < 100; ++second) {
+        RunSeconds(1);
+        ASSERT_FALSE(main->btnTrain->IsActive()) << "the pack's own free trains take its place, at " << second << " s";
+        timed = timed || main->countTrain > 0;
+    }
+    EXPECT_TRUE(timed) << "the hidden offer's time still runs";
+}
+
 TEST_F(VipBoostsTest, TheFastCropsPopupCancelsOrRunsAMinuteForAnAd) {
     IGame::showBuildAnim = true;
     Start();
