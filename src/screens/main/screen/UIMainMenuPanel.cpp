@@ -341,6 +341,7 @@ void UIMainMenuPanel::OnPause(bool paused) {
     } else {
         InitDoubleTime();
         InitAdTime();
+        ResumeRewardBtn();
     }
 }
 
