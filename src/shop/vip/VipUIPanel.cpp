@@ -24,7 +24,7 @@
 namespace fm {
 namespace {
 
-constexpr const char* kWatchTextId = "91400";
+constexpr const char* kWatchTextId = "83";
 constexpr int kAmountDecimals = 2;
 constexpr const char* kPortraitFolder = "UI/Vip/";
 

@@ -116,6 +116,19 @@ TEST_F(VipBoostsTest, ASaleLeftRunningByAWorldChangeLeavesNoDoublePaceBehind) {
     EXPECT_FALSE(VipTradeMgr::vipTradeIsOpen);
 }
 
+TEST_F(VipBoostsTest, AnAbsenceTakesItsTimeOffTheSalesCountdownAndOneLongerThanTheSaleEndsIt) {
+    Start();
+    OpenTrade();
+    Do("tap adBtn\nwait 6\naway 10\nwait 1");
+    EXPECT_LE(main->effectTrade, 40 - 7 - 10 + 1) << "the countdown shows what the sale has left by the clock";
+    EXPECT_GT(main->effectTrade, 40 - 7 - 10 - 2);
+    EXPECT_FLOAT_EQ(UIMainMenuPanel::tradeSpeed, 2);
+    Do("away 120\nwait 1\nexpect not visible timeTradeNode");
+    EXPECT_FLOAT_EQ(UIMainMenuPanel::tradeSpeed, 1) << "no doubled pace outlives the sale";
+    EXPECT_FALSE(main->isStockSpeed);
+    EXPECT_FALSE(VipTradeMgr::vipTradeIsOpen);
+}
+
 TEST_F(VipBoostsTest, ASkippedAdGivesNoSaleAndNoOfferForTheRestOfTheWorld) {
     Start();
     OpenTrade();
@@ -154,6 +167,18 @@ TEST_F(VipBoostsTest, TheFirstTrainIsFreeAndLaterOnesComeOnlyForAWatchedAd) {
        "ads skip\ntap adBtn\nwait 8");
     EXPECT_FALSE(CarMgr::Instance().hasTrain);
     EXPECT_FALSE(main->trainCanShow);
+}
+
+TEST_F(VipBoostsTest, AnOwnerOfTheNewPlayerPackIsOfferedNoTrainForAnAdThoughItsTimeRunsOn) {
+    Do("put save hasNewPlayerGiftKey true");
+    Start();
+    bool timed = false;
+    for (int second = 0; second < 100; ++second) {
+        RunSeconds(1);
+        ASSERT_FALSE(main->btnTrain->IsActive()) << "the pack's own free trains take its place, at " << second << " s";
+        timed = timed || main->countTrain > 0;
+    }
+    EXPECT_TRUE(timed) << "the hidden offer's time still runs";
 }
 
 TEST_F(VipBoostsTest, TheFastCropsPopupCancelsOrRunsAMinuteForAnAd) {

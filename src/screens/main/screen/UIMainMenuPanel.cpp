@@ -342,6 +342,7 @@ void UIMainMenuPanel::OnPause(bool paused) {
     } else {
         InitDoubleTime();
         InitAdTime();
+        ResumeRewardBtn();
     }
 }
 

@@ -220,6 +220,8 @@ public:
 
     /// At the start of the screen: no boost's pace outlives the countdown of the screen that started it.
     void InitRewardBtn();
+    /// Back from an absence: the gate's and the sale's countdowns lose what the boosts' clock ran meanwhile.
+    void ResumeRewardBtn();
     /// The offers' tests and the boosts' countdowns, each frame.
     void UpdateRewardBtn();
     void ChannelCancle();

@@ -3,6 +3,7 @@
 // unlock of manager training.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,8 @@
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
+#include "shop/boosts/VipChannelMgr.h"
+#include "shop/boosts/VipTradeMgr.h"
 #include "shop/offers/UIStockSpeed.h"
 #include "shop/vip/VipCtrl.h"
 #include "state/Data.h"
@@ -62,6 +65,11 @@ void ShowTime(const Ref<MyText>& text, float seconds) {
 
 void Fill(const Ref<Image>& image, float share) {
     if (image) image->fillAmount = std::clamp(share, 0.0f, 1.0f);
+}
+
+/// A running countdown cut to what the boost's clock leaves; one with nothing left ends in the next frame.
+float Trimmed(float left, float byClock) {
+    return std::clamp(byClock, std::numeric_limits<float>::min(), left);
 }
 
 void SetActive(const Ref<Node>& node, bool active) {
@@ -105,6 +113,12 @@ void UIMainMenuPanel::DescribeBoosts(Schema& schema) {
 void UIMainMenuPanel::InitRewardBtn() {
     // A world change during a trade boost ends its countdown with the old screen, so its pace would stay for good.
     tradeSpeed = 1;
+}
+
+void UIMainMenuPanel::ResumeRewardBtn() {
+    // The boosts themselves run by the clock, also while the game is away; the countdowns here run by frames.
+    if (effectChannel > 0) effectChannel = Trimmed(effectChannel, VipChannelMgr::Instance().GetVipChannelRemainTime());
+    if (effectTrade > 0) effectTrade = Trimmed(effectTrade, VipTradeMgr::Instance().GetVipTradeRemainTime());
 }
 
 void UIMainMenuPanel::UpdateFarmerSpeed(bool add) {
