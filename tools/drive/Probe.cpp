@@ -34,6 +34,7 @@
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
 #include "state/items/PlayerMgr.h"
+#include "traffic/vehicles/CarCtrl.h"
 
 namespace fm {
 namespace {
@@ -205,6 +206,7 @@ void Probe::LoadWorld(int world) {
     // The decorations built so far are the old world's; the new one's are read when its main screen starts.
     IGame::unlocks.clear();
     Data::ClearOpen();
+    CarCtrl::Instance().ResetTrainState();
     GameManager::Instance().LoadSceneBySceneName(RebirthMgr::Instance().GetRebirthConfigByLv(world)->chassisModel);
 }
 
