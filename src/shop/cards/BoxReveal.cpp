@@ -36,6 +36,8 @@ constexpr int kFirstGlowChild = 1;
 constexpr int kLastGlowChild = 3;
 constexpr int kExpChild = 5;
 constexpr float kSummaryExpScale = 1.2f;
+/// The close button stands this high over the bottom of the overlay, wherever the template put it.
+constexpr float kCloseButtonY = 158;
 
 // The drop and the opening.
 constexpr float kDropFrom = 225;
@@ -152,6 +154,9 @@ void BoxReveal::InitCardList() {
     if (!closeNode) {
         Log::Error("$$$$$$$$$$$$$未找到 CloseBoxBtn");
     } else if (const Ref<MyButton> button = closeNode->Get<MyButton>()) {
+        if (const Ref<RectTransform> rect = closeNode->Get<RectTransform>()) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, kCloseButtonY});
+        }
         closeBtn = button;
         closeBtn->AddBtnEvent({this, &BoxReveal::OnCloseAwardPanel});
         closeNode->SetActive(false);
