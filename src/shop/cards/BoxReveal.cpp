@@ -79,7 +79,8 @@ constexpr float kLevelWait = 0.5f;
 constexpr float kSkipFade = 0.4f;
 // The summary.
 constexpr float kSummaryMove = 0.3f;
-constexpr Vec3 kLowerRow{0, -200, 0};
+// A single row sits a little lower than the upper of two, yet with its experience clear of the open lid.
+constexpr Vec3 kLowerRow{0, -120, 0};
 constexpr int kOneCardTarget = 1;
 constexpr int kThreeCards = 3;
 
