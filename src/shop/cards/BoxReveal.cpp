@@ -36,6 +36,8 @@ constexpr int kFirstGlowChild = 1;
 constexpr int kLastGlowChild = 3;
 constexpr int kExpChild = 5;
 constexpr float kSummaryExpScale = 1.2f;
+/// The close button stands this high over the bottom of the overlay, wherever the template put it.
+constexpr float kCloseButtonY = 158;
 
 // The drop and the opening.
 constexpr float kDropFrom = 225;
@@ -77,7 +79,8 @@ constexpr float kLevelWait = 0.5f;
 constexpr float kSkipFade = 0.4f;
 // The summary.
 constexpr float kSummaryMove = 0.3f;
-constexpr Vec3 kLowerRow{0, -200, 0};
+// A single row sits a little lower than the upper of two, yet with its experience clear of the open lid.
+constexpr Vec3 kLowerRow{0, -120, 0};
 constexpr int kOneCardTarget = 1;
 constexpr int kThreeCards = 3;
 
@@ -152,6 +155,9 @@ void BoxReveal::InitCardList() {
     if (!closeNode) {
         Log::Error("$$$$$$$$$$$$$未找到 CloseBoxBtn");
     } else if (const Ref<MyButton> button = closeNode->Get<MyButton>()) {
+        if (const Ref<RectTransform> rect = closeNode->Get<RectTransform>()) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, kCloseButtonY});
+        }
         closeBtn = button;
         closeBtn->AddBtnEvent({this, &BoxReveal::OnCloseAwardPanel});
         closeNode->SetActive(false);
