@@ -119,6 +119,7 @@
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
+#include "screens/main/tasks/TaskRewardLogic.h"
 #include "shop/vip/Ship.h"
 #include "shop/vip/VipNpc.h"
 #include "shop/vip/VipSpace.h"
@@ -231,6 +232,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ChristmasLogic>();
     ComponentType::Register<SantaClaus>();
     ComponentType::Register<UIGotoGem>();
+    ComponentType::Register<TaskRewardLogic>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();
     ComponentType::Register<ItemFarmDirector>();

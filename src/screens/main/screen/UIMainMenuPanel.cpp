@@ -163,6 +163,8 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("doubleEffectBg", &UIMainMenuPanel::doubleEffectBg);
     schema.OptionalField("doubleEffectText", &UIMainMenuPanel::doubleEffectText);
     DescribeBoosts(schema);
+    DescribeTasks(schema);
+    DescribeHints(schema);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);

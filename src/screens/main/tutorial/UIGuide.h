@@ -117,6 +117,11 @@ public:
     static void GuideTurnplate_ClickStart();
     static void GuideTurnplate_CloseUI();
     static void CloseGuide();
+    static void ComeAirGet();
+    static void ComeUpgradeFarm();
+    static void ComeReborn(Ref<Node> target);
+    static void ComeUpgradeDoor();
+    static bool guideComplete;
 };
 
 }  // namespace fm
