@@ -120,6 +120,7 @@
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
 #include "screens/main/tasks/TaskRewardLogic.h"
+#include "screens/main/tasks/TaskUIPanel.h"
 #include "shop/vip/Ship.h"
 #include "shop/vip/VipNpc.h"
 #include "shop/vip/VipSpace.h"
@@ -233,6 +234,7 @@ void RegisterGameComponents() {
     ComponentType::Register<SantaClaus>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<TaskRewardLogic>();
+    ComponentType::Register<TaskItem>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();
     ComponentType::Register<ItemFarmDirector>();
