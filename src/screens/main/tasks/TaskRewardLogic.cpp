@@ -43,8 +43,8 @@ void TaskRewardLogic::Describe(Schema& schema) {
 
 void TaskRewardLogic::Open(int type, double value, std::string point, ItemGetType itemtype,
                            std::function<void()> success) {
-    // An ad of an earlier opening may still answer; it must not pay this one.
-    if (waitingAd_) return;
+    // An ad of an earlier opening that never answered is given up: whatever answers first pays this opening, once.
+    waitingAd_ = false;
     _type = static_cast<AardType>(type);
     _value = value;
     _point = std::move(point);

@@ -9,6 +9,7 @@
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
+#include "traffic/gate/GateMgr.h"
 
 namespace fm {
 namespace {
@@ -204,6 +205,16 @@ TEST_F(TasksTest, TheWarningsTakeTurnsAndAPressedOnePointsUntilTheCameraMoves) {
     Do("drag 270,500 100,300\nwait 0.5");
     EXPECT_EQ(main->warningState, 0);
     EXPECT_FALSE(UIMainMenuPanel::isUpgradeFarm);
+}
+
+TEST_F(TasksTest, TheGateCheckSkipsCustomersWhoHaveGone) {
+    Do("ready\nwait 1");
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    constexpr int kGone = 987650;
+    for (int k = 0; k < 8; ++k) GateMgr::Instance().AddToChannelQueueDic(0, kGone + k);
+    main->CheckDoor();
+    EXPECT_FALSE(main->btnWarningDoor->IsActive()) << "nobody is waiting";
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 }  // namespace
