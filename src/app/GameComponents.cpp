@@ -96,6 +96,8 @@
 #include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskRewardLogic.h"
+#include "screens/main/tasks/TaskUIPanel.h"
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/boxes/UIShop.h"
@@ -237,6 +239,8 @@ void RegisterGameComponents() {
     ComponentType::Register<ChristmasLogic>();
     ComponentType::Register<SantaClaus>();
     ComponentType::Register<UIGotoGem>();
+    ComponentType::Register<TaskRewardLogic>();
+    ComponentType::Register<TaskItem>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();
     ComponentType::Register<ItemFarmDirector>();

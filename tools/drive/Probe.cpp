@@ -23,6 +23,7 @@
 #include "scene/effects/EffectCtrl.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskMgr.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/offers/ChristmasLogic.h"
 #include "shop/offers/UINewPlayerBtn.h"
@@ -103,7 +104,7 @@ GameReport Probe::ReadState() {
     state.adsRewarded = adsRewarded;
     state.adsUnrewarded = adsUnrewarded;
 
-    // TODO(tasks): task.
+    state.task = TaskMgr::Instance().currentTask;
 
     // TODO(tutorial): inGuide and guideStep.
     return state;

@@ -54,6 +54,8 @@ public:
     List<int> RemoveCustomerFromChannel(int customerGUID);
     Ptr<ChannelInfo> GetChannelInfoByCustomer(int customerGUID);
     bool CheckIsFristInChannel(int customerGUID) const;
+    /// The ids of the customers queued at each channel, by channel id.
+    const OrderedMap<int, List<int>>& channelQueueDic() const { return _channelQueueDic; }
     /// The mean length of the open channels' queues.
     float ChannelPerson() const;
 

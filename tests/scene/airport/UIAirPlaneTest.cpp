@@ -32,7 +32,8 @@ protected:
 
     /// Plays `minutes` of today, and opens the board.
     void OpenAfter(double minutes) {
-        Do("ready");
+        // The hint at the time rewards, which starts them again, was given when the farm passed its level.
+        Do("put pref Game_GuideOnlineTask 1\nready");
         IGame::gameTime = static_cast<float>(minutes * 60);
         Do("wait 0.2\ntap objAirPlane\nwait 0.5");
     }

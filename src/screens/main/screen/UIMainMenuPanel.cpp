@@ -164,6 +164,8 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("doubleEffectText", &UIMainMenuPanel::doubleEffectText);
     DescribeBoosts(schema);
     DescribeMatch(schema);
+    DescribeTasks(schema);
+    DescribeHints(schema);
 
     schema.Method("BtnBuildInfo", &UIMainMenuPanel::BtnBuildInfo);
     schema.Method("BtnCloseBuildInfo", &UIMainMenuPanel::BtnCloseBuildInfo);

@@ -365,22 +365,59 @@ public:
     void ShowDoubleEffect(std::string_view id, std::string_view msg0, std::string_view msg1);
 
     // Hints and warnings.
-    void GuideDataInit() {}            // TODO(hints)
-    void UpdateGuide() {}              // TODO(hints)
-    void UpdateIsWarning() {}          // TODO(hints)
-    void BtnWarningPark() {}           // TODO(hints)
-    void BtnWarningDoor() {}           // TODO(hints)
-    void BtnWarningUpgrade() {}        // TODO(hints)
-    void CloseGuideDoor() {}           // TODO(tutorial)
-    void CloseGuidePark() {}           // TODO(tutorial)
-    void CloseGuideUpgrade() {}        // TODO(tutorial)
-    void CloseGuideParkOnOpen() {}     // TODO(tutorial)
-    void CloseGuideUpgradeOnOpen() {}  // TODO(tutorial)
-    void SetGuideUpgrade() {}          // TODO(tutorial)
+    // Flags of the hints given, 1 once given; double income's two are above.
+    int guideUpgrade = 0;
+    int guideReborn = 0;
+    int guideDoor = 0;
+    /// Towards the next check of the warning clock.
+    float warningTimeCount = 0;
+    /// The check run last: 0 the newest farm, 1 the parking lot, 2 the gate.
+    int under = 0;
+    /// 0 idle, 1 a warning button shows, 2 it was pressed and its pointer shows.
+    int warningState = 0;
+    /// A warning shows or is pointed at; the gate's pointer shows.
+    bool isWarning = false;
+    bool isDoor = false;
+    Ref<Node> btnWarningPark, btnWarningDoor, btnWarningUpgrade;
+    /// The world map's button, which the rebirth hint points at.
+    Ref<Node> btnNewLand;
+    // The pointers of the parking lot and of the newest farm outlive a world reload, as do the counts of their timed
+    // variants.
+    static inline bool isPark = false;
+    static inline bool isUpgradeFarm = false;
+    static inline float timeContinuePark = 0, timeContinueParkCount = 0;
+    static inline float timeUpgradeFarm = 0, timeUpgradeFarmCount = 0;
+    static constexpr float kWarningSeconds = 10;
+    static constexpr float kParkWarningCount = 50;
+    static constexpr float kUpgradeWarningCount = 20;
+
+    /// The fields and methods of the hints and warnings, for `Describe`.
+    static void DescribeHints(Schema& schema);
+    void GuideDataInit();
+    /// The hint clock: once a second, outside the tutorial and any window, the first hint due is started.
+    void UpdateGuide();
+    /// The warning clock: every interval one check runs, and a warning shows for ten seconds.
+    void UpdateIsWarning();
+    void CheckUpgradeFarm();
+    void CheckPark();
+    void CheckDoor();
+    void ShowGuideDoor();
+    void BtnWarningPark();
+    void BtnWarningDoor();
+    void BtnWarningUpgrade();
+    void CloseGuideDoor();
+    void CloseGuidePark();
+    void CloseGuideUpgrade();
+    void CloseGuideParkOnOpen();
+    void CloseGuideUpgradeOnOpen();
+    void SetGuideUpgrade();
     /// The gate's page has opened, or a channel was bought or raised.
-    void CloseGuideDoorOnOpen() {}  // TODO(tutorial)
+    void CloseGuideDoorOnOpen();
     /// A gate channel has been bought.
-    void SetGuideDoor() {}  // TODO(tutorial)
+    void SetGuideDoor();
+    /// Timed variants of the parking and farm warnings, which nothing runs.
+    void UpdateGuidePark();
+    void UpdateUpgradeFarm();
 
     // Facilities, boxes and the daily buttons.
     /// The gold box's life on its button, while it lives.
@@ -457,8 +494,24 @@ public:
     void UpdateMatcing();
     void ResetMatch();
     void ResetMatchTime();
-    void ShowTaskComplete() {}       // TODO(tasks)
-    void UpdateTaskTipProgress() {}  // TODO(tasks)
+    /// At the start: the task list's tip shows when a listed task and the main task are both ready to claim.
+    void ShowTaskComplete();
+    /// Redraws the main task's tip: it slides in once the task is far enough along, and out when it is not.
+    void UpdateTaskTipProgress();
+    /// The tip's button: the reward once the main task is met, else the jump to its target.
+    void BtnTaskTip();
+    Ref<Node> GetTaskBtn() const { return taskBtnBgTrans; }
+    /// The fields and methods of the main task's tip, for `Describe`.
+    static void DescribeTasks(Schema& schema);
+    // The main task's tip: its rectangle and resting place, text, bar, the marks of a reward ready or not, and its
+    // button, which the tutorial points at.
+    Ref<Node> taskTipObj, taskAnchor;
+    Ref<MyText> taskTipDes;
+    Ref<Image> taskTipProgress;
+    Ref<Node> taskAwardImg, taskNoAwardImg;
+    Ref<Node> taskBtnBgTrans;
+    Sequence taskTipSlide;
+    bool taskTipShown = false;
     /// Starts a free manager's offer after a drawn wait of eligible play, a few a day, and ends it when its time is up.
     void UpdateTimeManager();
     /// Once the first farm has reached its level, manager training is open for good.

@@ -119,6 +119,11 @@ public:
     static void GuideTurnplate_CloseUI();
     static void CloseGuide();
     static void ComeMatch();
+    static void ComeAirGet();
+    static void ComeUpgradeFarm();
+    static void ComeReborn(Ref<Node> target);
+    static void ComeUpgradeDoor();
+    static bool guideComplete;
 };
 
 }  // namespace fm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/reactive/Subscription.h"
+#include "engine/tween/Sequence.h"
+#include "foundation/ui/VoUIPage.h"
+
+namespace fm {
+
+class AlphaGroup;
+class MyText;
+class RectTransform;
+
+/// A short note that drops in under the top bar and goes again: a listed task is done, or new tasks are in the list.
+/// Shown with `PageData(1)` for a task done and `PageData(0)` for new tasks.
+class TaskTipUIPanel : public VoUIPage {
+public:
+    static constexpr float kInSeconds = 0.4f;
+    static constexpr float kShownSeconds = 2;
+    static constexpr float kHiddenY = -150;
+    static constexpr float kShownY = -550;
+
+    TaskTipUIPanel();
+
+    void Awake(Ref<Node> go) override;
+    void Active() override;
+    void Hide() override;
+    void UIOnDestroy() override;
+
+private:
+    Ref<MyText> tipTxt;
+    Ref<Node> taskCompleteImg, newTaskImg;
+    Ref<AlphaGroup> tipContent;
+    Ref<RectTransform> tipContentRect;
+    Subscription disposable;
+    Sequence sequence;
+};
+
+}  // namespace fm
