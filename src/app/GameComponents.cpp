@@ -95,6 +95,7 @@
 #include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/BoxReveal.h"
@@ -244,6 +245,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemCropIcon>();
     ComponentType::Register<ItemFarmUp>();
     ComponentType::Register<UILoading>();
+    ComponentType::Register<UIGuide>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

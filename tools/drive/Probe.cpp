@@ -24,6 +24,7 @@
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/vip/VipCtrl.h"
 #include "state/Data.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
@@ -98,7 +99,8 @@ GameReport Probe::ReadState() {
 
     // TODO(tasks): task.
 
-    // TODO(tutorial): inGuide and guideStep.
+    state.inGuide = UIGuide::isGuide;
+    state.guideStep = UIGuide::guideId;
     return state;
 }
 
