@@ -23,11 +23,13 @@
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "foundation/ui/widgets/MyButton.h"
+#include "screens/farm/naming/ChangeNameEvent.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
+#include "state/GameManager.h"
 #include "state/IGame.h"
 
 namespace fm {
@@ -49,6 +51,8 @@ constexpr float kPersonFocusDelay = 0.2f;
 /// The pause before a speech that follows a camera move.
 constexpr float kAfterMoveDelay = 1;
 constexpr int kPriceLevelsToBuy = 10;
+/// How often the main screen looks whether the name page may open.
+constexpr float kNameCheckSeconds = 0.5f;
 // Arrow anchors.
 constexpr int kAnchorFarm = 1, kAnchorVending = 2, kAnchorPark = 3, kAnchorGate = 4;
 // The step ids stored once the opening is over, and for a player who has named the farm.
@@ -295,7 +299,15 @@ void UIGuide::Init() {
         if (guideId == 0) guideId = kAfterNaming;
     }
     if (ChangeNameMgr::Instance().isFirstChange() && !startPastOpening) {
-        if (main) main->GuideBtnState(false);
+        if (main) {
+            main->GuideBtnState(false);
+            // Without a name there is no income while away: the name page opens once the opening is over.
+            Timer::Every(main.Get(), kNameCheckSeconds, [] {
+                if (!ShouldOfferName() || IGame::ViewIsOpen() || GameManager::Instance().isLoadingScene()) return;
+                NameOffered();
+                ChangeNameEvent::showInputNamePanel.Raise();
+            });
+        }
         if (guideId == 0) ComeGame();
         return;
     }
@@ -355,7 +367,17 @@ void UIGuide::ComeName() {
 
 void UIGuide::ComeNameChanged() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId > 1) return;
+    if (guideId > 1 || !guide) {
+        // Named outside the opening tutorial: from now on it is as at the next start.
+        if (guideComplete) return;
+        guideComplete = true;
+        guideId = std::max(guideId, kAfterNaming);
+        const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+        if (!main) return;
+        if (main->bottom) main->bottom->SetActive(true);
+        main->GuideBtnState(true);
+        return;
+    }
     guide->CameraToAnchor(kAnchorGate);
     Show(*guide, {.id = 2, .text = "146", .action = [] { guideId = 3; }, .tag = "mingmin", .hiddenTween = false});
 }
@@ -539,23 +561,26 @@ void UIGuide::EndOpening() {
 void UIGuide::guideTaskTip() {
     Show(*this, {.id = 400, .text = "1837", .action = [this] {
                      const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                     Show(*this, {.id = 400,
-                                  .text = "",
-                                  .hole = main ? main->node->Descendant(kTaskTipTarget) : nullptr,
-                                  .tag = "click_task_tip1",
-                                  .pointsAt = true});
+                     const Ref<Node> tip = main ? main->node->Descendant(kTaskTipTarget) : nullptr;
+                     // Without the task tip on screen the guide says goodbye at once, rather than at some later
+                     // opening of the farm window.
+                     if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();
+                     Show(*this, {.id = 400, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
                  },
                  .tag = "click_task_tip2"});
 }
 
 void UIGuide::ComeGuideFinish() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId != 400) return;
-    Show(*guide, {.id = 401, .text = "2007", .action = [] {
-                      CloseGuide();
-                      if (const auto sites = SceneObjMgr::Current()) sites->ShowUpgradeTipImmidiately();
-                  },
-                  .tag = "guideover"});
+    if (guide && guideId == 400) guide->GuideFinish();
+}
+
+void UIGuide::GuideFinish() {
+    Show(*this, {.id = 401, .text = "2007", .action = [] {
+                     CloseGuide();
+                     if (const auto sites = SceneObjMgr::Current()) sites->ShowUpgradeTipImmidiately();
+                 },
+                 .tag = "guideover"});
 }
 
 // ---- The gate tutorial ----

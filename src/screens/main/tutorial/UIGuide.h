@@ -225,6 +225,7 @@ private:
     void ComeAutoSale();
     void ComeDoorSay();
     void guideTaskTip();
+    void GuideFinish();
     void EndOpening();
 
     void TypeText(const std::string& text);
