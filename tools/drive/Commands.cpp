@@ -365,7 +365,7 @@ constexpr Command kCommands[] = {
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
     {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
-    {"vip", Visit},          {"tutorial", Tutorial},
+    {"tutorial", Tutorial}, {"vip", Visit},
 };
 
 }  // namespace

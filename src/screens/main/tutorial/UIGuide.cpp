@@ -18,11 +18,11 @@
 #include "foundation/names/NodeName.h"
 #include "foundation/save/ISave.h"
 #include "foundation/text/ILocal.h"
+#include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
-#include "foundation/ui/widgets/MyButton.h"
 #include "screens/farm/naming/ChangeNameEvent.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
@@ -60,7 +60,9 @@ constexpr int kAfterNaming = 90;
 /// The task tip's button, which the last steps point at.
 constexpr const char* kTaskTipTarget = "taskBtnBgTrans";
 
-Ref<CameraActionMgr> Rig() { return CameraActionMgr::Current(); }
+Ref<CameraActionMgr> Rig() {
+    return CameraActionMgr::Current();
+}
 
 void StopFollow() {
     if (const auto camera = Rig()) camera->StopCameraFollow();
@@ -90,9 +92,8 @@ std::size_t CodePointPrefix(const std::string& text, int count) {
 }
 
 int CodePointCount(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 /// A step shown with the usual choices: opened with animation, hiding its speech before its action, hand and ring.
@@ -354,8 +355,8 @@ void UIGuide::ComeGame() {
 
 void UIGuide::ComeSayManager() {
     if (guideId != 0) return;
-    Show(*this, {.id = 0, .text = "787", .face = 3, .action = [this] { ComeName(); }, .tag = "juqing",
-                 .hiddenTween = false});
+    Show(*this,
+         {.id = 0, .text = "787", .face = 3, .action = [this] { ComeName(); }, .tag = "juqing", .hiddenTween = false});
 }
 
 void UIGuide::ComeName() {
@@ -452,7 +453,8 @@ void UIGuide::ComeOpenUpgrade() {
     const Ref<UIGuide> guide = Current();
     if (!guide || !isGuide || guideId > 9) return;
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    const Ref<Node> price = main && main->uiFarmUp && main->uiFarmUp->btnPrice ? main->uiFarmUp->btnPrice->node : nullptr;
+    const Ref<Node> price =
+        main && main->uiFarmUp && main->uiFarmUp->btnPrice ? main->uiFarmUp->btnPrice->node : nullptr;
     guide->upgradeCount = 0;
     Show(*guide, {.id = 10, .text = "", .hole = price, .pointsAt = true});
 }
@@ -462,13 +464,17 @@ void UIGuide::ComeOnUpgrad() {
     if (!guide || !isGuide || guideId > 10) return;
     if (++guide->upgradeCount < kPriceLevelsToBuy) return;
     KelAnalystic::EventAdjust("zu8pld", "", "", "");
-    Show(*guide, {.id = 11, .text = "793", .face = 3, .action = [raw = guide.Get()] {
-                      const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                      const Ref<Node> back = main && main->uiFarmUp && main->uiFarmUp->btnBack
-                                                 ? main->uiFarmUp->btnBack->node
-                                                 : nullptr;
-                      Show(*raw, {.id = 11, .text = "", .hole = back, .pointsAt = true});
-                  },
+    Show(*guide, {.id = 11,
+                  .text = "793",
+                  .face = 3,
+                  .action =
+                      [raw = guide.Get()] {
+                          const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+                          const Ref<Node> back = main && main->uiFarmUp && main->uiFarmUp->btnBack
+                                                     ? main->uiFarmUp->btnBack->node
+                                                     : nullptr;
+                          Show(*raw, {.id = 11, .text = "", .hole = back, .pointsAt = true});
+                      },
                   .tag = "xiaomaishengji"});
 }
 
@@ -510,7 +516,8 @@ void UIGuide::ComePark2(Ref<Node> backBtn) {
     Show(*guide, {.id = 17,
                   .text = "792",
                   .face = 3,
-                  .action = [raw = guide.Get(), backBtn] { Show(*raw, {.id = 17, .text = "", .hole = backBtn, .pointsAt = true}); },
+                  .action = [raw = guide.Get(),
+                             backBtn] { Show(*raw, {.id = 17, .text = "", .hole = backBtn, .pointsAt = true}); },
                   .tag = "parking"});
 }
 
@@ -540,11 +547,15 @@ void UIGuide::ComeAutoSale2() {
     if (!guide || !isGuide || guideId > 26) return;
     HiddenArrow();
     UIGuide* raw = guide.Get();
-    Show(*raw, {.id = 27, .text = "201", .face = 2, .action = [raw] {
-                    Show(*raw, {.id = 27, .text = "153", .face = 3, .action = [raw] {
-                                    Show(*raw, {.id = 27, .text = "154", .action = [raw] { raw->EndOpening(); }});
-                                }});
-                },
+    Show(*raw, {.id = 27,
+                .text = "201",
+                .face = 2,
+                .action =
+                    [raw] {
+                        Show(*raw, {.id = 27, .text = "153", .face = 3, .action = [raw] {
+                                        Show(*raw, {.id = 27, .text = "154", .action = [raw] { raw->EndOpening(); }});
+                                    }});
+                    },
                 .tag = "shoumaiji"});
 }
 
@@ -559,14 +570,17 @@ void UIGuide::EndOpening() {
 }
 
 void UIGuide::guideTaskTip() {
-    Show(*this, {.id = 400, .text = "1837", .action = [this] {
-                     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                     const Ref<Node> tip = main ? main->node->Descendant(kTaskTipTarget) : nullptr;
-                     // Without the task tip on screen the guide says goodbye at once, rather than at some later
-                     // opening of the farm window.
-                     if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();
-                     Show(*this, {.id = 400, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
-                 },
+    Show(*this, {.id = 400,
+                 .text = "1837",
+                 .action =
+                     [this] {
+                         const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+                         const Ref<Node> tip = main ? main->node->Descendant(kTaskTipTarget) : nullptr;
+                         // Without the task tip on screen the guide says goodbye at once, rather than at some later
+                         // opening of the farm window.
+                         if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();
+                         Show(*this, {.id = 400, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
+                     },
                  .tag = "click_task_tip2"});
 }
 
@@ -576,10 +590,13 @@ void UIGuide::ComeGuideFinish() {
 }
 
 void UIGuide::GuideFinish() {
-    Show(*this, {.id = 401, .text = "2007", .action = [] {
-                     CloseGuide();
-                     if (const auto sites = SceneObjMgr::Current()) sites->ShowUpgradeTipImmidiately();
-                 },
+    Show(*this, {.id = 401,
+                 .text = "2007",
+                 .action =
+                     [] {
+                         CloseGuide();
+                         if (const auto sites = SceneObjMgr::Current()) sites->ShowUpgradeTipImmidiately();
+                     },
                  .tag = "guideover"});
 }
 
@@ -593,10 +610,14 @@ void UIGuide::ComeUpgradeDoor() {
     Show(*raw, {.id = 119, .text = ""});
     Timer::After(raw, kAfterMoveDelay, [raw] {
         if (!isGuide || guideId != 119) return;
-        Show(*raw, {.id = 120, .text = "151", .face = 4, .action = [raw] {
-                        ShowArrow(kAnchorGate);
-                        Show(*raw, {.id = 120, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
-                    },
+        Show(*raw, {.id = 120,
+                    .text = "151",
+                    .face = 4,
+                    .action =
+                        [raw] {
+                            ShowArrow(kAnchorGate);
+                            Show(*raw, {.id = 120, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
+                        },
                     .tag = "damen"});
     });
 }

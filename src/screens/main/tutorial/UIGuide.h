@@ -78,9 +78,9 @@ public:
 
     /// Shows a step. `texId` "" shows no speech; `unMask` null shows no hole, and `btnBlack` is the middle of the
     /// screen, where the camera has put what the player must tap.
-    void ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref<Node> _unMask, std::function<void()> _action,
-                   const std::string& _desAnalystic, bool _showTween, bool _hiddenTween, float circleScale,
-                   GuideShowType showType);
+    void ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref<Node> _unMask,
+                   std::function<void()> _action, const std::string& _desAnalystic, bool _showTween, bool _hiddenTween,
+                   float circleScale, GuideShowType showType);
     /// A tap on the overlay outside the hole.
     void BtnFullScreen();
     void Analystic() const;
