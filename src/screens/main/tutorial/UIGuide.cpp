@@ -287,7 +287,6 @@ void UIGuide::CloseGuide() {
 }
 
 void UIGuide::Init() {
-    isGuide = false;
     guideId = ISave::GetInt(kGuideIdKey, 0);
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (main) {
