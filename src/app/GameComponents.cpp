@@ -98,6 +98,7 @@
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskRewardLogic.h"
 #include "screens/main/tasks/TaskUIPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/ads/BtnLoading.h"
 #include "shop/boxes/UIShop.h"
@@ -255,6 +256,7 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemCropIcon>();
     ComponentType::Register<ItemFarmUp>();
     ComponentType::Register<UILoading>();
+    ComponentType::Register<UIGuide>();
     ComponentType::Register<EffectController>();
     ComponentType::Register<EffectCtrl>();
     ComponentType::Register<EffectMgr>();

@@ -143,6 +143,11 @@ void Put(Call& call) {
     Storage::Commit();
 }
 
+void Tutorial(Call& call) {
+    call.arguments.End();
+    call.driver.LetTutorialRun();
+}
+
 void Grant(Call& call) {
     const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
     const double amount = call.Last(call.arguments.Number("an amount"));
@@ -366,7 +371,7 @@ constexpr Command kCommands[] = {
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
     {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
-    {"vip", Visit},         {"busy", Busy},
+    {"tutorial", Tutorial}, {"vip", Visit},       {"busy", Busy},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "state/IGame.h"
 
 namespace fm {
@@ -69,9 +70,15 @@ void Driver::Boot() {
     if (GetEngine().HasQuit()) throw CommandError("the game has quit");
     if (booted_) return;
     if (!options_.startOffer) IGame::tipOnce = true;
+    UIGuide::startPastOpening = !options_.tutorial;
     session_.Boot(options_.scene);
     booted_ = true;
     Probe::Attach();
+}
+
+void Driver::LetTutorialRun() {
+    if (booted_) throw CommandError("the game has started; \"tutorial\" goes before the first command that boots it");
+    options_.tutorial = true;
 }
 
 void Driver::LoadScene(const std::string& scene) {

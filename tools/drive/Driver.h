@@ -23,6 +23,9 @@ struct DriverOptions {
     /// Lets the subscription's offer open at the first start of a run, as it does for a player. Without it the offer
     /// counts as given, so that scripts meet the main screen bare.
     bool startOffer = false;
+    /// Lets the opening tutorial run on a fresh save, as for a new player. Without it every start is that of a player
+    /// who has been through it and passed the name page by, so that scripts meet the main screen bare.
+    bool tutorial = false;
 };
 
 /// The answer to a command.
@@ -57,6 +60,8 @@ public:
     void Settle();
     /// Keeps the game from booting, for a run that only shows assets.
     void SkipBoot() { booted_ = true; }
+    /// Only before the boot.
+    void LetTutorialRun();
     /// Whether the game itself was started, and not a scene or a stage.
     bool RunsGame() const { return session_.HasBooted() && options_.scene == Session::kBootScene; }
 

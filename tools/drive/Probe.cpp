@@ -24,6 +24,7 @@
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskMgr.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "shop/ads/ZqAdsInterface.h"
 #include "shop/offers/ChristmasLogic.h"
 #include "shop/offers/UINewPlayerBtn.h"
@@ -106,7 +107,8 @@ GameReport Probe::ReadState() {
 
     state.task = TaskMgr::Instance().currentTask;
 
-    // TODO(tutorial): inGuide and guideStep.
+    state.inGuide = UIGuide::isGuide;
+    state.guideStep = UIGuide::guideId;
     return state;
 }
 

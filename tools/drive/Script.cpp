@@ -104,6 +104,7 @@ std::vector<std::string> DriverCommand(const DriverOptions& options) {
     if (engine.developer) command.emplace_back("--developer");
     if (options.strictText) command.emplace_back("--strict-text");
     if (options.startOffer) command.emplace_back("--start-offer");
+    if (options.tutorial) command.emplace_back("--tutorial");
     return command;
 }
 

@@ -108,7 +108,12 @@ class OfferAtStartTest : public OffersTest, public testing::WithParamInterface<S
 
 TEST_P(OfferAtStartTest, ComesBackOnlyWhileItRunsForAPlayerPastTheTutorial) {
     const StartCase& c = GetParam();
-    UIGuide::guideId = c.guideId;
+    // A player still short of the step after the tutorial has not named the farm, and starts with the stored step.
+    if (c.guideId < 90) {
+        options.tutorial = true;
+        Reopen();
+        Do("put pref IGame_GuideId " + std::to_string(c.guideId));
+    }
     Do("put pref firstPopupNPUI " + std::string(c.presented ? "1" : "0") + "\nput pref Game_NewplayerLeftTime " +
        std::to_string(c.leftTime));
     if (c.owned) Do("put save hasNewPlayerGiftKey true");

@@ -4,6 +4,7 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/ISave.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
@@ -39,8 +40,13 @@ protected:
         IGame::worldIdCur = 1;
         IGame::subscribe = false;
         Data::saleMin = 0;
+        // Past the tutorial, which lets machines be emptied only from its vending step on.
+        UIGuide::guideId = 90;
     }
-    ~VendingTest() override { IGame::subscribe = false; }
+    ~VendingTest() override {
+        IGame::subscribe = false;
+        UIGuide::guideId = 0;
+    }
 
     /// A world with machines for the first `bought` farms.
     static void OpenWorld(int bought) {

@@ -1,23 +1,334 @@
 #include "screens/main/tutorial/UIGuide.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/reactive/Timer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/HollowMask.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "farm/customers/Customer.h"
+#include "farm/customers/CustomerMgr.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/audio/AudioName.h"
+#include "foundation/names/NodeName.h"
 #include "foundation/save/ISave.h"
+#include "foundation/text/ILocal.h"
+#include "foundation/ui/widgets/MyButton.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "scene/building/SceneObjMgr.h"
+#include "scene/camera/CameraActionMgr.h"
+#include "scene/hub/ObjMgr.h"
+#include "screens/farm/naming/ChangeNameEvent.h"
+#include "screens/farm/naming/ChangeNameMgr.h"
+#include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
+#include "state/GameManager.h"
 #include "state/IGame.h"
 
 namespace fm {
 namespace {
 
+constexpr const char* kGuideIdKey = "IGame_GuideId";
 constexpr const char* kGuideManagerKey = "Game_GuideManager";
+constexpr const char* kFacePath = "UI/IconGuide/";
+
+constexpr float kSayMoveSeconds = 0.5f;
+constexpr float kSayHideSeconds = 0.2f;
+constexpr float kTypeSeconds = 1;
+constexpr float kHoleDelay = 0.7f;
+constexpr float kFollowSpeed = 7;
+/// The first steps: the tutorial person's id, and the wait before it speaks.
+constexpr int kGuidePersonId = 1;
+constexpr float kPersonSayDelay = 1;
+constexpr float kPersonFocusDelay = 0.2f;
+/// The pause before a speech that follows a camera move.
+constexpr float kAfterMoveDelay = 1;
+constexpr int kPriceLevelsToBuy = 10;
+/// How often the main screen looks whether the name page may open.
+constexpr float kNameCheckSeconds = 0.5f;
+// Arrow anchors.
+constexpr int kAnchorFarm = 1, kAnchorVending = 2, kAnchorPark = 3, kAnchorGate = 4;
+// The step ids stored once the opening is over, and for a player who has named the farm.
+constexpr int kAfterNaming = 90;
+/// The task tip's button, which the last steps point at.
+constexpr const char* kTaskTipTarget = "taskBtnBgTrans";
+
+Ref<CameraActionMgr> Rig() {
+    return CameraActionMgr::Current();
+}
+
+void StopFollow() {
+    if (const auto camera = Rig()) camera->StopCameraFollow();
+}
+
+void ShowArrow(int anchor) {
+    if (const auto game = IGame::Current()) game->ShowArrow(anchor);
+}
+
+void HiddenArrow() {
+    if (const auto game = IGame::Current()) game->HiddenArrow();
+}
+
+Ref<Node> ArrowAnchor(int anchor) {
+    const auto hub = ObjMgr::Current();
+    return hub ? hub->GetArrowChild(anchor) : nullptr;
+}
+
+/// The length of the first `count` code points of UTF-8 text, in bytes.
+std::size_t CodePointPrefix(const std::string& text, int count) {
+    std::size_t at = 0;
+    for (int seen = 0; at < text.size(); ++at) {
+        const bool lead = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (lead && seen++ == count) break;
+    }
+    return at;
+}
+
+int CodePointCount(const std::string& text) {
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+/// A step shown with the usual choices: opened with animation, hiding its speech before its action, hand and ring.
+struct Step {
+    int id;
+    std::string text;
+    int face = 1;
+    Ref<Node> hole = nullptr;
+    std::function<void()> action = {};
+    std::string tag = "";
+    bool showTween = true;
+    bool hiddenTween = true;
+    float scale = 1;
+    GuideShowType type = GuideShowType::Default;
+    /// Only the hole can end the step, so it cannot show without what the hole is over.
+    bool pointsAt = false;
+};
+
+void Show(UIGuide& guide, Step step) {
+    if (step.pointsAt && !step.hole && !step.action) {
+        Log::Message("the tutorial's step {} has nothing to point at", step.id);
+        UIGuide::CloseGuide();
+        return;
+    }
+    guide.ShowGuide(step.id, step.text, step.face, step.hole, std::move(step.action), step.tag, step.showTween,
+                    step.hiddenTween, step.scale, step.type);
+}
 
 }  // namespace
+
+void UIGuide::Describe(Schema& schema) {
+    schema.Field("sayNode", &UIGuide::sayNode);
+    schema.Field("sayNodeCanvasGroup", &UIGuide::sayNodeCanvasGroup);
+    schema.Field("say", &UIGuide::say);
+    schema.Field("icon", &UIGuide::icon);
+    schema.Field("sayAnchor0", &UIGuide::sayAnchor0);
+    schema.Field("sayAnchor1", &UIGuide::sayAnchor1);
+    schema.Field("sayAnchor2", &UIGuide::sayAnchor2);
+    schema.Field("mask", &UIGuide::mask);
+    schema.Field("finger", &UIGuide::finger);
+    schema.Field("fingerObj", &UIGuide::fingerObj);
+    schema.Field("fxRingObj", &UIGuide::fxRingObj);
+    schema.Field("circle", &UIGuide::circle);
+    schema.Field("btnBlack", &UIGuide::btnBlack);
+    schema.OptionalField("bgClear", &UIGuide::bgClear);
+    schema.OptionalField("tempBlackTop", &UIGuide::tempBlackTop);
+    schema.Method("BtnFullScreen", &UIGuide::BtnFullScreen);
+}
+
+void UIGuide::OnCreate() {
+    laughList = {static_cast<int>(AudioName::mainLaugh1), static_cast<int>(AudioName::mainLaugh2),
+                 static_cast<int>(AudioName::mainLaugh3)};
+}
+
+Ref<UIGuide> UIGuide::Current() {
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    return main && main->uiGuide ? main->uiGuide->Get<UIGuide>() : nullptr;
+}
+
+// ---- The step display ----
+
+void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref<Node> _unMask,
+                        std::function<void()> _action, const std::string& _desAnalystic, bool _showTween,
+                        bool _hiddenTween, float circleScale, GuideShowType showType) {
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    showTween = _showTween;
+    hiddenTween = _hiddenTween;
+    const bool speaks = !_texId.empty();
+    if (showTween) {
+        if (main) main->OpenUI(node);
+        if (speaks && !laughList.empty()) {
+            AudioController::Instance().SoundPlay(static_cast<AudioName>(laughList[laugh]));
+            laugh = (laugh + 1) % laughList.Count();
+        }
+    } else {
+        node->GetOrAdd<AlphaGroup>()->alpha = 1;
+        node->SetActive(true);
+    }
+    if (bgClear) bgClear->SetActive(false);
+    if (btnBlack) btnBlack->SetActive(false);
+
+    isGuide = true;
+    guideId = _guideId;
+    canClick = false;
+    action = std::move(_action);
+    desAnalystic = _desAnalystic;
+    if (mask) mask->target = nullptr;
+
+    if (main && main->topMask) main->topMask->SetActive(speaks);
+    if (sayNode) sayNode->SetActive(speaks);
+    if (speaks && sayNode) {
+        sayMove.Kill();
+        if (showTween && sayNodeCanvasGroup && sayAnchor0 && sayAnchor1) {
+            const Ref<RectTransform> box = sayNode->Get<RectTransform>();
+            box->SetAnchoredPosition(sayAnchor0->Get<RectTransform>()->AnchoredPosition());
+            sayNodeCanvasGroup->alpha = 0;
+            sayMove = Tween::AnchoredMove(box, sayAnchor1->Get<RectTransform>()->AnchoredPosition(), kSayMoveSeconds)
+                          .SetEase(Ease::OutBack);
+            Tween::Fade(sayNodeCanvasGroup, 1, kSayMoveSeconds).SetOwner(this).OnComplete([this] { canClick = true; });
+        } else {
+            if (sayNodeCanvasGroup) sayNodeCanvasGroup->alpha = 1;
+            canClick = true;
+        }
+        TypeText(ILocal::GetById(_texId));
+    }
+
+    if (finger) finger->SetActive(false);
+    if (_unMask) {
+        const int step = guideId;
+        Timer::After(this, kHoleDelay, [this, _unMask, circleScale, step] { PlaceHole(_unMask, circleScale, step); });
+    }
+    const bool hand = showType != GuideShowType::NoFinger && showType != GuideShowType::NoFingerAndCircle;
+    const bool ring = showType != GuideShowType::NoCircle && showType != GuideShowType::NoFingerAndCircle;
+    if (fingerObj) fingerObj->SetActive(hand);
+    if (fxRingObj) fxRingObj->SetActive(ring);
+
+    if (speaks && icon) {
+        const std::string path = kFacePath + std::to_string(faceId <= 0 ? 1 : faceId);
+        const Sprite face = Sprite::Find(path);
+        if (!face) Log::Error("the guide has no face {}", path);
+        icon->SetSprite(face);
+        icon->SetNativeSize();
+    }
+    if (guideId >= 2) ISave::SetInt(kGuideIdKey, guideId);
+    Analystic();
+}
+
+void UIGuide::PlaceHole(Ref<Node> target, float circleScale, int step) {
+    // A later step has replaced this one, which will place its own hole.
+    if (!isGuide || guideId != step) return;
+    const Ref<RectTransform> rect = target ? target->Get<RectTransform>() : nullptr;
+    if (!rect) {
+        // What the step points at has gone: a step that only the hole could end would hold the player for good.
+        Log::Message("the tutorial's step {} points at something that has gone", step);
+        if (!action) CloseGuide();
+        return;
+    }
+    if (target == btnBlack) btnBlack->SetActive(true);
+    if (finger) {
+        const Ref<Node> parent = finger->Parent();
+        if (parent) finger->SetLocalPosition(Vec3(rect->RectIn(*parent).Center(), 0));
+        finger->SetActive(true);
+    }
+    if (mask) mask->target = rect;
+    if (circle) circle->SetLocalScale(Vec3(circleScale));
+    if (btnBlack) btnBlack->SetLocalScale(Vec3(circleScale));
+    canClick = true;
+}
+
+void UIGuide::TypeText(const std::string& text) {
+    sayTween.Kill();
+    if (!say) return;
+    say->SetContent("");
+    const int length = CodePointCount(text);
+    sayTween = Tween::Value(this, 0, length, kTypeSeconds, [this, text](int shown) {
+                   if (say) say->SetContent(text.substr(0, CodePointPrefix(text, shown)));
+               }).SetEase(Ease::Linear);
+}
+
+void UIGuide::BtnFullScreen() {
+    if (!canClick) return;
+    canClick = false;
+    AudioController::Instance().SoundPlay(AudioName::ButtonClick);
+    if (hiddenTween && sayNode && sayNode->IsActiveInHierarchy() && sayNodeCanvasGroup && sayAnchor0) {
+        // The typing ends with the speech, so that the box leaves with all of it.
+        if (sayTween) sayTween.Finish();
+        Tween::Fade(sayNodeCanvasGroup, 0, kSayHideSeconds);
+        sayMove.Kill();
+        sayMove = Tween::AnchoredMove(sayNode->Get<RectTransform>(),
+                                      sayAnchor0->Get<RectTransform>()->AnchoredPosition(), kSayHideSeconds)
+                      .SetOwner(this)
+                      .OnComplete([this] {
+                          if (const auto run = action) run();
+                      });
+        return;
+    }
+    if (const auto run = action) run();
+}
+
+void UIGuide::Analystic() const {
+    if (!desAnalystic.empty()) KelAnalystic::Analystic("guide_new", {{"btn_guide", desAnalystic}});
+}
+
+void UIGuide::CloseGuide() {
+    isGuide = false;
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    if (!main) return;
+    if (main->uiGuide) main->CloseUI(main->uiGuide);
+    if (main->topMask) main->topMask->SetActive(false);
+    if (main->bottomMask) main->bottomMask->SetActive(false);
+}
+
+void UIGuide::Init() {
+    guideId = ISave::GetInt(kGuideIdKey, 0);
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    if (main) {
+        if (main->topMask) main->topMask->SetActive(false);
+        if (main->bottomMask) main->bottomMask->SetActive(false);
+        if (main->bottom) main->bottom->SetActive(guideId != 0);
+    }
+    if (startPastOpening) {
+        nameOffered = true;
+        // A fresh game started past the tutorials has had the gate's too, which would come at its level.
+        if (guideId == 0 && main) main->SetGuideDoor();
+        if (guideId == 0) guideId = kAfterNaming;
+    }
+    if (ChangeNameMgr::Instance().isFirstChange() && !startPastOpening) {
+        if (main) {
+            main->GuideBtnState(false);
+            // Without a name there is no income while away: the name page opens once the opening is over.
+            Timer::Every(main.Get(), kNameCheckSeconds, [] {
+                if (!ShouldOfferName() || IGame::ViewIsOpen() || GameManager::Instance().isLoadingScene()) return;
+                NameOffered();
+                ChangeNameEvent::showInputNamePanel.Raise();
+            });
+        }
+        if (guideId == 0) ComeGame();
+        return;
+    }
+    if (main && main->bottom) main->bottom->SetActive(true);
+    guideId = kAfterNaming;
+    guideComplete = true;
+}
 
 void UIGuide::Reborn() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     const Ref<Node> overlay = main ? main->uiGuide : nullptr;
     if (overlay && (overlay->IsActiveInHierarchy() || isGuide)) main->CloseUI(overlay);
     isGuide = false;
+}
+
+bool UIGuide::ShouldOfferName() {
+    if (nameOffered || isGuide || !ChangeNameMgr::Instance().isFirstChange()) return false;
+    // The opening is over: finished in this run, or left in an earlier one.
+    return guideComplete || guideId > 0;
 }
 
 bool UIGuide::IsManagerGuide() {
@@ -30,10 +341,304 @@ void UIGuide::ComeGuideManager() {
     // TODO(tutorial): the manager tutorial's first step, for a player who owns no manager yet.
 }
 
+void UIGuide::CameraToAnchor(int anchor) const {
+    if (const auto camera = Rig()) camera->FocusCameraOnTarget(ArrowAnchor(anchor), 0);
+}
+
+// ---- The opening tutorial ----
+
+void UIGuide::ComeGame() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide) return;
+    if (guide->tempBlackTop) guide->tempBlackTop->SetActive(false);
+    guide->ComeSayManager();
+}
+
+void UIGuide::ComeSayManager() {
+    if (guideId != 0) return;
+    Show(*this,
+         {.id = 0, .text = "787", .face = 3, .action = [this] { ComeName(); }, .tag = "juqing", .hiddenTween = false});
+}
+
+void UIGuide::ComeName() {
+    CameraToAnchor(kAnchorGate);
+    guideId = 3;
+    ISave::SetInt(kGuideIdKey, guideId);
+    if (const auto hub = ObjMgr::Current()) hub->GuidePersonSayNo();
+}
+
+void UIGuide::ComeNameChanged() {
+    const Ref<UIGuide> guide = Current();
+    if (guideId > 1 || !guide) {
+        // Named outside the opening tutorial: from now on it is as at the next start.
+        if (guideComplete) return;
+        guideComplete = true;
+        guideId = std::max(guideId, kAfterNaming);
+        const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+        if (!main) return;
+        if (main->bottom) main->bottom->SetActive(true);
+        main->GuideBtnState(true);
+        return;
+    }
+    guide->CameraToAnchor(kAnchorGate);
+    Show(*guide, {.id = 2, .text = "146", .action = [] { guideId = 3; }, .tag = "mingmin", .hiddenTween = false});
+}
+
+void UIGuide::ComeCar() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || guideId > 3) return;
+    const Ref<Node> cars = Node::Find(NodeName::carNode);
+    const Ref<Node> car = cars && cars->ChildCount() > 0 ? cars->Child(cars->ChildCount() - 1) : nullptr;
+    if (const auto camera = Rig(); camera && car) camera->CameraFollowTarget(car, kFollowSpeed);
+    Show(*guide, {.id = 4, .text = "789", .face = 2, .showTween = false});
+}
+
+void UIGuide::ComePerson() {
+    // Only while the tutorial runs: after a quit here the camera would follow a customer for good.
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 4) return;
+    const Ref<Customer> person = CustomerMgr::Instance().GetCustomerByGUID(kGuidePersonId);
+    if (person) {
+        person->isGuidePerson = true;
+        person->UpdateSpeed();
+        const Ref<Customer> speaker = person;
+        Timer::After(guide.Get(), kPersonSayDelay, [speaker] {
+            if (speaker) speaker->ShowBubble(bubbleType::sayText, "1641");
+        });
+    }
+    guideId = 5;
+    ISave::SetInt(kGuideIdKey, guideId);
+    const Ref<Node> followed = person ? person->node : Node::Find("CustomerNode/customer");
+    Timer::After(guide.Get(), kPersonFocusDelay, [followed] {
+        if (!followed || !isGuide) return;
+        if (const auto camera = Rig()) camera->CameraFollowTarget(followed, kFollowSpeed);
+    });
+}
+
+void UIGuide::ComeDoor() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 5) return;
+    Show(*guide, {.id = 6, .text = "148", .tag = "jinmen"});
+}
+
+void UIGuide::ComeSaledFirst() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 6) return;
+    StopFollow();
+    Show(*guide, {.id = 7,
+                  .text = "803",
+                  .action = [raw = guide.Get()] { raw->ComeTipUpgrade(); },
+                  .tag = "goumai",
+                  .hiddenTween = false});
+}
+
+void UIGuide::ComeTipUpgrade() {
+    if (!isGuide || guideId > 7) return;
+    StopFollow();
+    Show(*this, {.id = 8, .text = "791", .action = [this] { ComeWaitClickFarm(); }, .showTween = false});
+}
+
+void UIGuide::ComeWaitClickFarm() {
+    ShowArrow(kAnchorFarm);
+    const auto hub = ObjMgr::Current();
+    const Ref<Node> farm = hub && hub->buildPos && hub->buildPos->ChildCount() > 0 ? hub->buildPos->Child(0) : nullptr;
+    if (const auto camera = Rig(); camera && farm) camera->FocusCameraOnTarget(farm, 0);
+    Show(*this, {.id = 9, .text = "", .hole = btnBlack, .scale = 2});
+}
+
+void UIGuide::ComeClickUpgrade() {
+    if (isGuide && guideId < 10) HiddenArrow();
+}
+
+void UIGuide::ComeOpenUpgrade() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 9) return;
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    const Ref<Node> price =
+        main && main->uiFarmUp && main->uiFarmUp->btnPrice ? main->uiFarmUp->btnPrice->node : nullptr;
+    guide->upgradeCount = 0;
+    Show(*guide, {.id = 10, .text = "", .hole = price, .pointsAt = true});
+}
+
+void UIGuide::ComeOnUpgrad() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 10) return;
+    if (++guide->upgradeCount < kPriceLevelsToBuy) return;
+    KelAnalystic::EventAdjust("zu8pld", "", "", "");
+    Show(*guide, {.id = 11,
+                  .text = "793",
+                  .face = 3,
+                  .action =
+                      [raw = guide.Get()] {
+                          const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+                          const Ref<Node> back = main && main->uiFarmUp && main->uiFarmUp->btnBack
+                                                     ? main->uiFarmUp->btnBack->node
+                                                     : nullptr;
+                          Show(*raw, {.id = 11, .text = "", .hole = back, .pointsAt = true});
+                      },
+                  .tag = "xiaomaishengji"});
+}
+
+void UIGuide::ComeCloseUpgrade() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId >= 14) return;
+    guideId = 14;
+    guide->ComeParkSay();
+}
+
+void UIGuide::ComeParkSay() {
+    if (!isGuide || guideId > 14) return;
+    if (finger) finger->SetActive(false);
+    if (sayNode) sayNode->SetActive(false);
+    node->SetActive(true);
+    canClick = false;
+    CameraToAnchor(kAnchorPark);
+    const int waiting = guideId;
+    Timer::After(this, kAfterMoveDelay, [this, waiting] {
+        if (!isGuide || guideId != waiting) return;
+        Show(*this, {.id = 15, .text = "800", .face = 4, .action = [this] {
+                         ShowArrow(kAnchorPark);
+                         Show(*this, {.id = 15, .text = "", .hole = btnBlack, .scale = 1.5f});
+                     }});
+    });
+}
+
+void UIGuide::ComePark0(Ref<Node> lvUpBtn) {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 15) return;
+    HiddenArrow();
+    Show(*guide, {.id = 16, .text = "", .hole = lvUpBtn, .pointsAt = true});
+}
+
+void UIGuide::ComePark2(Ref<Node> backBtn) {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 16) return;
+    KelAnalystic::EventAdjust("t9wbne", "", "", "");
+    Show(*guide, {.id = 17,
+                  .text = "792",
+                  .face = 3,
+                  .action = [raw = guide.Get(),
+                             backBtn] { Show(*raw, {.id = 17, .text = "", .hole = backBtn, .pointsAt = true}); },
+                  .tag = "parking"});
+}
+
+void UIGuide::ComeMainBtnAd() {
+    const Ref<UIGuide> guide = Current();
+    if (guide) guide->ComeAutoSale();
+}
+
+void UIGuide::ComeAutoSale() {
+    if (!isGuide || guideId > 25) return;
+    CameraToAnchor(kAnchorVending);
+    if (finger) finger->SetActive(false);
+    if (sayNode) sayNode->SetActive(false);
+    canClick = false;
+    const int waiting = guideId;
+    Timer::After(this, kAfterMoveDelay, [this, waiting] {
+        if (!isGuide || guideId != waiting) return;
+        Show(*this, {.id = 26, .text = "200", .action = [this] {
+                         ShowArrow(kAnchorVending);
+                         Show(*this, {.id = 26, .text = "", .hole = btnBlack});
+                     }});
+    });
+}
+
+void UIGuide::ComeAutoSale2() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId > 26) return;
+    HiddenArrow();
+    UIGuide* raw = guide.Get();
+    Show(*raw, {.id = 27,
+                .text = "201",
+                .face = 2,
+                .action =
+                    [raw] {
+                        Show(*raw, {.id = 27, .text = "153", .face = 3, .action = [raw] {
+                                        Show(*raw, {.id = 27, .text = "154", .action = [raw] { raw->EndOpening(); }});
+                                    }});
+                    },
+                .tag = "shoumaiji"});
+}
+
+void UIGuide::EndOpening() {
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    if (main && main->bottom) main->bottom->SetActive(true);
+    if (main) main->GuideBtnState(true);
+    guideComplete = true;
+    guideTaskTip();
+    KelAnalystic::EventAdjust("AJZQGuideFinish", "", "", "");
+    KelAnalystic::EventAdjust("k6vsdr", "", "", "");
+}
+
+void UIGuide::guideTaskTip() {
+    Show(*this, {.id = 400,
+                 .text = "1837",
+                 .action =
+                     [this] {
+                         const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+                         const Ref<Node> tip = main ? main->node->Descendant(kTaskTipTarget) : nullptr;
+                         // Without the task tip on screen the guide says goodbye at once, rather than at some later
+                         // opening of the farm window.
+                         if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();
+                         Show(*this, {.id = 400, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
+                     },
+                 .tag = "click_task_tip2"});
+}
+
+void UIGuide::ComeGuideFinish() {
+    const Ref<UIGuide> guide = Current();
+    if (guide && guideId == 400) guide->GuideFinish();
+}
+
+void UIGuide::GuideFinish() {
+    Show(*this, {.id = 401,
+                 .text = "2007",
+                 .action =
+                     [] {
+                         CloseGuide();
+                         if (const auto sites = SceneObjMgr::Current()) sites->ShowUpgradeTipImmidiately();
+                     },
+                 .tag = "guideover"});
+}
+
+// ---- The gate tutorial ----
+
+void UIGuide::ComeUpgradeDoor() {
+    const Ref<UIGuide> guide = Current();
+    if (!guide) return;
+    UIGuide* raw = guide.Get();
+    raw->CameraToAnchor(kAnchorGate);
+    Show(*raw, {.id = 119, .text = ""});
+    Timer::After(raw, kAfterMoveDelay, [raw] {
+        if (!isGuide || guideId != 119) return;
+        Show(*raw, {.id = 120,
+                    .text = "151",
+                    .face = 4,
+                    .action =
+                        [raw] {
+                            ShowArrow(kAnchorGate);
+                            Show(*raw, {.id = 120, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
+                        },
+                    .tag = "damen"});
+    });
+}
+
+void UIGuide::ComeUpgradeDoorUI(Ref<Node> target) {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId != 120) return;
+    HiddenArrow();
+    Show(*guide, {.id = 121, .text = "", .hole = target, .pointsAt = true});
+}
+
+void UIGuide::ComeCloseDoorBtn(Ref<Node> /*target*/) {
+    const Ref<UIGuide> guide = Current();
+    if (!guide || !isGuide || guideId != 121) return;
+    Show(*guide, {.id = 122, .text = "150", .face = 3, .action = [] { CloseGuide(); }, .tag = "升级大门完成"});
+}
+
 void UIGuide::GuideZhuangshi5() {}            // TODO(tutorial)
 void UIGuide::GuideZhuangshi6() {}            // TODO(tutorial)
 void UIGuide::GuideTurnplate_ClickStart() {}  // TODO(tutorial)
 void UIGuide::GuideTurnplate_CloseUI() {}     // TODO(tutorial)
-void UIGuide::CloseGuide() {}                 // TODO(tutorial)
 
 }  // namespace fm

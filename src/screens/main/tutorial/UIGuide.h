@@ -1,62 +1,174 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/core/List.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Subscription.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace fm {
 
+class AlphaGroup;
+class HollowMask;
+class Image;
+class MyText;
 class Node;
 
-class UIGuide {
+/// Which of the pointing hand and the ring a step shows.
+enum class GuideShowType { Default = 0, NoFinger = 1, NoCircle = 2, NoFingerAndCircle = 3 };
+
+/// The tutorial: the main screen's overlay (`uiGuide`) that shows one step at a time, and the tutorial's state, which
+/// lasts the whole run. A step is a speech from the guide, a dimming mask with one hole over what the player must
+/// touch, a hand and a ring over that hole, and a tap anywhere else that moves the chain on. Gameplay calls the hooks
+/// below when something happens; each checks the step on screen and shows the next. The gates tell other code what
+/// the player may do while a step shows. Only `guideId` is stored, under "IGame_GuideId".
+class UIGuide : public Component {
 public:
-    /// Whether a tap on the gate may open its page now.
-    static bool GateCanOpen() { return true; }  // TODO(tutorial)
-    /// Points at a gate channel's buy button.
-    static void ComeUpgradeDoorUI(Ref<Node> /*target*/) {}  // TODO(tutorial)
-    /// A gate channel has been bought; `target` is where the page closes.
-    static void ComeCloseDoorBtn(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static void Describe(Schema& schema);
+
+    /// The overlay of the main screen, or null while there is none.
+    static Ref<UIGuide> Current();
+
+    // The state of the run.
+
+    /// A step is on screen.
+    static inline bool isGuide = false;
+    /// The step last shown or set.
+    static inline int guideId = 0;
+    /// The opening tutorial is over; the main screen's warnings wait for it.
+    static inline bool guideComplete = false;
+    /// The analytics tag of the step on screen.
+    static inline std::string desAnalystic;
+    /// The tutorial after a move to another world runs.
+    static inline bool isZhuansheng = false;
+    /// The name page has been opened once this run for a farm without a name, after the opening tutorial.
+    static inline bool nameOffered = false;
+    /// Starts every world of the run as for a player who has been through the opening tutorial and passed the name
+    /// page by, and a fresh game as one past the gate's tutorial too. For scripted runs that are not about the
+    /// tutorial.
+    static inline bool startPastOpening = false;
+
+    // The overlay's parts (its template).
+    Ref<Node> sayNode;
+    Ref<AlphaGroup> sayNodeCanvasGroup;
+    Ref<MyText> say;
+    Ref<Image> icon;
+    Ref<Node> sayAnchor0;
+    Ref<Node> sayAnchor1;
+    Ref<Node> sayAnchor2;
+    Ref<HollowMask> mask;
+    Ref<Node> finger;
+    Ref<Node> fingerObj;
+    Ref<Node> fxRingObj;
+    Ref<Node> circle;
+    Ref<Node> btnBlack;
+    Ref<Node> bgClear;
+    Ref<Node> tempBlackTop;
+
+    // The step on screen.
+    bool canClick = false;
+    std::function<void()> action;
+    bool showTween = false;
+    bool hiddenTween = false;
+    int laugh = 0;
+    /// Price levels bought during the farm window's step.
+    int upgradeCount = 0;
+
+    /// Shows a step. `texId` "" shows no speech; `unMask` null shows no hole, and `btnBlack` is the middle of the
+    /// screen, where the camera has put what the player must tap.
+    void ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref<Node> _unMask,
+                   std::function<void()> _action, const std::string& _desAnalystic, bool _showTween, bool _hiddenTween,
+                   float circleScale, GuideShowType showType);
+    /// A tap on the overlay outside the hole.
+    void BtnFullScreen();
+    void Analystic() const;
+
+    /// Ends the step on screen; `guideId` stays.
+    static void CloseGuide();
+    /// Reads the stored step and starts the opening tutorial for a new player. At each world start.
+    static void Init();
+    /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.
+    static void Reborn();
+    /// Whether the free first name page should open now: after the opening tutorial, for a farm without a name, once
+    /// a run. The main screen asks when nothing else shows.
+    static bool ShouldOfferName();
+    /// The name page has been opened for that reason.
+    static void NameOffered() { nameOffered = true; }
+
+    // Gates.
+    static bool CanComeCar() { return guideId > 2; }
+    static bool CanComePerson() { return guideId > 2; }
+    /// Outside the tutorial a price level may always be bought.
+    static bool CanUpgrade() { return !isGuide || guideId <= 10; }
+    /// The farm window's press hint shows.
+    static bool CanOpenUpgrade() { return isGuide && guideId <= 10; }
+    static bool PatkCanOpen() { return !isGuide || guideId == 15; }
+    static bool CanUpgradePark() { return !isGuide || guideId == 16; }
+    static bool GateCanOpen() { return !isGuide || guideId == 120; }
+    /// Whether a vending machine may be emptied yet.
+    static bool CanGetSale() { return guideId > 25; }
+    static bool IsAdGuide() { return isGuide && guideId == 19; }
+    /// Whether the tutorial lets the office be opened.
+    static bool UpgradeFarmCanClick() { return !isGuide || guideId == 152; }
+    // The steps that let a tap through an open page: on a for-sale sign, and on the treasure box.
+    static bool IsChicken() { return isGuide && guideId == 152; }
+    static bool IsZhuangshi() { return isGuide && guideId == 183; }
+    static bool IsZhuangshiBaoxiang() { return isGuide && guideId == 185; }
+    /// Whether the tutorial of a move to another world runs; no helicopter visit starts then.
+    static bool IsZhuansheng() { return isGuide && isZhuansheng; }
     /// The manager tutorial has been reached.
     static bool IsManagerGuide();
-    static inline bool isGuide = false;  // TODO(tutorial)
-    /// Whether the tutorial of a move to another world runs; no helicopter visit starts then.
-    static bool IsZhuansheng() { return false; }  // TODO(tutorial)
+
+    // The opening tutorial's hooks.
+    static void ComeGame();
+    /// The first name has been given.
+    static void ComeNameChanged();
+    /// A car has come: the first is followed with the camera.
+    static void ComeCar();
+    /// A vehicle's customers have appeared.
+    static void ComePerson();
+    /// A customer has begun its check-in.
+    static void ComeDoor();
+    /// A sale has been made.
+    static void ComeSaledFirst();
+    /// A farm was tapped: the arrow that points at it goes.
+    static void ComeClickUpgrade();
+    static void ComeOpenUpgrade();
+    /// A price level is about to be bought in the farm window.
+    static void ComeOnUpgrad();
+    static void ComeCloseUpgrade();
+    /// The car park's page has opened; `lvUpBtn` is its level button.
+    static void ComePark0(Ref<Node> lvUpBtn);
+    /// The car park's level is about to be bought; `backBtn` closes its page.
+    static void ComePark2(Ref<Node> backBtn);
+    /// The car park's page has closed.
+    static void ComeMainBtnAd();
+    /// A vending machine is being emptied.
+    static void ComeAutoSale2();
+    /// Every opening of the farm window: the tutorial's last step.
+    static void ComeGuideFinish();
+    // The gate tutorial's hooks.
+    static void ComeUpgradeDoor();
+    /// Points at a gate channel's buy button.
+    static void ComeUpgradeDoorUI(Ref<Node> target);
+    /// A gate channel is being bought.
+    static void ComeCloseDoorBtn(Ref<Node> target);
+    // The farm-management window's campaign page; nothing to show there.
+    static void ComeUIAdBtn0(Ref<Node> /*target*/) {}
+    static void ComeUIAdBtn1(Ref<Node> /*target*/) {}
+    static void ComeUIAdBtn2(Ref<Node> /*target*/) {}
+    static void ComeMainBtnAd1() {}
+
+    // The side tutorials.
     /// The airplane order board has opened; the hint may point at its first order's button.
     static void ComeAirGet2(Ref<Node> /*target*/) {}  // TODO(tutorial)
     /// An order of the board has been collected.
     static void ComeAirGet3() {}  // TODO(tutorial)
-    // Until the tutorial is built, its gates answer as they do after its end.
-    static bool CanComeCar() { return true; }     // TODO(tutorial)
-    static bool CanComePerson() { return true; }  // TODO(tutorial)
-    static bool PatkCanOpen() { return true; }    // TODO(tutorial)
-    /// Follows the first car with the camera, at the tutorial's step for it.
-    static void ComeCar() {}  // TODO(tutorial)
-    /// A vehicle's customers have appeared.
-    static void ComePerson() {}  // TODO(tutorial)
-    /// A customer has begun its check-in.
-    static void ComeDoor() {}  // TODO(tutorial)
-    /// A sale has been made.
-    static void ComeSaledFirst() {}  // TODO(tutorial)
-    /// A farm was tapped: the arrow that points at it goes.
-    static void ComeClickUpgrade() {}  // TODO(tutorial)
     /// The summary of a box from the shop has closed.
     static void GuideShopBox4() {}  // TODO(tutorial)
-    /// Whether the tutorial lets the office be opened.
-    static bool UpgradeFarmCanClick() { return true; }  // TODO(tutorial)
-    /// Whether a vending machine may be emptied yet.
-    static bool CanGetSale() { return true; }  // TODO(tutorial)
-    static void ComeAutoSale2() {}             // TODO(tutorial)
-    /// Whether the car park's level may be bought now.
-    static bool CanUpgradePark() { return true; }  // TODO(tutorial)
-    /// The car park's page has opened; the hint may point at its level button.
-    static void ComePark0(Ref<Node> /*lvUpBtn*/) {}  // TODO(tutorial)
-    static void ComePark2(Ref<Node> /*backBtn*/) {}  // TODO(tutorial)
-    static void ComeMainBtnAd() {}                   // TODO(tutorial)
-    // The farm window's steps. Outside the tutorial a price level may always be bought.
-    static bool CanUpgrade() { return true; }       // TODO(tutorial)
-    static bool CanOpenUpgrade() { return false; }  // TODO(tutorial)
-    static void ComeOnUpgrad() {}                   // TODO(tutorial)
-    static void ComeOpenUpgrade() {}                // TODO(tutorial)
-    static void ComeCloseUpgrade() {}               // TODO(tutorial)
-    static void ComeGuideFinish() {}                // TODO(tutorial)
     /// The farm window has closed: once managers are open, the manager tutorial is reached.
     static void ComeGuideManager();
     static void GuideManager3() {}         // TODO(tutorial)
@@ -71,59 +183,65 @@ public:
     static void GuideShopBox3() {}         // TODO(tutorial)
     /// The rebirth button was pressed.
     static void ComeReborn2() {}  // TODO(tutorial)
-    /// The next world has been bought: whatever step is on screen ends, as the world it points into is going.
-    static void Reborn();
-    /// The tutorial's overlay starts, or carries on where it was left.
-    static void Init() {}  // TODO(tutorial)
     /// The tutorial that follows a move to another world.
     static void GuideZhuansheng() {}  // TODO(tutorial)
     /// The world information opened by that tutorial has closed, and the map with it.
     static void GuideGuideZhuansheng3() {}  // TODO(tutorial)
-    // The side tutorials that lead to a tab of the farm-management window.
-    static bool IsChicken() { return false; }    // TODO(tutorial)
-    static bool IsAdGuide() { return false; }    // TODO(tutorial)
-    static bool IsZhuangshi() { return false; }  // TODO(tutorial)
     /// A farm's purchase has been paid for.
     static void ComeUpgradeFarm3() {}  // TODO(tutorial)
     /// A construction site has opened its farm.
     static void ComeUpgradeFarm4() {}  // TODO(tutorial)
     static void GuideFanqie() {}       // TODO(tutorial)
-    /// The steps that let a tap through an open page: on a for-sale sign, and on the treasure box.
-    static bool IsZhuangshiBaoxiang() { return false; }  // TODO(tutorial)
-    /// The first name has been given: the tutorial moves on to the gate.
-    static void ComeNameChanged() {}  // TODO(tutorial)
-    static inline int guideId = 0;    // TODO(tutorial)
     /// The build list has opened on its farms; points at the next farm's buy button at its step.
     static void ComeUpgradeFarm2(Ref<Node> /*buyBtn*/) {}  // TODO(tutorial)
     /// The decoration page has opened; at its step points at the first card's build button.
     static void GuideZhuangshi2() {}  // TODO(tutorial)
     /// A decoration has been built: the decoration step ends.
-    static void GuideZhuangshiClose() {}               // TODO(tutorial)
-    static void GuideZhuangshi3() {}                   // TODO(tutorial)
-    static void GuideZhuangshi4() {}                   // TODO(tutorial)
-    static void ComeUIAdBtn0(Ref<Node> /*target*/) {}  // TODO(tutorial)
-    static void ComeUIAdBtn1(Ref<Node> /*target*/) {}  // TODO(tutorial)
-    static void ComeUIAdBtn2(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    static void GuideZhuangshiClose() {}  // TODO(tutorial)
+    static void GuideZhuangshi3() {}      // TODO(tutorial)
+    static void GuideZhuangshi4() {}      // TODO(tutorial)
     // The hints of double income: at the main screen's button, and at its page's watch button.
     static void ComeGuideDouble(Ref<Node> /*target*/) {}      // TODO(tutorial)
     static void ComeGuideDoubleOver(Ref<Node> /*target*/) {}  // TODO(tutorial)
     static void ComeGuideDouble2(Ref<Node> /*target*/) {}     // TODO(tutorial)
     static void ComeCloseGuideDouble() {}                     // TODO(tutorial)
     /// The new player's pack is offered: the tutorial's pointer to its button.
-    static void GuideNewPlayerActivity1();
+    static void GuideNewPlayerActivity1() {}  // TODO(tutorial)
     /// The pack was opened from the pointer.
-    static void GuideNewPlayerActivity3();
+    static void GuideNewPlayerActivity3() {}  // TODO(tutorial)
     static void GuideZhuangshi5();
     static void GuideZhuangshi6();
     static void GuideTurnplate_ClickStart();
     static void GuideTurnplate_CloseUI();
-    static void CloseGuide();
-    static void ComeMatch();
-    static void ComeAirGet();
-    static void ComeUpgradeFarm();
-    static void ComeReborn(Ref<Node> target);
-    static void ComeUpgradeDoor();
-    static bool guideComplete;
+    static void ComeMatch() {}                       // TODO(tutorial)
+    static void ComeAirGet() {}                      // TODO(tutorial)
+    static void ComeUpgradeFarm() {}                 // TODO(tutorial)
+    static void ComeReborn(Ref<Node> /*target*/) {}  // TODO(tutorial)
+
+protected:
+    void OnCreate() override;
+
+private:
+    // The chain's own steps.
+    void ComeSayManager();
+    void ComeName();
+    void ComeTipUpgrade();
+    void ComeWaitClickFarm();
+    void ComeParkSay();
+    void ComeAutoSale();
+    void ComeDoorSay();
+    void guideTaskTip();
+    void GuideFinish();
+    void EndOpening();
+
+    void TypeText(const std::string& text);
+    void PlaceHole(Ref<Node> target, float circleScale, int step);
+    /// A step without speech and without a hole that hides the pointer and moves the camera to an arrow anchor.
+    void CameraToAnchor(int anchor) const;
+
+    List<int> laughList;
+    Tween sayTween;
+    Tween sayMove;
 };
 
 }  // namespace fm
