@@ -172,10 +172,8 @@ void Probe::ShowEveryOffer() {
     for (const char* name : {"btnNoAds", "giftBagBtn"}) {
         if (const Ref<Node> node = buttons->Descendant(name)) node->SetActive(false);
     }
-    if (main->redTurn) {
-        main->redTurn->SetContent("3");
-        if (const Ref<Node> badge = main->redTurn->node->Parent()) badge->SetActive(true);
-    }
+    if (main->turntableLeftTime) main->turntableLeftTime->SetContent("3");
+    if (main->turntableRedDot) main->turntableRedDot->SetActive(true);
     if (main->christmasLogic) {
         main->christmasLogic->enter = main->ChristmasBtn;
         main->christmasLogic->INIT();

@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kAllCollectedText = "365";
 constexpr float kHideDelay = 300;
 
-Ref<MyText> AirPlaneLabel(const Ref<Node>& button) {
-    return button ? button->Descendant<MyText>("label") : nullptr;
-}
-
 }  // namespace
 
 void UIMainMenuPanel::UpdateBtnAirPlane() {
@@ -41,8 +37,8 @@ void UIMainMenuPanel::HiddenBtnAirPlane() {
 }
 
 void UIMainMenuPanel::UpdateFreeAirport() {
-    const Ref<MyText> label = AirPlaneLabel(objAirPlane);
-    if (!label || !objAirPlane->IsActiveInHierarchy()) return;
+    const Ref<MyText> label = textAirPlane;
+    if (!label || !objAirPlane || !objAirPlane->IsActiveInHierarchy()) return;
     if (IGame::isOver()) {
         label->SetText(kAllCollectedText);
         return;

@@ -61,11 +61,10 @@ void UIMainMenuPanel::UpdateBoxComingPos() {
 }
 
 void UIMainMenuPanel::UpdateTurnReddot() {
-    if (!redTurn || !uiBox) return;
+    if (!turntableLeftTime || !uiBox) return;
     const int left = uiBox->InitLeftTime();
-    const Ref<Node> badge = redTurn->node->Parent();
-    if (badge) badge->SetActive(left > 0);
-    if (left > 0) redTurn->SetContent(std::to_string(left));
+    if (turntableRedDot) turntableRedDot->SetActive(left > 0);
+    if (left > 0) turntableLeftTime->SetContent(std::to_string(left));
 }
 
 }  // namespace fm

@@ -140,7 +140,7 @@ TEST_F(LuckyWheelTest, TheWheelsOwnSpinsAreEightADayAndEachCostsAnAd) {
     Do("ads watch\ntap btnWatch\nwait 7\ntap closeBtn");
     EXPECT_FALSE(Wheel().node->IsActive()) << "the page closes on the prize";
     EXPECT_EQ(Wheel().InitLeftTime(), 7);
-    EXPECT_EQ(IGame::GetUIMain()->redTurn->Content(), "7");
+    EXPECT_EQ(IGame::GetUIMain()->turntableLeftTime->Content(), "7");
     EXPECT_TRUE(Box().isBox) << "a spin of the wheel's own leaves the gold box";
 
     ISave::SetInt(UIBox::kSpinsLeftKey, 0);

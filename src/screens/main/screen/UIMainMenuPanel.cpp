@@ -123,6 +123,7 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.Field("turntableBtn", &UIMainMenuPanel::turntableBtn);
     schema.Field("m_Brindleway", &UIMainMenuPanel::m_Brindleway);
     schema.Field("objAirPlane", &UIMainMenuPanel::objAirPlane);
+    schema.OptionalField("textAirPlane", &UIMainMenuPanel::textAirPlane);
     schema.Field("tweenAir", &UIMainMenuPanel::tweenAir);
     schema.Field("tween_rebirth", &UIMainMenuPanel::tween_rebirth);
     schema.Field("tween_buildingInfo", &UIMainMenuPanel::tween_buildingInfo);
@@ -149,7 +150,8 @@ void UIMainMenuPanel::Describe(Schema& schema) {
     schema.OptionalField("timeBox", &UIMainMenuPanel::timeBox);
     schema.OptionalField("timeBoxComingNode", &UIMainMenuPanel::timeBoxComingNode);
     schema.OptionalField("timeBoxComing", &UIMainMenuPanel::timeBoxComing);
-    schema.OptionalField("redTurn", &UIMainMenuPanel::redTurn);
+    schema.OptionalField("turntableRedDot", &UIMainMenuPanel::turntableRedDot);
+    schema.OptionalField("turntableLeftTime", &UIMainMenuPanel::turntableLeftTime);
     schema.OptionalField("flyPos", &UIMainMenuPanel::flyPos);
 
     schema.OptionalField("btnDouble", &UIMainMenuPanel::btnDouble);

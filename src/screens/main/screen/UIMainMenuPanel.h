@@ -126,6 +126,8 @@ public:
     /// The cross-promotion button.
     Ref<MyButton> m_Brindleway;
     Ref<Node> objAirPlane;
+    /// The time to the airport's next time reward, on its button.
+    Ref<MyText> textAirPlane;
     Ref<Animation_Tween_Scale> tweenAir;
     Ref<Animation_Tween_Color> tween_rebirth;
     Ref<Animation_Tween_Color> tween_buildingInfo;
@@ -138,7 +140,9 @@ public:
     Ref<Node> timeBoxComingNode;
     Ref<MyText> timeBoxComing;
     /// The lucky wheel's spins left today, on its button's badge, which is the label's parent.
-    Ref<MyText> redTurn;
+    /// The lucky wheel's red point and the spins left on it.
+    Ref<Node> turntableRedDot;
+    Ref<MyText> turntableLeftTime;
     /// Where the screen's purely visual flyers land; the top bar's gem counter when unset.
     Ref<Node> flyPos;
 
