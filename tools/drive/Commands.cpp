@@ -299,6 +299,12 @@ void Visit(Call& call) {
     Probe::StartVipVisit();
 }
 
+void Season(Call& call) {
+    call.arguments.End();
+    call.driver.Settle();
+    Probe::StartSeasonalOffer();
+}
+
 void Busy(Call& call) {
     call.arguments.End();
     call.driver.Settle();
@@ -371,7 +377,7 @@ constexpr Command kCommands[] = {
     {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
     {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
     {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
-    {"tutorial", Tutorial}, {"vip", Visit},       {"busy", Busy},
+    {"tutorial", Tutorial}, {"vip", Visit},       {"busy", Busy},     {"season", Season},
 };
 
 }  // namespace

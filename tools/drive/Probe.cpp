@@ -16,11 +16,13 @@
 #include "foundation/GameEvent.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/ui/behaviours/Animation_MoveX.h"
+#include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/building/ItemBuild.h"
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
+#include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskMgr.h"
@@ -151,6 +153,26 @@ void Probe::StartVipVisit() {
         main->countVipShowTime = 0;
     }
     VipCtrl::Instance().OnCreateShip(false);
+}
+
+void Probe::StartSeasonalOffer() {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
+    if (!main || !main->christmasLogic) throw CommandError("the main screen has no seasonal pack");
+    ChristmasLogic& offer = *main->christmasLogic;
+    if (!offer.enter) offer.enter = main->ChristmasBtn;
+    // The rest of the main screen's start of a round, past the settings' switch and the count of login days.
+    if (IGame::activeChristmas) {
+        main->showSantaClaus();
+        offer.SetEnterActive(false);
+        return;
+    }
+    offer.INIT();
+    IGame::christmasActivitying = offer.isActivity();
+    if (main->mainMenuUIPanel && main->mainMenuUIPanel->giftBagBtn) {
+        main->mainMenuUIPanel->giftBagBtn->node->SetActive(false);
+    }
+    if (main->ChristmasBtn) main->ChristmasBtn->SetActive(true);
 }
 
 void Probe::ShowEveryOffer() {

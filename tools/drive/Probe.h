@@ -69,6 +69,10 @@ public:
     static void LoadWorld(int world);
     /// Starts the VIP visitor's visit, as the main screen does when its time comes.
     static void StartVipVisit();
+    /// Starts the seasonal pack's round as the main screen does on its day, although the game's settings switch the
+    /// pack off: its button takes the gift bag's place and counts down. Once the pack is owned, it brings the seasonal
+    /// figure to the farm instead.
+    static void StartSeasonalOffer();
     /// Brings on every button, countdown and red dot of the main screen at once, as their features do, also those
     /// whose rules never meet; for a look at its layout when it is at its busiest.
     static void ShowEveryOffer();

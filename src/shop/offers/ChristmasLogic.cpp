@@ -99,6 +99,10 @@ void ChristmasLogic::onActivityEnded() {
 
 void ChristmasLogic::SetEnterActive(bool active) {
     if (enter) enter->SetActive(active);
+    if (active || !IGame::christmasActivitying) return;
+    // The entry goes once the pack is owned too, mid-round: the gift bag takes its place back rather than leave a gap.
+    IGame::christmasActivitying = false;
+    if (const Ref<MainMenuUIPanel> menu = VoUIPage::GetPage<MainMenuUIPanel>()) menu->ActivegiftBag();
 }
 
 void ChristmasLogic::OPEN() {

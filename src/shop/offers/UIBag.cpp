@@ -212,6 +212,8 @@ void UIBag::Refresh() {
 void UIBag::UpdateBtnBuy() {
     SetShown(btnBuy, !IsBought());
     SetShown(owned, IsBought());
+    // The purchase's grant comes through here, and from then on the main screen's dot tells of a row to claim.
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->UpdateBagRed();
 }
 
 void UIBag::BtnBuy() {

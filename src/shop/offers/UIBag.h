@@ -71,7 +71,8 @@ public:
     /// The store's price, or the usual one while the store does not list the pack.
     static std::string LocalPrice();
 
-    /// Shows the buy button unless the pack is owned, and the mark of an owned pack if it is.
+    /// Shows the buy button unless the pack is owned, and the mark of an owned pack if it is; the main screen's red dot
+    /// follows.
     void UpdateBtnBuy();
     void BtnBuy();
     void BtnClose();

@@ -380,6 +380,19 @@ TEST_F(OffersTest, TheSeasonalPackOpensCountsDownAndIsBoughtForTripleIncome) {
     EXPECT_FALSE(Christmas().buyBtn->IsActive()) << "a bought pack is not sold again";
 }
 
+TEST_F(OffersTest, ThePackBoughtMidRoundGivesTheGiftBagItsPlaceBack) {
+    Do("ready");
+    Christmas().INIT();
+    IGame::christmasActivitying = true;
+    const Ref<MyButton> giftBag = Main().mainMenuUIPanel->giftBagBtn;
+    giftBag->node->SetActive(false);
+    // As the grant does once the pack is owned.
+    Christmas().SetEnterActive(false);
+    EXPECT_FALSE(Main().ChristmasBtn->IsActive());
+    EXPECT_FALSE(IGame::christmasActivitying);
+    EXPECT_TRUE(giftBag->node->IsActive());
+}
+
 TEST_F(OffersTest, TheSeasonalOfferEndsByItself) {
     Do("ready");
     OfferClocks::Christmas().Set(Time::Now().AddSeconds(3));
