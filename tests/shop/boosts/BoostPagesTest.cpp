@@ -12,22 +12,12 @@
 #include "shop/offers/UIFastBuild.h"
 #include "state/IGame.h"
 #include "support/GameTest.h"
+#include "support/ScreenBox.h"
 
 namespace fm {
 namespace {
 
-double Number(const Json& value) {
-    if (const auto* whole = value.As<std::int64_t>()) return static_cast<double>(*whole);
-    return *value.As<double>();
-}
-
-struct Box {
-    std::string path;
-    double x, y, w, h;
-    bool Overlaps(const Box& other) const {
-        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
-    }
-};
+using Box = ScreenBox;
 
 /// The pages of the boosts, and the main screen with every offer and countdown on it, in each language: every text
 /// fits, and nothing on the screen covers anything else.
@@ -53,7 +43,7 @@ protected:
             const std::string& path = *entry.Find("path")->As<std::string>();
             if (path.find("MainMenuPanel") == std::string::npos) continue;
             const auto& rect = *entry.Find("rect")->As<Json::Items>();
-            boxes.push_back({path, Number(rect[0]), Number(rect[1]), Number(rect[2]), Number(rect[3])});
+            boxes.push_back({path, JsonNumber(rect[0]), JsonNumber(rect[1]), JsonNumber(rect[2]), JsonNumber(rect[3])});
         }
         return boxes;
     }

@@ -4,26 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "support/GameTest.h"
+#include "support/ScreenBox.h"
 
 namespace fm {
 namespace {
 
-double Number(const Json& value) {
-    if (const auto* whole = value.As<std::int64_t>()) return static_cast<double>(*whole);
-    return *value.As<double>();
-}
-
-struct Box {
-    std::string path;
-    double x, y, w, h;
-
-    bool Overlaps(const Box& other) const {
-        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
-    }
-    bool Within(double width, double height) const { return x >= 0 && y >= 0 && x + w <= width && y + h <= height; }
-    /// Whether this is part of the other, such as a button's own label.
-    bool IsIn(const Box& other) const { return path.rfind(other.path + "/", 0) == 0; }
-};
+using Box = ScreenBox;
 
 struct Shape {
     int width, height;
@@ -50,7 +36,8 @@ protected:
                                          path.find("MainMenuPanel/race/") != std::string::npos;
                 if (!ofTheScreen) continue;
                 const auto& rect = *entry.Find("rect")->As<Json::Items>();
-                into.push_back({path, Number(rect[0]), Number(rect[1]), Number(rect[2]), Number(rect[3])});
+                into.push_back(
+                    {path, JsonNumber(rect[0]), JsonNumber(rect[1]), JsonNumber(rect[2]), JsonNumber(rect[3])});
             }
         };
         collect(*screen.Find("buttons"), buttons);
