@@ -148,6 +148,11 @@ void Tutorial(Call& call) {
     call.driver.LetTutorialRun();
 }
 
+void SideTutorials(Call& call) {
+    call.arguments.End();
+    call.driver.LetSideTutorialsRun();
+}
+
 void Grant(Call& call) {
     const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
     const double amount = call.Last(call.arguments.Number("an amount"));
@@ -370,14 +375,46 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"wait", Wait},         {"ready", Ready},     {"away", Away},     {"tap", Tap},         {"hold", Hold},
-    {"drag", Drag},         {"wheel", Wheel},     {"type", Type},     {"key", PressKey},    {"screen", ListScreen},
-    {"state", State},       {"tree", Tree},       {"get", Get},       {"put", Put},         {"grant", Grant},
-    {"ads", Ads},           {"store", SetStore},  {"events", Events}, {"expect", Expect},   {"until", Until},
-    {"shot", Shot},         {"play", Play},       {"monkey", Monkey}, {"quit", Quit},       {"kill", Kill},
-    {"size", Size},         {"restart", Restart}, {"show", Show},     {"sheet", Sheet},     {"sheets", Sheets},
-    {"camera", MoveCamera}, {"scene", Scene},     {"fly", Fly},       {"world", LoadWorld}, {"look", Look},
-    {"tutorial", Tutorial}, {"vip", Visit},       {"busy", Busy},     {"season", Season},
+    {"wait", Wait},
+    {"ready", Ready},
+    {"away", Away},
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"wheel", Wheel},
+    {"type", Type},
+    {"key", PressKey},
+    {"screen", ListScreen},
+    {"state", State},
+    {"tree", Tree},
+    {"get", Get},
+    {"put", Put},
+    {"grant", Grant},
+    {"ads", Ads},
+    {"store", SetStore},
+    {"events", Events},
+    {"expect", Expect},
+    {"until", Until},
+    {"shot", Shot},
+    {"play", Play},
+    {"monkey", Monkey},
+    {"quit", Quit},
+    {"kill", Kill},
+    {"size", Size},
+    {"restart", Restart},
+    {"show", Show},
+    {"sheet", Sheet},
+    {"sheets", Sheets},
+    {"camera", MoveCamera},
+    {"scene", Scene},
+    {"fly", Fly},
+    {"world", LoadWorld},
+    {"look", Look},
+    {"tutorial", Tutorial},
+    {"sidetutorials", SideTutorials},
+    {"vip", Visit},
+    {"busy", Busy},
+    {"season", Season},
 };
 
 }  // namespace

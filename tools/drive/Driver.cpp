@@ -71,6 +71,7 @@ void Driver::Boot() {
     if (booted_) return;
     if (!options_.startOffer) IGame::tipOnce = true;
     UIGuide::startPastOpening = !options_.tutorial;
+    UIGuide::sideTutorials = options_.tutorial || options_.sideTutorials;
     session_.Boot(options_.scene);
     booted_ = true;
     Probe::Attach();
@@ -79,6 +80,13 @@ void Driver::Boot() {
 void Driver::LetTutorialRun() {
     if (booted_) throw CommandError("the game has started; \"tutorial\" goes before the first command that boots it");
     options_.tutorial = true;
+}
+
+void Driver::LetSideTutorialsRun() {
+    if (booted_) {
+        throw CommandError("the game has started; \"sidetutorials\" goes before the first command that boots it");
+    }
+    options_.sideTutorials = true;
 }
 
 void Driver::LoadScene(const std::string& scene) {

@@ -26,6 +26,8 @@ struct DriverOptions {
     /// Lets the opening tutorial run on a fresh save, as for a new player. Without it every start is that of a player
     /// who has been through it and passed the name page by, so that scripts meet the main screen bare.
     bool tutorial = false;
+    /// Lets the side tutorials come at their levels, as they do with `tutorial`, in a game started past the opening.
+    bool sideTutorials = false;
 };
 
 /// The answer to a command.
@@ -62,6 +64,7 @@ public:
     void SkipBoot() { booted_ = true; }
     /// Only before the boot.
     void LetTutorialRun();
+    void LetSideTutorialsRun();
     /// Whether the game itself was started, and not a scene or a stage.
     bool RunsGame() const { return session_.HasBooted() && options_.scene == Session::kBootScene; }
 

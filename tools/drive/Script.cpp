@@ -105,6 +105,7 @@ std::vector<std::string> DriverCommand(const DriverOptions& options) {
     if (options.strictText) command.emplace_back("--strict-text");
     if (options.startOffer) command.emplace_back("--start-offer");
     if (options.tutorial) command.emplace_back("--tutorial");
+    if (options.sideTutorials) command.emplace_back("--side-tutorials");
     return command;
 }
 

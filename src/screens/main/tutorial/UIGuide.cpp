@@ -27,12 +27,15 @@
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tutorial/GuideStep.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 
 namespace fm {
+using namespace guide;
+
 namespace {
 
 constexpr const char* kGuideIdKey = "IGame_GuideId";
@@ -60,6 +63,25 @@ constexpr int kAfterNaming = 90;
 /// The task tip's button, which the last steps point at.
 constexpr const char* kTaskTipTarget = "taskBtnBgTrans";
 
+/// The length of the first `count` code points of UTF-8 text, in bytes.
+std::size_t CodePointPrefix(const std::string& text, int count) {
+    std::size_t at = 0;
+    for (int seen = 0; at < text.size(); ++at) {
+        const bool lead = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (lead && seen++ == count) break;
+    }
+    return at;
+}
+
+int CodePointCount(const std::string& text) {
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+namespace guide {
+
 Ref<CameraActionMgr> Rig() {
     return CameraActionMgr::Current();
 }
@@ -81,37 +103,6 @@ Ref<Node> ArrowAnchor(int anchor) {
     return hub ? hub->GetArrowChild(anchor) : nullptr;
 }
 
-/// The length of the first `count` code points of UTF-8 text, in bytes.
-std::size_t CodePointPrefix(const std::string& text, int count) {
-    std::size_t at = 0;
-    for (int seen = 0; at < text.size(); ++at) {
-        const bool lead = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-        if (lead && seen++ == count) break;
-    }
-    return at;
-}
-
-int CodePointCount(const std::string& text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-/// A step shown with the usual choices: opened with animation, hiding its speech before its action, hand and ring.
-struct Step {
-    int id;
-    std::string text;
-    int face = 1;
-    Ref<Node> hole = nullptr;
-    std::function<void()> action = {};
-    std::string tag = "";
-    bool showTween = true;
-    bool hiddenTween = true;
-    float scale = 1;
-    GuideShowType type = GuideShowType::Default;
-    /// Only the hole can end the step, so it cannot show without what the hole is over.
-    bool pointsAt = false;
-};
-
 void Show(UIGuide& guide, Step step) {
     if (step.pointsAt && !step.hole && !step.action) {
         Log::Message("the tutorial's step {} has nothing to point at", step.id);
@@ -122,7 +113,7 @@ void Show(UIGuide& guide, Step step) {
                     step.hiddenTween, step.scale, step.type);
 }
 
-}  // namespace
+}  // namespace guide
 
 void UIGuide::Describe(Schema& schema) {
     schema.Field("sayNode", &UIGuide::sayNode);
@@ -333,12 +324,6 @@ bool UIGuide::ShouldOfferName() {
 
 bool UIGuide::IsManagerGuide() {
     return ISave::GetInt(kGuideManagerKey, 0) != 0;
-}
-
-void UIGuide::ComeGuideManager() {
-    if (isGuide || !Data::IsOpenManager() || IsManagerGuide()) return;
-    ISave::SetInt(kGuideManagerKey, 1);
-    // TODO(tutorial): the manager tutorial's first step, for a player who owns no manager yet.
 }
 
 void UIGuide::CameraToAnchor(int anchor) const {
@@ -635,10 +620,5 @@ void UIGuide::ComeCloseDoorBtn(Ref<Node> /*target*/) {
     if (!guide || !isGuide || guideId != 121) return;
     Show(*guide, {.id = 122, .text = "150", .face = 3, .action = [] { CloseGuide(); }, .tag = "升级大门完成"});
 }
-
-void UIGuide::GuideZhuangshi5() {}            // TODO(tutorial)
-void UIGuide::GuideZhuangshi6() {}            // TODO(tutorial)
-void UIGuide::GuideTurnplate_ClickStart() {}  // TODO(tutorial)
-void UIGuide::GuideTurnplate_CloseUI() {}     // TODO(tutorial)
 
 }  // namespace fm

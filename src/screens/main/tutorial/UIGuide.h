@@ -50,6 +50,9 @@ public:
     /// page by, and a fresh game as one past the gate's tutorial too. For scripted runs that are not about the
     /// tutorial.
     static inline bool startPastOpening = false;
+    /// Whether the side tutorials come. Scripted runs that are not about them leave them out, as for a player who has
+    /// seen them all.
+    static inline bool sideTutorials = true;
 
     // The overlay's parts (its template).
     Ref<Node> sayNode;
@@ -162,61 +165,93 @@ public:
     static void ComeUIAdBtn2(Ref<Node> /*target*/) {}
     static void ComeMainBtnAd1() {}
 
-    // The side tutorials.
-    /// The airplane order board has opened; the hint may point at its first order's button.
-    static void ComeAirGet2(Ref<Node> /*target*/) {}  // TODO(tutorial)
+    // The side tutorials: short chains that introduce each feature the first time it comes.
+
+    // Race, airport orders, double income, rebirth, the next farm and the third farm.
+    /// A race is offered.
+    static void ComeMatch();
+    /// The airport's orders are open for the first time.
+    static void ComeAirGet();
+    /// The airplane order board has opened; `target` is its first order's button.
+    static void ComeAirGet2(Ref<Node> target);
     /// An order of the board has been collected.
-    static void ComeAirGet3() {}  // TODO(tutorial)
-    /// The summary of a box from the shop has closed.
-    static void GuideShopBox4() {}  // TODO(tutorial)
-    /// The farm window has closed: once managers are open, the manager tutorial is reached.
-    static void ComeGuideManager();
-    static void GuideManager3() {}         // TODO(tutorial)
-    static void GuideManager5() {}         // TODO(tutorial)
-    static void GuideManager5_1() {}       // TODO(tutorial)
-    static void GuideManager6() {}         // TODO(tutorial)
-    static void GuideManager7() {}         // TODO(tutorial)
-    static void GuideTurnplate_Entry() {}  // TODO(tutorial)
-    static void GuideZhuangshi() {}        // TODO(tutorial)
-    static void GuideShopBox() {}          // TODO(tutorial)
-    static void GuideShopBox2() {}         // TODO(tutorial)
-    static void GuideShopBox3() {}         // TODO(tutorial)
+    static void ComeAirGet3();
+    /// The one-time hints at the main screen's double-income button, before the first double income and after it.
+    static void ComeGuideDouble(Ref<Node> target);
+    static void ComeGuideDoubleOver(Ref<Node> target);
+    /// The double-income page has opened after the first hint; `target` is its watch button.
+    static void ComeGuideDouble2(Ref<Node> target);
+    static void ComeCloseGuideDouble();
+    /// The coins cover the next world: points at the rebirth button `target`.
+    static void ComeReborn(Ref<Node> target);
     /// The rebirth button was pressed.
-    static void ComeReborn2() {}  // TODO(tutorial)
-    /// The tutorial that follows a move to another world.
-    static void GuideZhuansheng() {}  // TODO(tutorial)
-    /// The world information opened by that tutorial has closed, and the map with it.
-    static void GuideGuideZhuansheng3() {}  // TODO(tutorial)
-    /// A farm's purchase has been paid for.
-    static void ComeUpgradeFarm3() {}  // TODO(tutorial)
-    /// A construction site has opened its farm.
-    static void ComeUpgradeFarm4() {}  // TODO(tutorial)
-    static void GuideFanqie() {}       // TODO(tutorial)
+    static void ComeReborn2();
+    /// The next farm can be bought.
+    static void ComeUpgradeFarm();
     /// The build list has opened on its farms; points at the next farm's buy button at its step.
-    static void ComeUpgradeFarm2(Ref<Node> /*buyBtn*/) {}  // TODO(tutorial)
-    /// The decoration page has opened; at its step points at the first card's build button.
-    static void GuideZhuangshi2() {}  // TODO(tutorial)
+    static void ComeUpgradeFarm2(Ref<Node> buyBtn);
+    /// A farm's purchase is about to be paid for.
+    static void ComeUpgradeFarm3();
+    /// A construction has finished: once the second farm is open.
+    static void ComeUpgradeFarm4();
+    /// A construction has finished: once the third farm is open.
+    static void GuideFanqie();
+
+    // The shop's gold box, decorations and the treasure box, the lucky wheel.
+    /// The farm window has closed.
+    static void GuideShopBox();
+    /// The shop has opened.
+    static void GuideShopBox2();
+    /// The shop's gold box was taken for free.
+    static void GuideShopBox3();
+    /// The summary of a box from the shop has closed.
+    static void GuideShopBox4();
+    /// The farm window has closed, or the main screen finds the decoration tutorial started and unfinished.
+    static void GuideZhuangshi();
+    /// The farm-management window has opened; at its step points at the first decoration card's build button.
+    static void GuideZhuangshi2();
     /// A decoration has been built: the decoration step ends.
-    static void GuideZhuangshiClose() {}  // TODO(tutorial)
-    static void GuideZhuangshi3() {}      // TODO(tutorial)
-    static void GuideZhuangshi4() {}      // TODO(tutorial)
-    // The hints of double income: at the main screen's button, and at its page's watch button.
-    static void ComeGuideDouble(Ref<Node> /*target*/) {}      // TODO(tutorial)
-    static void ComeGuideDoubleOver(Ref<Node> /*target*/) {}  // TODO(tutorial)
-    static void ComeGuideDouble2(Ref<Node> /*target*/) {}     // TODO(tutorial)
-    static void ComeCloseGuideDouble() {}                     // TODO(tutorial)
-    /// The new player's pack is offered: the tutorial's pointer to its button.
-    static void GuideNewPlayerActivity1() {}  // TODO(tutorial)
-    /// The pack was opened from the pointer.
-    static void GuideNewPlayerActivity3() {}  // TODO(tutorial)
+    static void GuideZhuangshiClose();
+    /// The decoration's build effect has ended: the tutorial's treasure box comes.
+    static void GuideZhuangshi3();
+    static void GuideZhuangshi4();
+    /// The treasure box was opened.
     static void GuideZhuangshi5();
     static void GuideZhuangshi6();
+    /// The farm window has closed: the lucky wheel's tutorial, from its level.
+    static void GuideTurnplate_Entry();
+    /// The wheel has opened.
     static void GuideTurnplate_ClickStart();
+    /// The wheel's spin for an advertisement has worked.
     static void GuideTurnplate_CloseUI();
-    static void ComeMatch() {}                       // TODO(tutorial)
-    static void ComeAirGet() {}                      // TODO(tutorial)
-    static void ComeUpgradeFarm() {}                 // TODO(tutorial)
-    static void ComeReborn(Ref<Node> /*target*/) {}  // TODO(tutorial)
+
+    // The arrival in a new world, the new player's pack, managers.
+    /// The main screen has started: the tutorial of a move to another world.
+    static void GuideZhuansheng();
+    /// The helicopter has brought the new world's manager.
+    static void GuideZhuansheng2();
+    /// The world information opened by that tutorial has closed, and the map with it.
+    static void GuideGuideZhuansheng3();
+    /// The new player's pack is offered.
+    static void GuideNewPlayerActivity1();
+    static void GuideNewPlayerActivity2();
+    /// The pack was opened from the pointer.
+    static void GuideNewPlayerActivity3();
+    /// The farm window has closed, or the main screen checks: once managers are open, the manager tutorial.
+    static void ComeGuideManager();
+    static void GuideManager1();
+    static void GuideManager2();
+    /// The free-manager popup's opening has ended.
+    static void GuideManager3();
+    static void GuideManager4();
+    /// The unlock popup of the hired manager has opened.
+    static void GuideManager5();
+    /// The farm window has opened.
+    static void GuideManager5_1();
+    /// The farm window's manager tab has opened.
+    static void GuideManager6();
+    /// The farm window has closed.
+    static void GuideManager7();
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "screens/main/tutorial/UIGuide.h"
+
+namespace fm {
+
+class CameraActionMgr;
+class Node;
+
+/// What the tutorial's chains share: how a step is written down and shown, and their reach into the scene.
+namespace guide {
+
+/// A step shown with the usual choices: opened with animation, hiding its speech before its action, hand and ring.
+struct Step {
+    int id;
+    std::string text;
+    int face = 1;
+    Ref<Node> hole = nullptr;
+    std::function<void()> action = {};
+    std::string tag = "";
+    bool showTween = true;
+    bool hiddenTween = true;
+    float scale = 1;
+    GuideShowType type = GuideShowType::Default;
+    /// Only the hole can end the step, so it cannot show without what the hole is over.
+    bool pointsAt = false;
+};
+
+/// Shows the step on the overlay; a step that only its hole could end and that has nothing to point at closes.
+void Show(UIGuide& guide, Step step);
+
+Ref<CameraActionMgr> Rig();
+void StopFollow();
+/// The scene's arrow over one of its anchors, and the anchor's node.
+void ShowArrow(int anchor);
+void HiddenArrow();
+Ref<Node> ArrowAnchor(int anchor);
+
+}  // namespace guide
+}  // namespace fm
