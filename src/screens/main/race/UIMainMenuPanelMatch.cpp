@@ -20,9 +20,13 @@
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/ValueClass.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
 namespace {
+
+/// What a race just entered has run, as stored: enough for the next start to see it under way.
+constexpr float kJustEntered = 0.001f;
 
 void Show(const Ref<Animation_MoveX>& button, bool shown) {
     if (button) button->node->SetActive(shown);
@@ -146,6 +150,11 @@ void UIMainMenuPanel::StartMatch() {
     duringCount = 0;
     isTiming = isDuring = false;
     isMatching = true;
+    // Stored at once with the coins that paid the fee: until the next periodic save a crash would otherwise bring the
+    // offer back to be paid for again, or lose the race that the fee has paid for.
+    Preferences::SetFloat(MatchKeys::kDuringCount, 0);
+    Preferences::SetFloat(MatchKeys::kMatchingCount, std::max(matchingCount, kJustEntered));
+    PlayerMgr::Instance().SaveData();
     const Ref<Animation_MoveX> running = btnMatching;
     if (btnMatch && btnMatch->node->IsActive()) {
         btnMatch->Back([running] {

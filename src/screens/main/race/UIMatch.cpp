@@ -252,7 +252,11 @@ void UIMatch::BtnEnter() {
 }
 
 void UIMatch::BtnClose() {
-    if (!claimable) return;
+    // With nothing left to collect the button still lets the player out.
+    if (!claimable) {
+        if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->CloseUI(node);
+        return;
+    }
     Reward(GetReward(chooeseCur));
     KelAnalystic::Analystic("farm_race_finish_new", {{"btn_pos", "normal"}});
 }
@@ -272,8 +276,13 @@ void UIMatch::Reward(double coin) {
     if (!claimable) return;
     claimable = false;
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    // Credited and stored at once, in the same frame as the race's settlement below: a flight that credited the
+    // coins on landing would leave them to the next periodic save, and a crash before it would lose a race already
+    // settled. The flight carries nothing and is for the eye.
     const Vec3 from = rewardCur ? rewardCur->node->Position() : node->Position();
-    EffectCtrl::Instance().ShowFlyCoinAnim(from, coin, ItemGetType::Award);
+    PlayerMgr::Instance().AddItem(Item::Coin, coin, ItemGetType::Award);
+    PlayerMgr::Instance().SaveData();
+    EffectCtrl::Instance().ShowFlyCoinAnim(from, 0, ItemGetType::Award);
     if (main) main->CloseUI(node);
     Preferences::SetInt(MatchKeys::kStarRank, Preferences::GetInt(MatchKeys::kStarRank, 0) + 1);
     Preferences::SetString(MatchKeys::kLastRank, ToText(rankGet));

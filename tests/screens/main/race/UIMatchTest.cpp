@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "engine/storage/Preferences.h"
 #include "screens/main/race/MatchKeys.h"
@@ -7,6 +8,8 @@
 #include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/IGame.h"
+#include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
 
 namespace fm {
@@ -89,6 +92,36 @@ TEST_F(UIMatchTest, ARaceRunIsPaidOnceHoweverItIsClaimed) {
     OpenResult();
     page->BtnClose();
     EXPECT_EQ(Preferences::GetInt(MatchKeys::kStarRank), 1);
+}
+
+// What the fee pays for and what the race pays are stored in the frame in which the coins change, so that a crash
+// neither takes one without the other nor leaves an old offer or an unpaid race to come back.
+TEST_F(UIMatchTest, EnteringAndCollectingAreStoredWithTheCoins) {
+    Start();
+    Do("grant coins 100000");
+    const auto stored = [] { return std::stod(Preferences::GetString(PlayerMgr::kCoinKey, "0")); };
+    const auto coins = [] { return PlayerMgr::Instance().GetItemNum(Item::Coin); };
+    UIMainMenuPanel::matchCount = main->matchShowTime;
+    RunSeconds(1);
+    ASSERT_TRUE(main->isDuring);
+    Preferences::SetFloat(MatchKeys::kDuringCount, 30);
+    main->BtnMatch();
+    RunSeconds(0.5);
+    page->BtnEnter();
+    ASSERT_TRUE(UIMainMenuPanel::isMatching);
+    EXPECT_EQ(Preferences::GetFloat(MatchKeys::kDuringCount), 0);
+    EXPECT_GT(Preferences::GetFloat(MatchKeys::kMatchingCount), 0);
+    EXPECT_NEAR(stored(), coins(), 0.01);
+
+    UIMainMenuPanel::matchingCount = UIMainMenuPanel::matchingTime;
+    RunSeconds(1);
+    ASSERT_EQ(Preferences::GetInt(MatchKeys::kMatchOver), 1);
+    OpenResult();
+    const double before = coins();
+    page->BtnClose();
+    EXPECT_DOUBLE_EQ(coins(), before + page->GetReward(0));
+    EXPECT_NEAR(stored(), coins(), 0.01);
+    EXPECT_EQ(Preferences::GetInt(MatchKeys::kMatchOver), 0);
 }
 
 TEST_F(UIMatchTest, RankOneUnlocksTheNextLevelOnlyAtTheHighestOpen) {
