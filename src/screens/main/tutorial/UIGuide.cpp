@@ -60,8 +60,6 @@ constexpr float kNameCheckSeconds = 0.5f;
 constexpr int kAnchorFarm = 1, kAnchorVending = 2, kAnchorPark = 3, kAnchorGate = 4;
 // The step ids stored once the opening is over, and for a player who has named the farm.
 constexpr int kAfterNaming = 90;
-/// The task tip's button, which the last steps point at.
-constexpr const char* kTaskTipTarget = "taskBtnBgTrans";
 
 /// The length of the first `count` code points of UTF-8 text, in bytes.
 std::size_t CodePointPrefix(const std::string& text, int count) {
@@ -150,6 +148,10 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
                         std::function<void()> _action, const std::string& _desAnalystic, bool _showTween,
                         bool _hiddenTween, float circleScale, GuideShowType showType) {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    // What the step before left running ends here: its fade in would make this step clickable when it ends, and its
+    // speech box leaving would run this step's action.
+    sayFade.Kill();
+    sayHide.Kill();
     showTween = _showTween;
     hiddenTween = _hiddenTween;
     const bool speaks = !_texId.empty();
@@ -183,7 +185,9 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
             sayNodeCanvasGroup->alpha = 0;
             sayMove = Tween::AnchoredMove(box, sayAnchor1->Get<RectTransform>()->AnchoredPosition(), kSayMoveSeconds)
                           .SetEase(Ease::OutBack);
-            Tween::Fade(sayNodeCanvasGroup, 1, kSayMoveSeconds).SetOwner(this).OnComplete([this] { canClick = true; });
+            sayFade = Tween::Fade(sayNodeCanvasGroup, 1, kSayMoveSeconds).SetOwner(this).OnComplete([this] {
+                canClick = true;
+            });
         } else {
             if (sayNodeCanvasGroup) sayNodeCanvasGroup->alpha = 1;
             canClick = true;
@@ -251,9 +255,10 @@ void UIGuide::BtnFullScreen() {
     if (hiddenTween && sayNode && sayNode->IsActiveInHierarchy() && sayNodeCanvasGroup && sayAnchor0) {
         // The typing ends with the speech, so that the box leaves with all of it.
         if (sayTween) sayTween.Finish();
-        Tween::Fade(sayNodeCanvasGroup, 0, kSayHideSeconds);
+        sayFade.Kill();
+        sayFade = Tween::Fade(sayNodeCanvasGroup, 0, kSayHideSeconds);
         sayMove.Kill();
-        sayMove = Tween::AnchoredMove(sayNode->Get<RectTransform>(),
+        sayHide = Tween::AnchoredMove(sayNode->Get<RectTransform>(),
                                       sayAnchor0->Get<RectTransform>()->AnchoredPosition(), kSayHideSeconds)
                       .SetOwner(this)
                       .OnComplete([this] {
@@ -347,8 +352,8 @@ void UIGuide::ComeSayManager() {
 
 void UIGuide::ComeName() {
     CameraToAnchor(kAnchorGate);
+    // Not stored: a quit before the first car starts the opening again.
     guideId = 3;
-    ISave::SetInt(kGuideIdKey, guideId);
     if (const auto hub = ObjMgr::Current()) hub->GuidePersonSayNo();
 }
 
@@ -392,7 +397,6 @@ void UIGuide::ComePerson() {
         });
     }
     guideId = 5;
-    ISave::SetInt(kGuideIdKey, guideId);
     const Ref<Node> followed = person ? person->node : Node::Find("CustomerNode/customer");
     Timer::After(guide.Get(), kPersonFocusDelay, [followed] {
         if (!followed || !isGuide) return;
@@ -475,6 +479,8 @@ void UIGuide::ComeParkSay() {
     if (!isGuide || guideId > 14) return;
     if (finger) finger->SetActive(false);
     if (sayNode) sayNode->SetActive(false);
+    // The hole was over the closed window's back button.
+    if (mask) mask->target = nullptr;
     node->SetActive(true);
     canClick = false;
     CameraToAnchor(kAnchorPark);
@@ -517,6 +523,8 @@ void UIGuide::ComeAutoSale() {
     CameraToAnchor(kAnchorVending);
     if (finger) finger->SetActive(false);
     if (sayNode) sayNode->SetActive(false);
+    // The hole was over the closed page's back button.
+    if (mask) mask->target = nullptr;
     canClick = false;
     const int waiting = guideId;
     Timer::After(this, kAfterMoveDelay, [this, waiting] {
@@ -561,7 +569,7 @@ void UIGuide::guideTaskTip() {
                  .action =
                      [this] {
                          const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                         const Ref<Node> tip = main ? main->node->Descendant(kTaskTipTarget) : nullptr;
+                         const Ref<Node> tip = main ? main->GetTaskBtn() : nullptr;
                          // Without the task tip on screen the guide says goodbye at once, rather than at some later
                          // opening of the farm window.
                          if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();

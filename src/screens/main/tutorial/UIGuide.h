@@ -264,7 +264,6 @@ private:
     void ComeWaitClickFarm();
     void ComeParkSay();
     void ComeAutoSale();
-    void ComeDoorSay();
     void guideTaskTip();
     void GuideFinish();
     void EndOpening();
@@ -277,6 +276,9 @@ private:
     List<int> laughList;
     Tween sayTween;
     Tween sayMove;
+    Tween sayFade;
+    /// The speech box leaving before the action of the step that was tapped.
+    Tween sayHide;
 };
 
 }  // namespace fm

@@ -61,6 +61,31 @@ TEST_F(UIGuideTest, StepWhoseTargetIsGoneCloses) {
     EXPECT_TRUE(ran);
 }
 
+// A step that takes the place of one still moving its speech box takes nothing of it over: the fade in that would
+// have made the old step clickable, nor the box leaving that would have run the action.
+TEST_F(UIGuideTest, ANewStepTakesNothingOfTheOldOnesSpeech) {
+    ASSERT_TRUE(guide);
+    int ran = 0;
+    guide->ShowGuide(10, "787", 1, nullptr, {}, "", true, true, 1, GuideShowType::Default);
+    RunSeconds(0.2);
+    // Without speech and hole this step only waits for the world.
+    guide->ShowGuide(
+        11, "", 1, nullptr, [&ran] { ++ran; }, "", true, true, 1, GuideShowType::Default);
+    RunSeconds(0.6);
+    guide->BtnFullScreen();
+    EXPECT_EQ(ran, 0);
+
+    guide->ShowGuide(10, "787", 1, nullptr, {}, "", false, true, 1, GuideShowType::Default);
+    guide->BtnFullScreen();
+    RunSeconds(0.1);
+    guide->ShowGuide(
+        11, "", 1, guide->btnBlack, [&ran] { ++ran; }, "", true, true, 1, GuideShowType::Default);
+    RunSeconds(1);
+    EXPECT_EQ(ran, 0);
+    guide->BtnFullScreen();
+    EXPECT_EQ(ran, 1);
+}
+
 // Only step ids from 2 on are stored, and a later start with the farm named counts the opening as done.
 TEST_F(UIGuideTest, StoresStepsFromTwoOn) {
     ASSERT_TRUE(guide);
@@ -73,6 +98,28 @@ TEST_F(UIGuideTest, StoresStepsFromTwoOn) {
     UIGuide::CloseGuide();
     EXPECT_FALSE(UIGuide::isGuide);
     EXPECT_EQ(UIGuide::guideId, 2);
+}
+
+/// A new player, whom the opening tutorial greets.
+class NewPlayerGuideTest : public GameTest {
+protected:
+    NewPlayerGuideTest() {
+        options.tutorial = true;
+        Reopen();
+        Do("ready\nwait 1.5");
+    }
+};
+
+// The tap on the first speech lets the cars come but stores nothing, so a quit before the first car meets the guide
+// again from the start.
+TEST_F(NewPlayerGuideTest, AQuitBeforeTheFirstCarStartsTheOpeningAgain) {
+    ASSERT_TRUE(UIGuide::isGuide);
+    ASSERT_EQ(UIGuide::guideId, 0);
+    UIGuide::Current()->BtnFullScreen();
+    EXPECT_EQ(UIGuide::guideId, 3);
+    EXPECT_TRUE(UIGuide::CanComeCar());
+    Do("expect pref IGame_GuideId == null");
+    EXPECT_TRUE(RunApart("ready\nexpect inGuide == true\nexpect guideStep == 0\nexpect not visible btnLoginEvery"));
 }
 
 }  // namespace
