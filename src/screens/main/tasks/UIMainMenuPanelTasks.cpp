@@ -33,6 +33,7 @@ void UIMainMenuPanel::DescribeTasks(Schema& schema) {
     schema.OptionalField("taskAwardImg", &UIMainMenuPanel::taskAwardImg);
     schema.OptionalField("taskNoAwardImg", &UIMainMenuPanel::taskNoAwardImg);
     schema.OptionalField("taskBtnBgTrans", &UIMainMenuPanel::taskBtnBgTrans);
+    schema.OptionalField("taskPanelLogic", &UIMainMenuPanel::taskPanelLogic);
     schema.Method("BtnTaskTip", &UIMainMenuPanel::BtnTaskTip);
 }
 
