@@ -54,17 +54,19 @@ void UIMainMenuPanel::UpdateTaskTipProgress() {
     }
     const bool claimable = tasks.CanGetCur();
     if (!claimable && !tasks.ShowTip()) {
-        if (shown && taskTipShown) {
-            taskTipShown = false;
-            taskTipSlide.Kill();
-            taskTipSlide = Sequence::Create(this)
-                               .Append(Tween::AnchoredMove(tip, away, kTipSlideSeconds).SetEase(Ease::Linear))
-                               .AppendCallback([this] {
-                                   if (taskTipObj) taskTipObj->SetActive(false);
-                               });
-        } else if (!taskTipShown) {
-            taskTipObj->SetActive(false);
+        if (!shown) return;
+        if (!taskTipShown) {
+            // A slide out under way is left to end: the tip redraws at every change of the coins.
+            if (!taskTipSlide.IsPlaying()) taskTipObj->SetActive(false);
+            return;
         }
+        taskTipShown = false;
+        taskTipSlide.Kill();
+        taskTipSlide = Sequence::Create(this)
+                           .Append(Tween::AnchoredMove(tip, away, kTipSlideSeconds).SetEase(Ease::Linear))
+                           .AppendCallback([this] {
+                               if (taskTipObj) taskTipObj->SetActive(false);
+                           });
         return;
     }
     if (taskTipDes) taskTipDes->SetContent(tasks.ShowDes());
