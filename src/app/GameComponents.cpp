@@ -96,6 +96,7 @@
 #include "screens/main/rebirth/UIRebirthInfo.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskPanelLogic.h"
 #include "screens/main/tasks/TaskRewardLogic.h"
 #include "screens/main/tasks/TaskUIPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
@@ -241,6 +242,7 @@ void RegisterGameComponents() {
     ComponentType::Register<SantaClaus>();
     ComponentType::Register<UIGotoGem>();
     ComponentType::Register<TaskRewardLogic>();
+    ComponentType::Register<TaskPanelLogic>();
     ComponentType::Register<TaskItem>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();

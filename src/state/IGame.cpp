@@ -32,6 +32,7 @@
 #include "screens/main/offline/OfflineMgr.h"
 #include "screens/main/offline/OfflineUIEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tasks/TaskUIMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -335,6 +336,7 @@ void IGame::SaveOnLeaving() {
     Preferences::SetInt("Game_HaveBox_BoxComingTime", static_cast<int>(ObjMgr::boxComing_Time));
     Preferences::SetInt("Game_ShopSaleTimeSave", static_cast<int>(UIShop::refreshTime));
     SaveManager();
+    TaskMgr::Instance().Save();
     TaskUIMgr::Instance().SaveData();
 }
 

@@ -514,6 +514,8 @@ public:
     Ref<Image> taskTipProgress;
     Ref<Node> taskAwardImg, taskNoAwardImg;
     Ref<Node> taskBtnBgTrans;
+    /// The older task page, which nothing shows.
+    Ref<Node> taskPanelLogic;
     Sequence taskTipSlide;
     bool taskTipShown = false;
     /// Starts a free manager's offer after a drawn wait of eligible play, a few a day, and ends it when its time is up.

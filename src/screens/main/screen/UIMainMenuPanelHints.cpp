@@ -74,7 +74,6 @@ void UIMainMenuPanel::DescribeHints(Schema& schema) {
     schema.OptionalField("btnWarningDoor", &UIMainMenuPanel::btnWarningDoor);
     schema.OptionalField("btnWarningUpgrade", &UIMainMenuPanel::btnWarningUpgrade);
     schema.OptionalField("btnNewLand", &UIMainMenuPanel::btnNewLand);
-    schema.Method("BtnWarningPark", &UIMainMenuPanel::BtnWarningPark);
 }
 
 void UIMainMenuPanel::GuideDataInit() {

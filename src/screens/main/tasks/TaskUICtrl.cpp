@@ -96,11 +96,13 @@ void TaskUICtrl::UpdateTaskListener() {
 
 void TaskUICtrl::TaskHandler(double value, const TaskConfig& config) {
     TaskSaveData* record = _mgr.GetTaskSaveDataById(config.id);
-    // A task that is done keeps what its record holds.
-    if (!record || record->state != TaskState::Accept) return;
+    // A claimed task is over, even while its subscription lasts.
+    if (!record || record->state == TaskState::Awarded) return;
     if (value < config.targetValue) {
-        record->curValue = value;
+        // One that is done keeps what its record holds: in another world its attribute starts again from below.
+        if (record->state == TaskState::Accept) record->curValue = value;
     } else {
+        // One that is done and still meets its target when a world starts is announced again.
         OnTaskComplete(config.id, value);
         _preShowTaskIds.Remove(config.id);
         const int attrId = TaskUIMgr::AttrId(config);

@@ -182,7 +182,8 @@ TaskState TaskUIMgr::GetTaskStateById(int taskId) {
 }
 
 const List<int>& TaskUIMgr::GetShowTaskIdLst() const {
-    if (!hasShowList_ || _showTaskIdLst.empty()) Log::Error("显示任务Id列表没有初始化 或 没有任务！");
+    // Every task claimed is no fault; a list never made is.
+    if (!hasShowList_) Log::Error("显示任务Id列表没有初始化 或 没有任务！");
     return _showTaskIdLst;
 }
 

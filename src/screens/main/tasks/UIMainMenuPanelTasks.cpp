@@ -33,6 +33,7 @@ void UIMainMenuPanel::DescribeTasks(Schema& schema) {
     schema.OptionalField("taskAwardImg", &UIMainMenuPanel::taskAwardImg);
     schema.OptionalField("taskNoAwardImg", &UIMainMenuPanel::taskNoAwardImg);
     schema.OptionalField("taskBtnBgTrans", &UIMainMenuPanel::taskBtnBgTrans);
+    schema.OptionalField("taskPanelLogic", &UIMainMenuPanel::taskPanelLogic);
     schema.Method("BtnTaskTip", &UIMainMenuPanel::BtnTaskTip);
 }
 
@@ -53,17 +54,19 @@ void UIMainMenuPanel::UpdateTaskTipProgress() {
     }
     const bool claimable = tasks.CanGetCur();
     if (!claimable && !tasks.ShowTip()) {
-        if (shown && taskTipShown) {
-            taskTipShown = false;
-            taskTipSlide.Kill();
-            taskTipSlide = Sequence::Create(this)
-                               .Append(Tween::AnchoredMove(tip, away, kTipSlideSeconds).SetEase(Ease::Linear))
-                               .AppendCallback([this] {
-                                   if (taskTipObj) taskTipObj->SetActive(false);
-                               });
-        } else if (!taskTipShown) {
-            taskTipObj->SetActive(false);
+        if (!shown) return;
+        if (!taskTipShown) {
+            // A slide out under way is left to end: the tip redraws at every change of the coins.
+            if (!taskTipSlide.IsPlaying()) taskTipObj->SetActive(false);
+            return;
         }
+        taskTipShown = false;
+        taskTipSlide.Kill();
+        taskTipSlide = Sequence::Create(this)
+                           .Append(Tween::AnchoredMove(tip, away, kTipSlideSeconds).SetEase(Ease::Linear))
+                           .AppendCallback([this] {
+                               if (taskTipObj) taskTipObj->SetActive(false);
+                           });
         return;
     }
     if (taskTipDes) taskTipDes->SetContent(tasks.ShowDes());

@@ -1,10 +1,17 @@
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "farm/farms/FarmInfo.h"
+#include "foundation/save/ISave.h"
+#include "foundation/ui/VoUIPage.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tasks/TaskRewardLogic.h"
+#include "screens/main/tasks/TaskTipUIPanel.h"
 #include "screens/main/tasks/TaskUIMgr.h"
+#include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/builtin/MainTask.h"
+#include "state/config/builtin/ValueClass.h"
 #include "state/items/AttributeMgr.h"
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
@@ -122,6 +129,59 @@ TEST_F(TasksTest, TheTipShowsFromItsThresholdAndItsButtonJumpsToTheFarm) {
     Do("tap BtnTaskTip\nwait 1\nexpect visible uiFarmUp");
 }
 
+TEST_F(TasksTest, TheTipSlidesAllTheWayOutWhileTheCoinsKeepChanging) {
+    Do("ready\nwait 1");
+    // A building task: its progress is the balance against the farm's price.
+    int build = 0;
+    while (MainTask::type[build] != MainTask::kBuild || MainTask::condition[build] == 0) ++build;
+    Chain().currentTask = build;
+    Chain().currentState = TaskMgr::kInProgress;
+    Do("grant coins " + std::to_string(static_cast<long long>(Data::GetFarmPrice(MainTask::buildId[build]))));
+    RunSeconds(1);
+    ASSERT_TRUE(TipShown());
+    Do("grant coins " + std::to_string(-static_cast<long long>(Coins())));
+    RunSeconds(0.2);
+    Do("grant coins 1");
+    RunSeconds(0.1);
+    EXPECT_TRUE(TipShown()) << "still on its way out";
+    RunSeconds(0.5);
+    EXPECT_FALSE(TipShown());
+}
+
+TEST_F(TasksTest, ProgressTowardsTheMainTaskIsKeptByAQuit) {
+    Do("ready\nwait 1");
+    const int part = MainTask::need[0] - 1;
+    Chain().Get(MainTask::kPriceLevel, MainTask::buildId[0], part);
+    EXPECT_EQ(Preferences::GetInt(TaskMgr::kHaveKey, 0), 0) << "stored only when the game is left";
+    EXPECT_TRUE(RunApart("expect pref Game_MainTaskCurHaveNew1 == " + std::to_string(part)));
+}
+
+TEST_F(TasksTest, TheHintsComeOneASecondInTheirOrderAndNeverOverAWindow) {
+    Do("ready\nwait 1\ngrant coins 1000000000000000");
+    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+    Data::GetFarmInfo(0)->priceLv = ValueClass::onlinetask[0];
+    main->guideDoor = 0;  // a game started past the tutorials has had the gate's
+    const auto given = [&] {
+        return ISave::GetInt("Game_GuideOnlineTask", 0) + main->guideUpgrade + main->guideReborn + main->guideDoor;
+    };
+    Do("tap taskBtn");
+    RunSeconds(3);
+    EXPECT_EQ(given(), 0) << "not while the task page is open";
+    Do("tap TaskUIPanel/window/fitter/frame/backBtn");
+    for (int frame = 0; frame < 90 && given() == 0; ++frame) RunFrames();
+    // The time rewards' hint comes first, then the next farm, the next world and the gate, a second apart.
+    const int expected[][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 1, 1}};
+    for (const auto& flags : expected) {
+        RunSeconds(0.5);
+        EXPECT_EQ(ISave::GetInt("Game_GuideOnlineTask", 0), flags[0]);
+        EXPECT_EQ(main->guideUpgrade, flags[1]);
+        EXPECT_EQ(main->guideReborn, flags[2]);
+        EXPECT_EQ(main->guideDoor, flags[3]);
+        RunSeconds(0.55);
+    }
+    Do("expect pref Game_GuideUpgrade == 1\nexpect pref Game_GuideReborn == 1\nexpect pref Game_GuideDoor == 1");
+}
+
 /// The stored list of a game whose first tasks are in the states given, the others under way: a record for each row
 /// of the task table.
 std::string StoredList(std::initializer_list<std::pair<int, double>> states) {
@@ -174,6 +234,34 @@ TEST_F(TasksTest, ADoneTaskIsClaimedOnceAndKeptAcrossARestart) {
     EXPECT_EQ(list.completeTaskCount.Value(), 0);
     EXPECT_TRUE(
         RunApart("ready\nexpect save taskSaveDatasKey != null\ntap taskBtn\nwait 1\nexpect not text Brisk Trade"));
+}
+
+TEST_F(TasksTest, ADoneTaskKeepsItsRecordAndIsAnnouncedAgainWhenItsTargetIsMetAgain) {
+    // Done in an earlier run, with the sales that this run counts again from none.
+    Do("put save taskSaveDatasKey " + StoredList({{1, 15}}));
+    Do("ready\nwait 3");
+    TaskUIMgr& list = TaskUIMgr::Instance();
+    const TaskConfig& sales = *list.GetTaskConfigById(0);
+    const auto tipShown = [] {
+        const Ref<TaskTipUIPanel> tip = VoUIPage::GetPage<TaskTipUIPanel>();
+        return tip && tip->isActive();
+    };
+    EXPECT_FALSE(tipShown());
+    Do("tap taskBtn\nwait 1\nexpect text 15/15\ntap TaskUIPanel/window/fitter/frame/backBtn\nwait 1");
+    EXPECT_EQ(list.GetTaskSaveDataById(0)->curValue, 15);
+    AttributeMgr::Instance().ChangeAttributeValue(TaskUIMgr::AttrId(sales), sales.targetValue);
+    EXPECT_TRUE(tipShown());
+    EXPECT_EQ(list.completeTaskCount.Value(), 1);
+    EXPECT_EQ(list.GetTaskStateById(0), TaskState::Complete);
+}
+
+TEST_F(TasksTest, WithEveryTaskClaimedThePageSaysSoAndNothingIsAmiss) {
+    std::string all = "{";
+    for (int id = 0; id < 50; ++id) all += (id ? ",\"" : "\"") + std::to_string(id) + "\":{\"state\":2,\"curValue\":0}";
+    Do("put save taskSaveDatasKey " + all + "}");
+    Do("ready\nwait 1\ntap taskBtn\nwait 1");
+    EXPECT_TRUE(TaskUIMgr::Instance().GetShowTaskIdLst().empty());
+    Do("expect visible noTaskTip\nexpect not visible getBtn\nexpect errors == 0");
 }
 
 TEST_F(TasksTest, TheWarningsTakeTurnsAndAPressedOnePointsUntilTheCameraMoves) {
