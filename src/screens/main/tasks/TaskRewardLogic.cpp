@@ -14,6 +14,7 @@
 #include "shop/ads/ZqAdsInterface.h"
 #include "state/IGame.h"
 #include "state/items/Item.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
 namespace {
@@ -110,12 +111,18 @@ void TaskRewardLogic::flyAward() {
     // The action is taken before it runs, so that whatever it sets off cannot run it again.
     std::function<void()> success = std::exchange(_success, nullptr);
     if (success) success();
+    // Credited and stored at once with the claim: a crash while the reward flies would otherwise lose it. The
+    // flight carries nothing.
     EffectCtrl& effects = EffectCtrl::Instance();
+    PlayerMgr& player = PlayerMgr::Instance();
     if (_type == AardType::Gem) {
-        effects.ShowFlyGemAnim(Vec3(0), _value, _itemType);
+        player.AddItem(Item::Gem, _value, _itemType);
+        effects.ShowFlyGemAnim(Vec3(0), 0, _itemType);
     } else {
-        effects.ShowFlyCoinAnim(Vec3(0), _value, _itemType);
+        player.AddItem(Item::Coin, _value, _itemType);
+        effects.ShowFlyCoinAnim(Vec3(0), 0, _itemType);
     }
+    player.SaveData();
 }
 
 }  // namespace fm

@@ -126,11 +126,16 @@ void TaskUICtrl::OnGetTaskAward(int taskId, Vec3 position) {
     const TaskConfig* config = _mgr.GetTaskConfigById(taskId);
     // Only a done task pays, and only once.
     if (!record || !config || record->state != TaskState::Complete) return;
+    // Credited and stored at once with the claim below: a flight that paid on landing would leave the reward to the
+    // next periodic save, and a crash before it would lose a claimed reward. The flight carries nothing.
     if (config->awardItem1 == kGemAward) {
-        EffectCtrl::Instance().ShowFlyGemAnim(position, config->awardNum1, ItemGetType::Task);
+        PlayerMgr::Instance().AddItem(Item::Gem, config->awardNum1, ItemGetType::Task);
+        EffectCtrl::Instance().ShowFlyGemAnim(position, 0, ItemGetType::Task);
     } else if (config->awardItem1 == kCoinAward) {
-        EffectCtrl::Instance().ShowFlyCoinAnim(position, config->awardNum1, ItemGetType::Task);
+        PlayerMgr::Instance().AddItem(Item::Coin, config->awardNum1, ItemGetType::Task);
+        EffectCtrl::Instance().ShowFlyCoinAnim(position, 0, ItemGetType::Task);
     }
+    PlayerMgr::Instance().SaveData();
     if (config->taskType == TaskType::Work) AttributeMgr::Instance().ResetAttributeValue(TaskUIMgr::AttrId(*config));
     record->state = TaskState::Awarded;
     // Stored at once: a claim kept only until the next save would be paid again after a crash.

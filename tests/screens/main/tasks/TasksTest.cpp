@@ -89,6 +89,7 @@ TEST_F(TasksTest, AClaimPaysOnceHoweverOftenItIsPressed) {
     Reward()->get();
     Reward()->get();
     Reward()->dubleGet();
+    EXPECT_GE(Coins() - before, reward) << "paid with the claim, before the coins have flown";
     RunSeconds(3);
     EXPECT_EQ(chain.currentTask, 1);
     EXPECT_NEAR(Coins() - before, reward, reward * 0.5) << "paid once, with a little income beside it";
@@ -227,8 +228,10 @@ TEST_F(TasksTest, ADoneTaskIsClaimedOnceAndKeptAcrossARestart) {
     const double before = Coins();
     Do("tap taskBtn\nwait 1\ntap getBtn\nwait 0.05");
     EXPECT_NE(ErrorOf("tap getBtn"), "");
-    RunSeconds(3);
     const double award = list.GetTaskConfigById(0)->awardNum1;
+    // Paid with the claim, before its coins have flown: a crash in flight keeps them.
+    EXPECT_GE(Coins() - before, award);
+    RunSeconds(3);
     EXPECT_NEAR(Coins() - before, award, award * 0.5);
     EXPECT_EQ(list.GetTaskStateById(0), TaskState::Awarded);
     EXPECT_EQ(list.completeTaskCount.Value(), 0);
