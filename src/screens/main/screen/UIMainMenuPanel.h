@@ -268,6 +268,8 @@ public:
     void OpenUI(Ref<Node> ui, std::function<void()> finishAction = {});
     /// Slides a popup out and fades it; it swallows touches at once and is switched off at the end.
     void CloseUI(Ref<Node> ui);
+    /// Shows a popup at rest, without its slide: one that is closing, or was slid out, stops there and stays.
+    void ShowUIAtOnce(Ref<Node> ui);
     /// Whether the popup is on the screen and not on its way out.
     bool IsShown(const Ref<Node>& ui) const;
     /// Whether any popup that counts as a window is active.

@@ -239,6 +239,8 @@ void UIMainMenuPanel::ShowGuideDouble() {
 void UIMainMenuPanel::ShowGuideDoubleOver() {
     guideWatchDoubleOver = ISave::GetInt(kGuideOverKey, 0);
     if (!canGuideOver || guideWatchDoubleOver == 1) return;
+    // The multiplier panel that the end of double income shows lies over the button: the hint waits for it to go.
+    if (doubleNode && doubleNode->IsActive()) return;
     guideWatchDoubleOver = 1;
     ISave::SetInt(kGuideOverKey, 1);
     UIGuide::ComeGuideDoubleOver(btnDouble);

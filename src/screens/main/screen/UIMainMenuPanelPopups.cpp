@@ -75,6 +75,19 @@ void UIMainMenuPanel::CloseUI(Ref<Node> ui) {
     closings[id] = sequence;
 }
 
+void UIMainMenuPanel::ShowUIAtOnce(Ref<Node> ui) {
+    if (!ui) return;
+    if (const auto closing = closings.find(ui->InstanceId()); closing != closings.end()) {
+        closing->second.Kill();
+        closings.erase(closing);
+    }
+    const Ref<AlphaGroup> group = ui->GetOrAdd<AlphaGroup>();
+    group->alpha = 1;
+    group->interactable = true;
+    if (const Ref<RectTransform> rect = ui->Get<RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    ui->SetActive(true);
+}
+
 bool UIMainMenuPanel::IsShown(const Ref<Node>& ui) const {
     return ui && ui->IsActive() && !closings.contains(ui->InstanceId());
 }

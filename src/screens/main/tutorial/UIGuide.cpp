@@ -161,6 +161,9 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
             AudioController::Instance().SoundPlay(static_cast<AudioName>(laughList[laugh]));
             laugh = (laugh + 1) % laughList.Count();
         }
+    } else if (main) {
+        // Where it rests: the last close slid it away, and may still be going.
+        main->ShowUIAtOnce(node);
     } else {
         node->GetOrAdd<AlphaGroup>()->alpha = 1;
         node->SetActive(true);
