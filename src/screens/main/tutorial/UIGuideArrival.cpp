@@ -55,6 +55,7 @@ constexpr float kManagerHoleSize = 250;
 constexpr Vec3 kManagerHoleAt{20, 0, 0};
 /// The first manager works on the first farm.
 constexpr int kManagerFarm = 0;
+constexpr float kManagerFollowSpeed = 7;
 
 Ref<UIMainMenuPanel> Main() {
     return IGame::GetUIMain();
@@ -261,17 +262,28 @@ void UIGuide::GuideManager7() {
     if (!guide || guideId != 606) return;
     const Ref<ObjMgr> hub = ObjMgr::Current();
     const Ref<ManagerWay> walker = hub ? hub->GetManagerByFarmID(kManagerFarm) : nullptr;
+    const Ref<CameraActionMgr> camera = Rig();
     if (walker) {
         walker->ShowGuideSelect();
-        if (const Ref<CameraActionMgr> camera = Rig()) camera->FocusCameraOnTarget(walker->node->Position(), 0, true);
+        if (camera) {
+            camera->FocusCameraOnTarget(walker->node->Position(), 0, true);
+            // The manager walks on, and the view keeps it in the hole.
+            camera->CameraFollowTarget(walker->node, kManagerFollowSpeed);
+        }
     }
     const Ref<Node> hole = MakeManagerHole(*guide);
+    // However the step ends, by a tap or by another step in its place, the view is let go and the hole goes.
+    Timer::EachFrame(hole, [walker, hole] {
+        if (isGuide && guideId == 607) return;
+        if (walker) {
+            walker->HideGuideSelect();
+            StopFollow();
+        }
+        hole->Destroy();
+    });
     // A tap on the button in the hole ends the step as a tap anywhere else does.
-    const auto finish = [walker, hole] {
-        if (!isGuide || guideId != 607) return;
-        if (walker) walker->HideGuideSelect();
-        if (hole) hole->Destroy();
-        CloseGuide();
+    const auto finish = [] {
+        if (isGuide && guideId == 607) CloseGuide();
     };
     const Ref<Button> button = hole->Get<Button>();
     button->onClick.Add(button.Get(), finish);
