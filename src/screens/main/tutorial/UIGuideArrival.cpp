@@ -61,6 +61,11 @@ Ref<UIMainMenuPanel> Main() {
     return IGame::GetUIMain();
 }
 
+/// What a step may point at: a hole over something hidden would hold the player with nothing to touch.
+Ref<Node> OnScreen(const Ref<Node>& target) {
+    return target && target->IsActiveInHierarchy() ? target : nullptr;
+}
+
 /// The world map, opened on its popup about the world at `worldIndex` of the world table; false when the map or its
 /// popup is missing.
 bool OpenWorldInfo(int worldIndex, int opener) {
@@ -178,7 +183,7 @@ void UIGuide::GuideNewPlayerActivity2() {
     if (!guide) return;
     const Ref<UIMainMenuPanel> main = Main();
     const Ref<Node> button = main && main->newPlayerBtn ? main->newPlayerBtn->GetGuideTrans() : nullptr;
-    Show(*guide, {.id = 502, .text = "", .face = 2, .hole = button, .pointsAt = true});
+    Show(*guide, {.id = 502, .text = "", .face = 2, .hole = OnScreen(button), .pointsAt = true});
 }
 
 void UIGuide::GuideNewPlayerActivity3() {
@@ -217,7 +222,7 @@ void UIGuide::GuideManager2() {
     if (!guide) return;
     const Ref<UIMainMenuPanel> main = Main();
     const Ref<Node> timer = main ? main->timeManagerNode : nullptr;
-    Show(*guide, {.id = 601, .text = "", .hole = timer, .tag = "GuideManager2", .pointsAt = true});
+    Show(*guide, {.id = 601, .text = "", .hole = OnScreen(timer), .tag = "GuideManager2", .pointsAt = true});
 }
 
 void UIGuide::GuideManager3() {
@@ -231,8 +236,12 @@ void UIGuide::GuideManager4() {
     if (!guide) return;
     const Ref<UIMainMenuPanel> main = Main();
     const Ref<Node> watch = main && main->uiWatchManager ? main->uiWatchManager->GetBtnTransform() : nullptr;
-    Show(*guide,
-         {.id = 603, .text = "", .hole = watch, .tag = "GuideManager4", .hiddenTween = false, .pointsAt = true});
+    Show(*guide, {.id = 603,
+                  .text = "",
+                  .hole = OnScreen(watch),
+                  .tag = "GuideManager4",
+                  .hiddenTween = false,
+                  .pointsAt = true});
 }
 
 void UIGuide::GuideManager5() {
@@ -240,7 +249,7 @@ void UIGuide::GuideManager5() {
     if (!guide || !isGuide || guideId != 603) return;
     const Ref<UIMainMenuPanel> main = Main();
     const Ref<Node> jump = main && main->uiUnlockMatch ? main->uiUnlockMatch->GetBtnTransform() : nullptr;
-    Show(*guide, {.id = 604, .text = "", .hole = jump, .tag = "GuideManager5", .pointsAt = true});
+    Show(*guide, {.id = 604, .text = "", .hole = OnScreen(jump), .tag = "GuideManager5", .pointsAt = true});
 }
 
 void UIGuide::GuideManager5_1() {
@@ -248,7 +257,7 @@ void UIGuide::GuideManager5_1() {
     if (!guide || !isGuide || guideId != 604) return;
     const Ref<UIMainMenuPanel> main = Main();
     const Ref<Node> tab = main && main->uiFarmUp ? main->uiFarmUp->GuideGetManagerTabBtn() : nullptr;
-    Show(*guide, {.id = 605, .text = "", .hole = tab, .tag = "GuideManager5_1", .pointsAt = true});
+    Show(*guide, {.id = 605, .text = "", .hole = OnScreen(tab), .tag = "GuideManager5_1", .pointsAt = true});
 }
 
 void UIGuide::GuideManager6() {
