@@ -287,6 +287,8 @@ void UIGuide::GuideManager7() {
         if (walker) {
             walker->HideGuideSelect();
             StopFollow();
+            // The half-screen focus gives the player's zoom back, as a page does when it closes.
+            if (const Ref<CameraActionMgr> view = Rig()) view->ResetAudioTriggerLocalPos();
         }
         hole->Destroy();
     });

@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(UIGuideArrival, ManagerTutorialStart,
 
 class LastManagerStep : public GameTest, public testing::WithParamInterface<bool> {};
 
-// The last manager step keeps the walking manager in its hole by following it, and lets the view go however the step
-// ends: by a tap, or by another step shown in its place.
+// The last manager step keeps the walking manager in its hole by following it, and gives the view back however the
+// step ends: by a tap, or by another step shown in its place.
 TEST_P(LastManagerStep, LetsTheViewGo) {
     const bool replaced = GetParam();
     Do(kManagersOpen);
@@ -67,6 +67,7 @@ TEST_P(LastManagerStep, LetsTheViewGo) {
     IGame::SetManagerWorking(0, 0);
     const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
     ASSERT_TRUE(camera);
+    const float zoom = camera->size;
     UIGuide::guideId = 606;
     UIGuide::GuideManager7();
     RunSeconds(1);
@@ -81,6 +82,7 @@ TEST_P(LastManagerStep, LetsTheViewGo) {
     }
     RunSeconds(0.5);
     EXPECT_FALSE(camera->isFollowTarget);
+    EXPECT_EQ(camera->size, zoom);
     EXPECT_FALSE(Node::Find("guideManagerHole"));
 }
 
