@@ -1,5 +1,6 @@
 // The side tutorials of the arrival in a new world, the new player's pack and managers.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -79,14 +80,21 @@ bool OpenWorldInfo(int worldIndex, int opener) {
     return true;
 }
 
-/// While the new world is shown on the map and the helicopter flies in, the overlay holds the touches but dims
-/// nothing, and a black curtain lifts off the world.
+/// The mask's own shade, while the arrival keeps it clear.
+std::optional<Color> maskShade;
+
+/// While the new world is shown on the map and the helicopter flies in, a black curtain lifts off the world and the
+/// overlay dims nothing. Over the map it takes no touch either, since the map lies under it.
 void HoldForArrival(UIGuide& guide) {
     guide.canClick = false;
     guide.action = nullptr;
     guide.node->GetOrAdd<AlphaGroup>()->alpha = 1;
     guide.node->SetActive(true);
-    if (guide.mask) guide.mask->node->SetActive(false);
+    if (guide.mask) {
+        if (!maskShade) maskShade = guide.mask->color;
+        guide.mask->color = kClear;
+        guide.mask->node->SetActive(false);
+    }
     if (guide.sayNode) guide.sayNode->SetActive(false);
     if (guide.finger) guide.finger->SetActive(false);
     if (guide.btnBlack) guide.btnBlack->SetActive(false);
@@ -147,6 +155,8 @@ void UIGuide::GuideZhuansheng() {
 void UIGuide::GuideGuideZhuansheng3() {
     const Ref<UIGuide> guide = Current();
     if (!guide || !isZhuansheng) return;
+    // The flight is to be watched: the clear mask holds the touches from now on.
+    if (guide->mask) guide->mask->node->SetActive(true);
     Timer::After(guide.Get(), kBeforeFlight, [] {
         const Ref<ObjMgr> hub = ObjMgr::Current();
         if (hub) {
@@ -161,7 +171,11 @@ void UIGuide::GuideZhuansheng2() {
     const Ref<UIGuide> guide = Current();
     if (!guide || !isZhuansheng) return;
     if (guide->tempBlackTop) guide->tempBlackTop->SetActive(false);
-    if (guide->mask) guide->mask->node->SetActive(true);
+    if (guide->mask) {
+        guide->mask->node->SetActive(true);
+        if (maskShade) guide->mask->color = *maskShade;
+    }
+    maskShade.reset();
     UIGuide* raw = guide.Get();
     Show(*raw, {.id = 190,
                 .text = "1684",
