@@ -240,8 +240,9 @@ void UIGuide::GuideManager2() {
 }
 
 void UIGuide::GuideManager3() {
+    // Only the popup opened from the step that points at its button goes on with the chain.
     const Ref<UIGuide> guide = Current();
-    if (!guide) return;
+    if (!guide || !isGuide || guideId != 601) return;
     Show(*guide, {.id = 602, .text = "2035", .face = 3, .action = [] { GuideManager4(); }, .tag = "GuideManager3"});
 }
 
