@@ -287,23 +287,23 @@ void UIGuide::GuideManager7() {
     const Ref<ObjMgr> hub = ObjMgr::Current();
     const Ref<ManagerWay> walker = hub ? hub->GetManagerByFarmID(kManagerFarm) : nullptr;
     const Ref<CameraActionMgr> camera = Rig();
-    if (walker) {
-        walker->ShowGuideSelect();
-        if (camera) {
-            camera->FocusCameraOnTarget(walker->node->Position(), 0, true);
-            // The manager walks on, and the view keeps it in the hole.
-            camera->CameraFollowTarget(walker->node, kManagerFollowSpeed);
-        }
+    const bool follows = walker && camera;
+    if (walker) walker->ShowGuideSelect();
+    if (follows) {
+        camera->FocusCameraOnTarget(walker->node->Position(), 0, true);
+        // The manager walks on, and the view keeps it in the hole.
+        camera->CameraFollowTarget(walker->node, kManagerFollowSpeed);
     }
     const Ref<Node> hole = MakeManagerHole(*guide);
-    // However the step ends, by a tap or by another step in its place, the view is let go and the hole goes.
-    Timer::EachFrame(hole, [walker, hole] {
+    // However the step ends, by a tap or by another step in its place, and even if the manager has gone meanwhile,
+    // the view is let go and the hole goes.
+    Timer::EachFrame(hole, [walker, follows, hole] {
         if (isGuide && guideId == 607) return;
-        if (walker) {
-            walker->HideGuideSelect();
-            StopFollow();
+        if (walker) walker->HideGuideSelect();
+        if (const Ref<CameraActionMgr> view = Rig(); view && follows) {
+            view->StopCameraFollow();
             // The half-screen focus gives the player's zoom back, as a page does when it closes.
-            if (const Ref<CameraActionMgr> view = Rig()) view->ResetAudioTriggerLocalPos();
+            view->ResetAudioTriggerLocalPos();
         }
         hole->Destroy();
     });

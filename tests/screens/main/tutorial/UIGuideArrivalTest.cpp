@@ -3,9 +3,11 @@
 
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
+#include "farm/farms/FarmInfo.h"
 #include "scene/airport/AirPortObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
+#include "state/Data.h"
 #include "state/IGame.h"
 #include "support/GameTest.h"
 
@@ -32,7 +34,7 @@ void PrintTo(const ManagerStart& start, std::ostream* out) {
 class ManagerTutorialStart : public GameTest, public testing::WithParamInterface<ManagerStart> {};
 
 // The manager tutorial starts once, when managers open, for a player who has none; the flag that keeps managers open
-// is set in every case, also for a run without the side tutorials.
+// is set in every case, also in a run without the side tutorials.
 TEST_P(ManagerTutorialStart, OnlyForAPlayerWithoutManagers) {
     const ManagerStart& c = GetParam();
     Do(kManagersOpen);
@@ -43,6 +45,9 @@ TEST_P(ManagerTutorialStart, OnlyForAPlayerWithoutManagers) {
     EXPECT_EQ(UIGuide::isGuide, c.shows);
     EXPECT_EQ(UIGuide::guideId == 600, c.shows);
     EXPECT_TRUE(UIGuide::IsManagerGuide());
+    // Managers stay open from now on, also once the first farm starts over in a new world.
+    Data::GetFarmInfo(0)->priceLv = 1;
+    EXPECT_TRUE(Data::IsOpenManager());
     UIGuide::CloseGuide();
     // Once is all.
     UIGuide::ComeGuideManager();
