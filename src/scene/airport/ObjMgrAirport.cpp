@@ -48,7 +48,11 @@ void ObjMgr::CameraPos() {
 
 void ObjMgr::GuideAirportInit(std::function<void()> action) {
     const Ref<AirPortObjMgr> airport = AirPortObjMgr::Current();
-    if (!airport || !airport->airPort || !airplaneCome0 || !airplaneCome1) return;
+    if (!airport || !airport->airPort || !airplaneCome0 || !airplaneCome1) {
+        // A world without the flight still goes on to what follows the landing; the tutorial waits for it.
+        if (action) action();
+        return;
+    }
     airport->comingTime = 0;
     airport->canAir = false;
     if (airport->effectIdle) airport->effectIdle->SetActive(false);
