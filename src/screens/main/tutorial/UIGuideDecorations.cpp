@@ -37,8 +37,9 @@ constexpr const char* kDecorationOpenKey = "openDecorate";
 constexpr const char* kTaiziOverKey = "Game_TaiziOver";
 constexpr const char* kWheelDoneKey = "Guide_Turnplate_state";
 
-/// The decoration of the first world that the tutorial builds, with the materials it gives for it.
+/// The decoration of the first world that the tutorial builds, and the kind of material it gives for it.
 constexpr int kTutorialDecoration = 0;
+constexpr int kGiftMaterial = 0;
 /// The wheel's tutorial comes from this price level of the first farm.
 constexpr int kWheelLevel = 150;
 constexpr int kFirstWorld = 1;
@@ -122,7 +123,7 @@ void UIGuide::GuideZhuangshi() {
     if (ISave::GetInt(kDecorationDoneKey, 0) != 0 || FirstFarmLevel() < ValueClass::facility[0]) return;
     // The materials come each time, so that a player who left before building finds them again.
     ISave::SetInt(kDecorationGiftKey, 1);
-    IGame::AddBuildNeed(0, TutorialDecorationNeeds());
+    IGame::AddBuildNeed(kGiftMaterial, TutorialDecorationNeeds());
     ISave::SetInt(kDecorationOpenKey, 1);
     UIGuide* raw = guide.Get();
     Show(*raw, {.id = 183,
