@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
@@ -26,7 +27,10 @@ protected:
         if (sideTutorials) Do("sidetutorials");
         Do(R"(put save farmInfoSaveDataKey [{"priceLv":)" + std::to_string(level) +
            R"(,"isBuy":true},{"priceLv":1,"isBuy":true}])"
-           "\nput pref Game_GuideOnlineTask 1\nput pref Game_GuideWatchDouble 1\nready\nwait 1");
+           "\nput pref Game_GuideOnlineTask 1"
+           "\nput pref Game_GuideWatchDouble 1"
+           "\nput pref Game_GuideManager 1"
+           "\nready\nwait 1");
         guide = UIGuide::Current();
     }
 
