@@ -113,6 +113,8 @@ TEST_F(AirPortObjMgrTest, ATapIsIgnoredWhileAPopupIsOpenOrNothingWaits) {
     Do("tap btnAd\nwait 1");
     (void)ErrorOf("tap helicopter");
     EXPECT_TRUE(Airport().canAir);
+    // A material, which is counted at the tap: coins and gems are counted when their flight lands.
+    Airport().rewardType = 0;
     Do("tap btnClose\nwait 3\ntap helicopter");
     EXPECT_FALSE(Airport().canAir);
     const int material = IGame::buildNeed[0] + IGame::buildNeed[1] + IGame::buildNeed[2];

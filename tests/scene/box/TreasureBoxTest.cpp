@@ -140,7 +140,8 @@ TEST_F(TreasureBoxTest, WhileAFreeManagerIsOfferedOnlyAnUncountedWoodBoxComes) {
 }
 
 TEST_F(TreasureBoxTest, NoBoxComesBeforeTheDecorationTutorialOrPastTheDaysLimits) {
-    Do("put pref Game_TaiziOver 0");
+    // Without the side tutorials a start counts the decoration tutorial as done.
+    Do("sidetutorials\nput pref Game_TaiziOver 0");
     Do("ready");
     EXPECT_FALSE(Box().isBox);
     EXPECT_FALSE(IGame::GetUIMain()->timeBoxComingNode->IsActive()) << "no wait is promised";

@@ -2,6 +2,7 @@
 // player has built them.
 
 #include "engine/scene/Node.h"
+#include "foundation/save/ISave.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/Data.h"
 #include "state/IGame.h"
@@ -9,6 +10,9 @@
 
 namespace fm {
 namespace {
+
+constexpr int kFirstWorld = 1;
+constexpr const char* kTaiziOverKey = "Game_TaiziOver";
 
 /// Shows or hides a slot's child of a root, if both are there.
 void ShowSlot(const Ref<Node>& root, int slot, bool shown) {
@@ -37,8 +41,11 @@ void UIMainMenuPanel::InitCommon() {
 }
 
 void UIMainMenuPanel::InitCommonNode() {
-    // TODO(tutorial): in the first world, hide the three roots until "Game_TaiziOver" is set by the decoration step
-    // of the tutorial; until that step exists nothing would ever show them again.
+    // The first world's decorations wait for the tutorial that introduces them, which shows them again.
+    if (IGame::worldIdCur > kFirstWorld || ISave::GetInt(kTaiziOverKey, 0) != 0) return;
+    for (const Ref<Node>& root : {buyNo, buyYes, buyBox}) {
+        if (root) root->SetActive(false);
+    }
 }
 
 void UIMainMenuPanel::UnlockCommonNode() {

@@ -298,6 +298,8 @@ void UIGuide::Init() {
         // A fresh game started past the tutorials has had the gate's too, which would come at its level.
         if (guideId == 0 && main) main->SetGuideDoor();
         if (guideId == 0) guideId = kAfterNaming;
+        // Without the side tutorials the first world's decorations and boxes are there as after theirs.
+        if (!sideTutorials) ISave::SetInt("Game_TaiziOver", 1);
     }
     if (ChangeNameMgr::Instance().isFirstChange() && !startPastOpening) {
         if (main) {

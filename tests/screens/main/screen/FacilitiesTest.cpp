@@ -84,6 +84,8 @@ TEST_F(FacilitiesTest, AfterTheLastDayTheLoginButtonIsGoneForGood) {
 }
 
 TEST_F(FacilitiesTest, TheBoxTimersShowOnlyOnceBoxesMayComeAndTheGoldBoxSpringsUp) {
+    // A new player, who has not been through the decoration tutorial.
+    Do("sidetutorials");
     UIMainMenuPanel& main = Main();
     ASSERT_FALSE(UIMainMenuPanel::TaiziOver());
     main.BoxComingActive(true);
