@@ -228,7 +228,10 @@ void UIGuide::PlaceHole(Ref<Node> target, float circleScale, int step) {
         if (parent) finger->SetLocalPosition(Vec3(rect->RectIn(*parent).Center(), 0));
         finger->SetActive(true);
     }
-    if (mask) mask->target = rect;
+    if (mask) {
+        mask->target = rect;
+        mask->round = target == btnBlack;
+    }
     if (circle) circle->SetLocalScale(Vec3(circleScale));
     if (btnBlack) btnBlack->SetLocalScale(Vec3(circleScale));
     canClick = true;
