@@ -47,6 +47,8 @@ constexpr float kSayHideSeconds = 0.2f;
 constexpr float kTypeSeconds = 1;
 constexpr float kHoleDelay = 0.7f;
 constexpr float kFollowSpeed = 7;
+/// How far right of the hole the hand reaches.
+constexpr float kHandReach = 180;
 /// The first steps: the tutorial person's id, and the wait before it speaks.
 constexpr int kGuidePersonId = 1;
 constexpr float kPersonSayDelay = 1;
@@ -60,8 +62,6 @@ constexpr float kNameCheckSeconds = 0.5f;
 constexpr int kAnchorFarm = 1, kAnchorVending = 2, kAnchorPark = 3, kAnchorGate = 4;
 // The step ids stored once the opening is over, and for a player who has named the farm.
 constexpr int kAfterNaming = 90;
-/// The task tip's button, which the last steps point at.
-constexpr const char* kTaskTipTarget = "taskBtnBgTrans";
 
 /// The length of the first `count` code points of UTF-8 text, in bytes.
 std::size_t CodePointPrefix(const std::string& text, int count) {
@@ -137,6 +137,19 @@ void UIGuide::Describe(Schema& schema) {
 void UIGuide::OnCreate() {
     laughList = {static_cast<int>(AudioName::mainLaugh1), static_cast<int>(AudioName::mainLaugh2),
                  static_cast<int>(AudioName::mainLaugh3)};
+}
+
+void UIGuide::OnLateUpdate() {
+    // The hole keeps to what it is over when a page slides or the screen changes shape, and the pointer with it.
+    if (!finger || !finger->IsActive() || !mask || !mask->target) return;
+    const Ref<Node> parent = finger->Parent();
+    const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
+    if (!area) return;
+    const Vec2 at = mask->target->RectIn(*parent).Center();
+    finger->SetLocalPosition(Vec3(at, 0));
+    // Near the right edge the hand points from the left, so that it stays on the screen.
+    const bool mirrored = at.x > area->LocalRect().max.x - kHandReach;
+    if (fingerObj) fingerObj->SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
 }
 
 Ref<UIGuide> UIGuide::Current() {
@@ -564,7 +577,7 @@ void UIGuide::guideTaskTip() {
                  .action =
                      [this] {
                          const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                         const Ref<Node> tip = main ? main->node->Descendant(kTaskTipTarget) : nullptr;
+                         const Ref<Node> tip = main ? main->GetTaskBtn() : nullptr;
                          // Without the task tip on screen the guide says goodbye at once, rather than at some later
                          // opening of the farm window.
                          if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();

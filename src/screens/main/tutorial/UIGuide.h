@@ -255,6 +255,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     // The chain's own steps.
