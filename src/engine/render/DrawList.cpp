@@ -178,7 +178,9 @@ ScreenQuad DrawList::StartQuad(const Paint& paint, Vec2 pictureSize) const {
     }
     if (paint.holeRadius > 0) {
         const Vec3 center = TransformPoint(ToScreen(paint.matrix), Vec3(paint.holeCenter, 0));
-        quad.hole = {Vec2(center), paint.holeRadius * PixelsPerUnit(paint.matrix)};
+        const float pixels = PixelsPerUnit(paint.matrix);
+        quad.hole = {Vec2(center), paint.holeRadius * pixels};
+        quad.holeHalf = paint.holeHalfSize * pixels;
     }
     return quad;
 }

@@ -17,9 +17,11 @@ struct Paint {
     Sprite sprite;
     Color color;
     bool grey = false;
-    /// A round hole with a soft edge, in the shape's own units. A radius of 0 cuts none.
+    /// A hole with a soft edge, in the shape's own units: every point within `holeRadius` of the upright rectangle
+    /// that reaches `holeHalfSize` each way from `holeCenter`. Round without a half size; a radius of 0 cuts none.
     Vec2 holeCenter;
     float holeRadius = 0;
+    Vec2 holeHalfSize;
 };
 
 /// Everything that one frame shows. Drawables add to it in the same way in the world and in the UI; what cannot be

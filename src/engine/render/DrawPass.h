@@ -38,8 +38,9 @@ struct ScreenQuad {
     float density = 1;
     Color color;
     bool grey = false;
-    /// The centre and radius of a round hole, in pixels.
+    /// The centre and radius of a round hole, in pixels; with `holeHalf`, of a rectangle with rounded corners.
     Vec3 hole;
+    Vec2 holeHalf;
     Rect clip;
     int order = 0;
     bool onTop = false;

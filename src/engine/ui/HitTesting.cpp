@@ -28,10 +28,17 @@ bool Covers(const Node& node, const Rect& rect, Vec2 point) {
     return rect.Contains(node.ToLocal(Vec3(point, node.Position().z)));
 }
 
+/// `point` is in the UI's world.
+bool IsInHole(const HollowMask& mask, Vec2 point) {
+    const Vec3 scale = mask.node->WorldScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    return mask.InHole(Vec2(mask.node->ToLocal(Vec3(point, mask.node->Position().z))));
+}
+
 /// Whether this node, or one above it, lets a touch at the point go by.
 bool IsPassedOver(Ref<Node> node, Vec2 point) {
     const auto isOff = [](const AlphaGroup& group) { return !group.takesTouches; };
-    const auto isInHole = [&](const HollowMask& mask) { return Covers(*mask.node, mask.Hole(), point); };
+    const auto isInHole = [&](const HollowMask& mask) { return IsInHole(mask, point); };
     const auto isOutside = [&](const Clip& clip) {
         return !clip.node->Get<RectTransform>()->WorldRect().Contains(point);
     };

@@ -56,6 +56,16 @@ TEST_F(PointersTest, ATapGoesToWhatThePlayerSeesInFront) {
     }
 }
 
+TEST_F(PointersTest, OnlyWhatShowsThroughTheHoleTakesATouch) {
+    Stage(std::string(kButton) + "<rect name='mask' anchor='fill'><HollowMask round='true'/><Button/>" +
+          "<rect name='target' size='200' active='false'/></rect>");
+    const std::pair<Vec2, std::string> taps[] = {{{0, 0}, "button"}, {{60, -60}, "button"}, {{90, 90}, "mask"}};
+    for (const auto& [point, expected] : taps) {
+        Tap(point);
+        EXPECT_EQ(std::exchange(clicks, ""), expected) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(PointersTest, AClickNeedsAReleaseOverWhatWasPressed) {
     Stage(kButton);
     Button& button = Get<Button>("button");

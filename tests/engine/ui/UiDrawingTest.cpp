@@ -25,13 +25,44 @@ TEST_F(UiDrawingTest, FillsAndMasksCoverTheirShare) {
         {"<Image fill='right' fillAmount='0'/>", 0},
         {"<Image fill='right' fillAmount='7'/>", 10000},
         {"<Image fill='clockwise' fillAmount='0.625'/>", 6250},
-        {"<HollowMask/><rect name='target' at='50 0' size='20' scale='2'/>", 9200},
     };
     for (const auto& [inside, area] : cases) {
         Show("<rect>" + inside + "</rect>");
         EXPECT_NEAR(DrawnArea(), area, 1) << inside;
         canvas->DestroyNow();
     }
+}
+
+TEST_F(UiDrawingTest, AMaskCutsTheShapeOfItsTargetOutOfOneQuad) {
+    struct Case {
+        std::string mask;
+        std::string size;
+        float radius;
+        Vec2 half;
+    };
+    // In canvas units, and the hole in pixels, half that. The target, being switched off, shows nothing itself.
+    const Case cases[] = {
+        {"<HollowMask/>", "200 80", 12, {38, 8}},
+        {"<HollowMask cornerRadius='60' padding='12'/>", "200 80", 26, {30, 0}},
+        {"<HollowMask cornerRadius='0'/>", "200 80", 0.25f, {49.75f, 19.75f}},
+        {"<HollowMask round='true'/>", "200 80", 20, {0, 0}},
+        {"<HollowMask/>", "200", (76 * std::sqrt(2.0f) + 24) / 2, {0, 0}},
+        {"<HollowMask cornerRadius='100' padding='12'/>", "200", 56, {0, 0}},
+    };
+    for (const auto& [mask, size, radius, half] : cases) {
+        Show("<rect anchor='fill'>" + mask + "<rect name='target' at='100 -200' size='" + size +
+             "' active='false'/></rect>");
+        ASSERT_EQ(Quads().size(), 1u) << mask;
+        const ScreenQuad& quad = Quads()[0];
+        EXPECT_NEAR(DrawnArea(), 1080 * 1920, 1) << mask;
+        EXPECT_NEAR(glm::distance(Vec2(quad.hole), Vec2(320, 380)), 0, 0.01f) << mask;
+        EXPECT_NEAR(quad.hole.z, radius, 0.01f) << mask << " " << size;
+        EXPECT_NEAR(glm::distance(quad.holeHalf, half), 0, 0.01f) << mask << " " << size;
+        canvas->DestroyNow();
+    }
+
+    Show("<rect anchor='fill'><HollowMask/></rect>");
+    EXPECT_EQ(Quads().at(0).hole.z, 0);
 }
 
 TEST_F(UiDrawingTest, GroupsClipsAndButtonsColourWhatIsBelowThem) {

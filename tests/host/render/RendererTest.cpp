@@ -159,6 +159,7 @@ TEST_P(RendererTest, TheUiIsSlicedClippedGreyedAndKeepsItsOrderRoundModels) {
       <rect size="100"><Image color="#FF0000"/></rect>
       <rect at="-300 -600" size="300"><Image sprite="T/icon"/></rect>
       <rect at="300 -600" size="300"><Image color="#000000" holeRadius="80"/></rect>
+      <rect at="0 -300" size="600 200"><HollowMask color="#000000"/><rect name="target" size="400 100"/></rect>
     </rect>)");
     Shoot();
 
@@ -174,6 +175,9 @@ TEST_P(RendererTest, TheUiIsSlicedClippedGreyedAndKeepsItsOrderRoundModels) {
         {"the icon's corner", {-445, -455}, Vec3(1)},
         {"in the hole", {300, -600}, Vec3(1)},
         {"beside the hole", {400, -600}, Vec3(0)},
+        {"in the mask's hole", {190, -300}, Vec3(1)},
+        {"in the rounded corner", {198, -348}, Vec3(0)},
+        {"beside the mask's hole", {250, -300}, Vec3(0)},
     };
     for (const auto& [what, point, color] : expected) {
         EXPECT_TRUE(Looks(ColorOnCanvas(point.x, point.y), color)) << what;

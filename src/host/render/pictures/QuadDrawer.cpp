@@ -23,6 +23,7 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D atlas;
 uniform vec3 hole;
+uniform vec2 holeHalf;
 in vec2 uv;
 flat in vec4 color;
 out vec4 pixel;
@@ -33,7 +34,8 @@ void main() {
     pixel *= texture(atlas, uv);
 #endif
 #ifdef HOLED
-    pixel *= smoothstep(hole.z * 0.94 - 1.0, hole.z, distance(gl_FragCoord.xy, hole.xy));
+    float reach = length(max(abs(gl_FragCoord.xy - hole.xy) - holeHalf, 0.0));
+    pixel *= smoothstep(hole.z * 0.94 - 1.0, hole.z, reach);
 #endif
 })";
 
@@ -74,6 +76,7 @@ void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToCli
         state.program->Use();
         state.program->Set("screenToClip", screenToClip);
         state.program->Set("hole", state.hole);
+        state.program->Set("holeHalf", state.holeHalf);
         glBindTexture(GL_TEXTURE_2D, state.texture);
         SetScissor(state.clip);
         SetEnabled(GL_DEPTH_TEST, behindMeshes && !state.onTop);
@@ -85,7 +88,7 @@ void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToCli
 
 void QuadDrawer::Add(const ScreenQuad& quad) {
     const AtlasRegion region = atlas_.Find(quad);
-    const State state{&ProgramFor(quad), region.texture, quad.clip, quad.hole, quad.onTop};
+    const State state{&ProgramFor(quad), region.texture, quad.clip, quad.hole, quad.holeHalf, quad.onTop};
     if (batches_.empty() || batches_.back().state != state) {
         batches_.push_back({state, static_cast<int>(vertices_.size()), 0});
     }

@@ -29,6 +29,7 @@ private:
         GLuint texture;
         Rect clip;
         Vec3 hole;
+        Vec2 holeHalf;
         bool onTop;
 
         bool operator==(const State&) const = default;

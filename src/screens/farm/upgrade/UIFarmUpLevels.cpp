@@ -213,6 +213,8 @@ void UIFarmUp::BtnPrice() {
     ShowGuideUpgrade(false);
     if (!UIGuide::CanUpgrade() || !farmInfo) return;
     UIGuide::ComeOnUpgrad();
+    // The press hint goes with the tutorial's step on the price button, once the step after it points elsewhere.
+    SetActive(guidePress, UIGuide::CanOpenUpgrade());
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (main) main->CloseGuideUpgradeOnOpen();
 

@@ -3,6 +3,7 @@
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "foundation/ui/UICtrl.h"
+#include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/main/offline/OfflineUICtrl.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
@@ -53,7 +54,11 @@ void UIMainMenuPanel::BtnGoldVip() {
 
 void UIMainMenuPanel::InitGoldVip() {
     const bool nothingToCollect = IGame::subscribe && !IGame::canGetRewardSubscribe;
-    SetActive(btnGoldVip, !nothingToCollect);
+    // A new player's opening keeps the subscription button back with the daily login, until the end of the opening
+    // or the farm's first name brings both.
+    const bool heldBack =
+        !UIGuide::guideComplete && !UIGuide::startPastOpening && ChangeNameMgr::Instance().isFirstChange();
+    SetActive(btnGoldVip, !nothingToCollect && !heldBack);
     SetActive(Badge(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/names/NodeName.h"
 #include "foundation/save/ISave.h"
 #include "foundation/text/ILocal.h"
+#include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/building/SceneObjMgr.h"
@@ -47,6 +48,10 @@ constexpr float kSayHideSeconds = 0.2f;
 constexpr float kTypeSeconds = 1;
 constexpr float kHoleDelay = 0.7f;
 constexpr float kFollowSpeed = 7;
+/// The main screen's node that holds its popups, which all start hidden.
+constexpr std::string_view kPopupsNode = "popups";
+/// How far right of the hole the hand reaches.
+constexpr float kHandReach = 180;
 /// The first steps: the tutorial person's id, and the wait before it speaks.
 constexpr int kGuidePersonId = 1;
 constexpr float kPersonSayDelay = 1;
@@ -69,6 +74,16 @@ std::size_t CodePointPrefix(const std::string& text, int count) {
         if (lead && seen++ == count) break;
     }
     return at;
+}
+
+/// Whether the main screen's bottom bar shows with no window over it: none of its popups, and no page.
+bool BarInView(const UIMainMenuPanel& main) {
+    if (!main.bottom || !main.bottom->IsActiveInHierarchy()) return false;
+    for (const auto& page : VoUIPage::allPages()) {
+        if (page && page->isActive() && page->type == UIType::Normal) return false;
+    }
+    const Ref<Node> popups = main.node->Child(kPopupsNode);
+    return !popups || std::ranges::none_of(popups->ChildList(), [](const auto& popup) { return popup->IsActive(); });
 }
 
 int CodePointCount(const std::string& text) {
@@ -121,6 +136,7 @@ void UIGuide::Describe(Schema& schema) {
     schema.Field("sayAnchor0", &UIGuide::sayAnchor0);
     schema.Field("sayAnchor1", &UIGuide::sayAnchor1);
     schema.Field("sayAnchor2", &UIGuide::sayAnchor2);
+    schema.OptionalField("sayAnchorBar", &UIGuide::sayAnchorBar);
     schema.Field("mask", &UIGuide::mask);
     schema.Field("finger", &UIGuide::finger);
     schema.Field("fingerObj", &UIGuide::fingerObj);
@@ -135,6 +151,19 @@ void UIGuide::Describe(Schema& schema) {
 void UIGuide::OnCreate() {
     laughList = {static_cast<int>(AudioName::mainLaugh1), static_cast<int>(AudioName::mainLaugh2),
                  static_cast<int>(AudioName::mainLaugh3)};
+}
+
+void UIGuide::OnLateUpdate() {
+    // The hole keeps to what it is over when a page slides or the screen changes shape, and the pointer with it.
+    if (!finger || !finger->IsActive() || !mask || !mask->target) return;
+    const Ref<Node> parent = finger->Parent();
+    const Ref<RectTransform> area = parent ? parent->Get<RectTransform>() : nullptr;
+    if (!area) return;
+    const Vec2 at = mask->target->RectIn(*parent).Center();
+    finger->SetLocalPosition(Vec3(at, 0));
+    // Near the right edge the hand points from the left, so that it stays on the screen.
+    const bool mirrored = at.x > area->LocalRect().max.x - kHandReach;
+    if (fingerObj) fingerObj->SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
 }
 
 Ref<UIGuide> UIGuide::Current() {
@@ -186,7 +215,8 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
             const Ref<RectTransform> box = sayNode->Get<RectTransform>();
             box->SetAnchoredPosition(sayAnchor0->Get<RectTransform>()->AnchoredPosition());
             sayNodeCanvasGroup->alpha = 0;
-            sayMove = Tween::AnchoredMove(box, sayAnchor1->Get<RectTransform>()->AnchoredPosition(), kSayMoveSeconds)
+            const Ref<Node> rest = main && sayAnchorBar && BarInView(*main) ? sayAnchorBar : sayAnchor1;
+            sayMove = Tween::AnchoredMove(box, rest->Get<RectTransform>()->AnchoredPosition(), kSayMoveSeconds)
                           .SetEase(Ease::OutBack);
             sayFade = Tween::Fade(sayNodeCanvasGroup, 1, kSayMoveSeconds).SetOwner(this).OnComplete([this] {
                 canClick = true;
@@ -235,7 +265,10 @@ void UIGuide::PlaceHole(Ref<Node> target, float circleScale, int step) {
         if (parent) finger->SetLocalPosition(Vec3(rect->RectIn(*parent).Center(), 0));
         finger->SetActive(true);
     }
-    if (mask) mask->target = rect;
+    if (mask) {
+        mask->target = rect;
+        mask->round = target == btnBlack;
+    }
     if (circle) circle->SetLocalScale(Vec3(circleScale));
     if (btnBlack) btnBlack->SetLocalScale(Vec3(circleScale));
     canClick = true;

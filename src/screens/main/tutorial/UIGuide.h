@@ -62,6 +62,8 @@ public:
     Ref<Node> sayAnchor0;
     Ref<Node> sayAnchor1;
     Ref<Node> sayAnchor2;
+    /// Where the speech rests while the main screen's bottom bar shows: above it and the task tip.
+    Ref<Node> sayAnchorBar;
     Ref<HollowMask> mask;
     Ref<Node> finger;
     Ref<Node> fingerObj;
@@ -255,6 +257,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     // The chain's own steps.
