@@ -10,6 +10,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/HollowMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
@@ -111,6 +114,7 @@ GameReport Probe::ReadState() {
 
     state.inGuide = UIGuide::isGuide;
     state.guideStep = UIGuide::guideId;
+    state.guideComplete = UIGuide::guideComplete;
     return state;
 }
 
@@ -238,6 +242,29 @@ void Probe::LookAt(Vec2 ground) {
     const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
     if (!camera) throw CommandError("the world has no camera of its own");
     camera->FocusCameraOnTarget(Vec3(ground.x, 0, ground.y), 0, false);
+}
+
+GuideReport Probe::ReadGuide() {
+    GuideReport report;
+    const Ref<UIGuide> guide = IsWorldReady() ? UIGuide::Current() : nullptr;
+    if (!guide || !UIGuide::isGuide || !guide->node->IsActiveInHierarchy()) return report;
+    report.showing = true;
+    report.step = UIGuide::guideId;
+    report.canClick = guide->canClick;
+    report.hasAction = static_cast<bool>(guide->action);
+    report.overlay = guide->node->Descendant("btnFullScreen");
+    const auto said = guide->sayNodeCanvasGroup;
+    if (guide->sayNode && guide->sayNode->IsActiveInHierarchy() && said && said->alpha > 0.5f && guide->say) {
+        report.speech = guide->say->Content();
+    }
+    // The pointer goes with the hole: a step that waits for the world hides it and leaves the last hole cut.
+    const Ref<RectTransform> target = guide->mask ? guide->mask->target : nullptr;
+    if (target && target->node->IsActiveInHierarchy() && guide->finger && guide->finger->IsActiveInHierarchy()) {
+        report.hole = target->node;
+        report.holeInWorld = target->node == guide->btnBlack;
+    }
+    report.cameraMoving = CameraActionMgr::IsCameraMoving();
+    return report;
 }
 
 List<Ref<Node>> Probe::FinishedSites() {
