@@ -321,8 +321,9 @@ bool Bot::FollowTutorial() {
         // What the hole is over takes the tap, whatever lies on top of it in the page.
         const Ref<Node> beneath = Pointers::HitTest(point).handler;
         const Rule* rule = RuleOf(beneath ? beneath->Path() : hole);
-        // An ad is watched only where the step leaves no other way on, and then `play` fails.
-        if (rule && rule->use == Use::Avoid && guide.hasAction && guide.canClick) return touchOverlay();
+        const bool free = Probe::SaysFree(beneath ? beneath : guide.hole);
+        // An ad is asked for only where the step leaves no other way on, and then `play` fails.
+        if (rule && rule->use == Use::Avoid && !free && guide.hasAction && guide.canClick) return touchOverlay();
         // The world takes taps once the view has come to rest.
         if (guide.holeInWorld && guide.cameraMoving) return glance();
         return touch(point, "a tap through the hole over " + (beneath ? beneath->Path() : hole));

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/text/Text.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/HollowMask.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/text/ILocal.h"
 #include "foundation/ui/behaviours/Animation_MoveX.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -265,6 +267,16 @@ GuideReport Probe::ReadGuide() {
     }
     report.cameraMoving = CameraActionMgr::IsCameraMoving();
     return report;
+}
+
+bool Probe::SaysFree(const Ref<Node>& button) {
+    constexpr const char* kFreeText = "796";
+    const std::string free = ILocal::GetById(kFreeText);
+    if (free.empty()) return false;
+    return button && button->FindFirst(false, [&free](Node& node) {
+        const Ref<Text> text = node.Get<Text>();
+        return text && text->IsRunning() && text->Content() == free;
+    });
 }
 
 List<Ref<Node>> Probe::FinishedSites() {

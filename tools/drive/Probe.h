@@ -103,6 +103,8 @@ public:
     static void LookAt(Vec2 ground);
     /// The tutorial's step on screen, if any.
     static GuideReport ReadGuide();
+    /// Whether the button says that what it offers is free this time, as an ad's button does for a first go.
+    static bool SaysFree(const Ref<Node>& button);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.
     static List<Ref<Node>> FinishedSites();
 };
