@@ -60,6 +60,9 @@ constexpr Rule kRules[] = {
     // The box shop's gem packs are purchases, and its free box an ad.
     {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
     {"btnWatch", Use::Avoid},
+    // The new player's pack is a purchase, and its award an ad.
+    {"buttons/buyBtn", Use::Avoid},
+    {"getAwardBtn", Use::Avoid},
     {"btnOutput", Use::Raise},
     {"btnTroops", Use::Raise},
     {"btnGet", Use::Raise},
@@ -86,9 +89,14 @@ constexpr Rule kRules[] = {
     {"closeBtn", Use::Leave},
     {"BtnClose", Use::Leave},
     {"btnCloseIcon", Use::Leave},
+    // The race's page: the bot stays out of races. The box that a reveal has opened.
+    {"btnLater", Use::Leave},
+    {"btnShut", Use::Leave},
+    {"CloseBoxBtn", Use::Leave},
     // Offers and their stand-ins.
     {"btnNoAds", Use::Avoid},
     {"btnGoldVip", Use::Avoid},
+    {"btnDoubleReward", Use::Avoid},
     {"btnSkipAd", Use::Leave},
     {"btnCancelPurchase", Use::Leave},
 };
