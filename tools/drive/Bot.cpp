@@ -287,6 +287,16 @@ bool Bot::FollowTutorial() {
         step_.clear();
         return false;
     }
+    const auto glance = [this] {
+        driver_.RunSeconds(kTutorialGlance);
+        return true;
+    };
+    // A page over the step, such as the new world's information before its tutorial goes on, is played as usual;
+    // while it comes, nothing is touched.
+    if (guide.covered) {
+        step_.clear();
+        return ReachableButtons().empty() ? glance() : false;
+    }
     const double now = Time::Elapsed();
     const std::string hole = guide.hole ? guide.hole->Path() : "";
     const std::string look = fmt::format("{}|{}|{}|{}", guide.step, hole, guide.canClick, guide.speech);
@@ -305,10 +315,6 @@ bool Bot::FollowTutorial() {
         speech_ = guide.speech;
         speechSince_ = now;
     }
-    const auto glance = [this] {
-        driver_.RunSeconds(kTutorialGlance);
-        return true;
-    };
     // A speech is read to its end first; by then a hole that comes with it has been cut.
     if (!guide.speech.empty() && now - speechSince_ < kReadingPause) return glance();
 

@@ -13,6 +13,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/HollowMask.h"
+#include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "farm/customers/CustomerMgr.h"
@@ -266,6 +267,7 @@ GuideReport Probe::ReadGuide() {
         report.holeInWorld = target->node == guide->btnBlack;
     }
     report.cameraMoving = CameraActionMgr::IsCameraMoving();
+    report.covered = !report.hole && !(report.overlay && Pointers::FindTouchPoint(*report.overlay));
     return report;
 }
 

@@ -65,6 +65,8 @@ struct GuideReport {
     Ref<Node> overlay;
     /// The view glides; the world takes no taps meanwhile.
     bool cameraMoving = false;
+    /// No touch reaches the overlay: a page lies over it, or it waits without its mask while the world goes on.
+    bool covered = false;
 };
 
 /// All that the driver knows of the game. Nothing else in the driver includes the game's headers.
