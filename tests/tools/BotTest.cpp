@@ -55,5 +55,19 @@ TEST_F(BotTest, FollowsOnlyWhatTheTutorialsStepAsks) {
     EXPECT_EQ(State("errors"), 0);
 }
 
+class BotOnEveryShape : public GameTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(ThreeShapes, BotOnEveryShape, testing::Values("540x1260", "540x960", "720x960"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A new player who touches only what the opening tutorial points at gets through it in four minutes, on a tall phone,
+// a common one and a tablet.
+TEST_P(BotOnEveryShape, FollowsTheOpeningToItsEnd) {
+    Do(std::string("tutorial\nsize ") + GetParam() + "\nready\nplay until guideStep 401 240");
+    Do("play until inGuide == false within 30\nexpect guideComplete == true\nexpect time < 240\n"
+       "expect farms/0/priceLv == 11");
+    EXPECT_EQ(State("errors"), 0);
+}
+
 }  // namespace
 }  // namespace fm
