@@ -304,12 +304,13 @@ bool Bot::FollowTutorial() {
         step_ = look;
         stepSince_ = now;
     } else if (now - stepSince_ > kStepPatience) {
+        const std::string shows = !hole.empty()           ? "a hole over " + hole
+                                  : !guide.speech.empty() ? "the speech \"" + guide.speech + "\""
+                                                          : "no speech and no hole";
         throw CommandError(fmt::format(
-            "the tutorial's step {} has shown for {:.0f} s with nothing that the bot can touch ({}; the last touch: {})",
-            guide.step, kStepPatience,
-            hole.empty() ? (guide.speech.empty() ? "no speech, no hole" : "the speech \"" + guide.speech + "\"")
-                         : "a hole over " + hole,
-            lastMove_.empty() ? "none" : lastMove_));
+            "the tutorial's step {} has shown for {:.0f} s with nothing that the bot can touch: {}; the last "
+            "touch: {}",
+            guide.step, kStepPatience, shows, lastMove_.empty() ? "none" : lastMove_));
     }
     if (guide.speech != speech_) {
         speech_ = guide.speech;

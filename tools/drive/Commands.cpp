@@ -253,9 +253,9 @@ void Play(Call& call) {
             goal = Reaches(call.driver, field, call.arguments.Number("a number"));
         }
     }
-    const double seconds = limit                                 ? *limit
+    const double seconds = limit                              ? *limit
                            : goal && call.arguments.IsEmpty() ? kPlayPatience
-                                                               : call.Last(call.arguments.Seconds());
+                                                              : call.Last(call.arguments.Seconds());
 
     call.driver.Settle();
     Bot bot(call.driver);
