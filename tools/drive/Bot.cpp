@@ -291,8 +291,9 @@ bool Bot::FollowTutorial() {
         driver_.RunSeconds(kTutorialGlance);
         return true;
     };
-    // A page over the step, such as the new world's information before its tutorial goes on, is played as usual;
-    // while it comes, nothing is touched.
+    // Where no touch reaches the overlay, the game is played as usual: a page lies over it, such as a new world's
+    // information before its welcome, or it lets the world go on while it waits. While nothing can be touched, the
+    // bot waits.
     if (guide.covered) {
         step_.clear();
         return ReachableButtons().empty() ? glance() : false;
