@@ -6,6 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/core.h>
+
+#include "drive/Arguments.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
 #include "drive/Hands.h"
@@ -14,6 +17,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -42,6 +46,8 @@ struct Rule {
     std::string_view pathEnd;
     Use use;
     Goal goal = Goal::None;
+    /// A place that a new player leaves alone until its tutorial has shown it: this preference is 1 from then on.
+    std::string_view shownBy = {};
 };
 
 // Earlier rows win over later ones of the same use. Teach the bot a new screen here.
@@ -54,6 +60,9 @@ constexpr Rule kRules[] = {
     // The box shop's gem packs are purchases, and its free box an ad.
     {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
     {"btnWatch", Use::Avoid},
+    // The new player's pack is a purchase, and its award an ad.
+    {"buttons/buyBtn", Use::Avoid},
+    {"getAwardBtn", Use::Avoid},
     {"btnOutput", Use::Raise},
     {"btnTroops", Use::Raise},
     {"btnGet", Use::Raise},
@@ -64,23 +73,30 @@ constexpr Rule kRules[] = {
     // The world: the farms, the gate and the car park; and the main screen's way into the farm office, which the
     // office's building in the world also opens.
     {"farmsRoot/*/ClickBox", Use::Open},
-    {"GateClickBox", Use::Open},
+    {"GateClickBox", Use::Open, Goal::None, "Game_GuideDoor"},
     {"tingCheChang/ClickBox", Use::Open},
     {"bottom/btnAd", Use::Open, Goal::Farm},
     // The world map, only to buy the next world.
     {"rebirthBtn", Use::Open, Goal::World},
     // A farm's grade page.
     {"btnIcon", Use::Open},
-    // Ways back.
+    // Ways back. The farm's free first name, which the game asks for once the opening tutorial is over, is the one
+    // that the page suggests.
+    {"NameInputPanel/*/*/*/*/row/confirmBtn", Use::Leave},
     {"btnBack", Use::Leave},
     {"backBtn", Use::Leave},
     {"btnClose", Use::Leave},
     {"closeBtn", Use::Leave},
     {"BtnClose", Use::Leave},
     {"btnCloseIcon", Use::Leave},
+    // The race's page: the bot stays out of races. The box that a reveal has opened.
+    {"btnLater", Use::Leave},
+    {"btnShut", Use::Leave},
+    {"CloseBoxBtn", Use::Leave},
     // Offers and their stand-ins.
     {"btnNoAds", Use::Avoid},
     {"btnGoldVip", Use::Avoid},
+    {"btnDoubleReward", Use::Avoid},
     {"btnSkipAd", Use::Leave},
     {"btnCancelPurchase", Use::Leave},
 };
@@ -97,6 +113,15 @@ constexpr float kLongestDrag = 0.55f;
 constexpr float kCentred = 0.08f;
 /// A drag of a list is at most this share of its height.
 constexpr float kLongestScroll = 0.4f;
+/// How often a tutorial's step is looked at while it asks nothing yet.
+constexpr double kTutorialGlance = 0.2;
+/// A speech is read once it has been typed in full: its text has stood still this long.
+constexpr double kReadingPause = 0.3;
+/// After a touch on a step, what it leads to takes a moment: a page opens, the step moves on.
+constexpr double kAfterStepTouch = 0.4;
+/// Game seconds for which a step may show unchanged. The opening's first sale, for which no step asks anything, takes
+/// the longest.
+constexpr double kStepPatience = 150;
 
 /// Whether the path ends in these names; "*" stands for any one name.
 bool EndsIn(std::string_view path, std::string_view end) {
@@ -125,6 +150,11 @@ const Rule* RuleOf(std::string path) {
     return nullptr;
 }
 
+/// Whether a new player would open it yet.
+bool IsShown(const Rule& rule) {
+    return rule.shownBy.empty() || Storage::Read<int>(StorageTable::Preferences, rule.shownBy).value_or(0) == 1;
+}
+
 /// What the bot can see: the buttons, and what it has to spend.
 struct View {
     std::set<std::string> buttons;
@@ -147,7 +177,7 @@ List<std::pair<Ref<Node>, const Rule*>> PlacesInTheWorld() {
     Node::SceneRoot().FindFirst(false, [&](Node& node) {
         if (node.Layer() == kUiLayer || !TakesPresses(node)) return false;
         const Rule* rule = RuleOf(node.Path());
-        if (rule && rule->use == Use::Open) places.emplace_back(&node, rule);
+        if (rule && rule->use == Use::Open && IsShown(*rule)) places.emplace_back(&node, rule);
         return false;
     });
     std::ranges::stable_sort(places, {}, [](const auto& place) { return place.second - std::begin(kRules); });
@@ -173,6 +203,7 @@ void Bot::PlayOneMove() {
     std::erase_if(resting_, [now](const auto& entry) { return entry.second <= now; });
     // Between a world's purchase and the next world's start there is nothing of either to touch.
     if (GameManager::Instance().isLoadingScene()) return driver_.RunSeconds(kIdleWait);
+    if (FollowTutorial()) return;
 
     // A finished site opens its farm at a tap: nothing is worth more.
     const List<Ref<Node>> sites = Probe::FinishedSites();
@@ -217,7 +248,7 @@ void Bot::PlayOneMove() {
     };
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
-            if (rule.use != use || skips(rule)) continue;
+            if (rule.use != use || skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string path = button.node->Path();
                 if (!button.enabled || RuleOf(path) != &rule || resting_.contains(path)) continue;
@@ -242,11 +273,79 @@ void Bot::PlayOneMove() {
     }
     const View before = View::Now();
     Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
+    lastMove_ = "a tap on " + path;
     touched_[path] = now;
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
     if (chosenRule->use != Use::Raise) driver_.RunSeconds(kIdleWait);
     if (!before.ChangedInto(View::Now())) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+}
+
+bool Bot::FollowTutorial() {
+    const GuideReport guide = Probe::ReadGuide();
+    if (!guide.showing) {
+        step_.clear();
+        return false;
+    }
+    const auto glance = [this] {
+        driver_.RunSeconds(kTutorialGlance);
+        return true;
+    };
+    // Where no touch reaches the overlay, the game is played as usual: a page lies over it, such as a new world's
+    // information before its welcome, or it lets the world go on while it waits. While nothing can be touched, the
+    // bot waits.
+    if (guide.covered) {
+        step_.clear();
+        return ReachableButtons().empty() ? glance() : false;
+    }
+    const double now = Time::Elapsed();
+    const std::string hole = guide.hole ? guide.hole->Path() : "";
+    const std::string look = fmt::format("{}|{}|{}|{}", guide.step, hole, guide.canClick, guide.speech);
+    if (look != step_) {
+        step_ = look;
+        stepSince_ = now;
+    } else if (now - stepSince_ > kStepPatience) {
+        const std::string shows = !hole.empty()           ? "a hole over " + hole
+                                  : !guide.speech.empty() ? "the speech \"" + guide.speech + "\""
+                                                          : "no speech and no hole";
+        throw CommandError(fmt::format(
+            "the tutorial's step {} has shown for {:.0f} s with nothing that the bot can touch: {}; the last "
+            "touch: {}",
+            guide.step, kStepPatience, shows, lastMove_.empty() ? "none" : lastMove_));
+    }
+    if (guide.speech != speech_) {
+        speech_ = guide.speech;
+        speechSince_ = now;
+    }
+    // A speech is read to its end first; by then a hole that comes with it has been cut.
+    if (!guide.speech.empty() && now - speechSince_ < kReadingPause) return glance();
+
+    const auto touch = [this, &guide](Vec2 point, std::string what) {
+        lastMove_ = fmt::format("{} at the tutorial's step {}", what, guide.step);
+        Log::Message("the bot follows the tutorial: {}", lastMove_);
+        Hands(driver_).Tap(point);
+        driver_.RunSeconds(kAfterStepTouch);
+        return true;
+    };
+    const auto touchOverlay = [&] {
+        const std::optional<Vec2> point = guide.overlay ? Pointers::FindTouchPoint(*guide.overlay) : std::nullopt;
+        return point ? touch(*point, "a tap on the overlay") : glance();
+    };
+    if (guide.hole) {
+        const Ref<RectTransform> rect = guide.hole->Get<RectTransform>();
+        const Vec2 point = rect->ScreenRect().Center();
+        // What the hole is over takes the tap, whatever lies on top of it in the page.
+        const Ref<Node> beneath = Pointers::HitTest(point).handler;
+        const Rule* rule = RuleOf(beneath ? beneath->Path() : hole);
+        const bool free = Probe::SaysFree(beneath ? beneath : guide.hole);
+        // An ad is asked for only where the step leaves no other way on, and then `play` fails.
+        if (rule && rule->use == Use::Avoid && !free && guide.hasAction && guide.canClick) return touchOverlay();
+        // The world takes taps once the view has come to rest.
+        if (guide.holeInWorld && guide.cameraMoving) return glance();
+        return touch(point, "a tap through the hole over " + (beneath ? beneath->Path() : hole));
+    }
+    if (guide.canClick) return touchOverlay();
+    return glance();
 }
 
 bool Bot::ScrollToNextFarm(const List<SeenButton>& buttons) {

@@ -12,15 +12,22 @@ class Driver;
 /// Plays as a patient player would, by touches alone and only on what the screen shows: it raises what it can afford,
 /// saves for the next farm and buys it, opens its site, and backs out of what it has no use for. It finds buttons by
 /// the ends of their paths, so a new screen is taught to it by a line in its table. It never watches an ad or buys
-/// anything for money.
+/// anything for money. While the tutorial shows a step, it does only what the step asks: it reads the speech and taps
+/// the overlay to go on, or taps what shows through the hole.
 class Bot {
 public:
     explicit Bot(Driver& driver) : driver_(driver) {}
 
     /// A touch, or a second's wait when there is nothing worth touching. It runs at least one frame.
     void PlayOneMove();
+    /// The last touch, as a failure would name it.
+    const std::string& LastMove() const { return lastMove_; }
 
 private:
+    /// Does what the tutorial's step on screen asks, or waits for it to ask something; false when no step shows.
+    /// Throws a `CommandError` naming the step when it has shown too long with nothing to touch.
+    bool FollowTutorial();
+
     /// Scrolls the list that holds the button of the next farm, when that button is out of its view; false when there
     /// is none to bring nearer.
     bool ScrollToNextFarm(const List<SeenButton>& buttons);
@@ -37,6 +44,13 @@ private:
     std::map<std::string, double> touched_;
     /// What the last touch opened, until something is bought.
     std::string lastOpened_;
+    std::string lastMove_;
+    /// The tutorial's step as last seen, and since when it has looked so.
+    std::string step_;
+    double stepSince_ = 0;
+    /// Its speech as far as it was typed, and since when it has stood still.
+    std::string speech_;
+    double speechSince_ = 0;
 };
 
 }  // namespace fm

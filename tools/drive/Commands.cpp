@@ -239,11 +239,23 @@ void Shot(Call& call) {
 
 void Play(Call& call) {
     Condition goal;
+    std::optional<double> limit;
     if (call.arguments.Take("until")) {
-        const std::string field = call.arguments.Word("a field of the state");
-        goal = Reaches(call.driver, field, call.arguments.Number("a number"));
+        // Any condition with "within S" at its end; or else a field of the state that is to reach a number.
+        Arguments condition = call.arguments;
+        Arguments last = condition.TakeLast();
+        if (condition.TakeLast().Take("within")) {
+            goal = ReadCondition(call.driver, condition);
+            limit = last.Seconds();
+            call.arguments = Arguments("");
+        } else {
+            const std::string field = call.arguments.Word("a field of the state");
+            goal = Reaches(call.driver, field, call.arguments.Number("a number"));
+        }
     }
-    const double seconds = goal && call.arguments.IsEmpty() ? kPlayPatience : call.Last(call.arguments.Seconds());
+    const double seconds = limit                              ? *limit
+                           : goal && call.arguments.IsEmpty() ? kPlayPatience
+                                                              : call.Last(call.arguments.Seconds());
 
     call.driver.Settle();
     Bot bot(call.driver);
@@ -257,7 +269,7 @@ void Play(Call& call) {
         }
         bot.PlayOneMove();
         if (platform.adsShown + platform.purchases > asked) {
-            throw CommandError("the bot has asked for an ad or a purchase");
+            throw CommandError(fmt::format("the bot has asked for an ad or a purchase, after {}", bot.LastMove()));
         }
     }
 }
@@ -449,6 +461,7 @@ Answer DescribeState(Driver& driver) {
             {"task", state.task},
             {"inGuide", state.inGuide},
             {"guideStep", state.guideStep},
+            {"guideComplete", state.guideComplete},
             {"adsRewarded", state.adsRewarded},
             {"adsUnrewarded", state.adsUnrewarded},
             {"faults", FaultCount()},

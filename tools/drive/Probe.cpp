@@ -10,11 +10,17 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/text/Text.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HollowMask.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/RectTransform.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/text/ILocal.h"
 #include "foundation/ui/behaviours/Animation_MoveX.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -111,6 +117,7 @@ GameReport Probe::ReadState() {
 
     state.inGuide = UIGuide::isGuide;
     state.guideStep = UIGuide::guideId;
+    state.guideComplete = UIGuide::guideComplete;
     return state;
 }
 
@@ -238,6 +245,40 @@ void Probe::LookAt(Vec2 ground) {
     const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
     if (!camera) throw CommandError("the world has no camera of its own");
     camera->FocusCameraOnTarget(Vec3(ground.x, 0, ground.y), 0, false);
+}
+
+GuideReport Probe::ReadGuide() {
+    GuideReport report;
+    const Ref<UIGuide> guide = IsWorldReady() ? UIGuide::Current() : nullptr;
+    if (!guide || !UIGuide::isGuide || !guide->node->IsActiveInHierarchy()) return report;
+    report.showing = true;
+    report.step = UIGuide::guideId;
+    report.canClick = guide->canClick;
+    report.hasAction = static_cast<bool>(guide->action);
+    report.overlay = guide->node->Descendant("btnFullScreen");
+    const auto said = guide->sayNodeCanvasGroup;
+    if (guide->sayNode && guide->sayNode->IsActiveInHierarchy() && said && said->alpha > 0.5f && guide->say) {
+        report.speech = guide->say->Content();
+    }
+    // The pointer goes with the hole: a step that waits for the world hides it and leaves the last hole cut.
+    const Ref<RectTransform> target = guide->mask ? guide->mask->target : nullptr;
+    if (target && target->node->IsActiveInHierarchy() && guide->finger && guide->finger->IsActiveInHierarchy()) {
+        report.hole = target->node;
+        report.holeInWorld = target->node == guide->btnBlack;
+    }
+    report.cameraMoving = CameraActionMgr::IsCameraMoving();
+    report.covered = !report.hole && !(report.overlay && Pointers::FindTouchPoint(*report.overlay));
+    return report;
+}
+
+bool Probe::SaysFree(const Ref<Node>& button) {
+    constexpr const char* kFreeText = "796";
+    const std::string free = ILocal::GetById(kFreeText);
+    if (free.empty()) return false;
+    return button && button->FindFirst(false, [&free](Node& node) {
+        const Ref<Text> text = node.Get<Text>();
+        return text && text->IsRunning() && text->Content() == free;
+    });
 }
 
 List<Ref<Node>> Probe::FinishedSites() {

@@ -39,9 +39,34 @@ struct GameReport {
     int task = 0;
     bool inGuide = false;
     int guideStep = 0;
+    /// The opening tutorial is over.
+    bool guideComplete = false;
     /// Of the ads asked for by `RequestAd`: how many paid their reward, and how many ended without it.
     int adsRewarded = 0;
     int adsUnrewarded = 0;
+};
+
+/// What the tutorial's overlay shows and asks for.
+struct GuideReport {
+    /// A step is on screen, with its overlay.
+    bool showing = false;
+    int step = 0;
+    /// A touch on the overlay outside the hole is taken now.
+    bool canClick = false;
+    /// Such a touch leads somewhere: the step can be ended elsewhere than through its hole.
+    bool hasAction = false;
+    /// The speech on screen, as far as it has been typed; empty without one.
+    std::string speech;
+    /// What the hole is over, once it is cut and the pointer points at it; null without a hole.
+    Ref<Node> hole;
+    /// The hole is the middle of the screen, over what the camera has put there in the world.
+    bool holeInWorld = false;
+    /// The overlay's button, which takes every touch outside the hole.
+    Ref<Node> overlay;
+    /// The view glides; the world takes no taps meanwhile.
+    bool cameraMoving = false;
+    /// No touch reaches the overlay: a page lies over it, or it waits without its mask while the world goes on.
+    bool covered = false;
 };
 
 /// All that the driver knows of the game. Nothing else in the driver includes the game's headers.
@@ -78,6 +103,10 @@ public:
     static void ShowEveryOffer();
     /// Glides the game's view to a point on the ground, as a jump of the camera would.
     static void LookAt(Vec2 ground);
+    /// The tutorial's step on screen, if any.
+    static GuideReport ReadGuide();
+    /// Whether the button says that what it offers is free this time, as an ad's button does for a first go.
+    static bool SaysFree(const Ref<Node>& button);
     /// The nodes to tap on the construction sites that are finished and wait to open their farms.
     static List<Ref<Node>> FinishedSites();
 };
