@@ -1,5 +1,6 @@
 // The side tutorials of the shop's gold box, the decorations with the treasure box, and the lucky wheel.
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -121,9 +122,13 @@ void UIGuide::GuideZhuangshi() {
     const Ref<UIGuide> guide = Current();
     if (!sideTutorials || !guide || isGuide || IGame::worldIdCur > kFirstWorld) return;
     if (ISave::GetInt(kDecorationDoneKey, 0) != 0 || FirstFarmLevel() < ValueClass::facility[0]) return;
-    // The materials come each time, so that a player who left before building finds them again.
+    // The first time the materials come in full. A chain that starts again after the player left before building
+    // makes up what the first decoration still lacks, so that leaving and coming back piles nothing up.
+    const int needs = TutorialDecorationNeeds();
+    const bool given = ISave::GetInt(kDecorationGiftKey, 0) != 0;
+    const int gift = given ? std::max(0, needs - IGame::buildNeed[kGiftMaterial]) : needs;
     ISave::SetInt(kDecorationGiftKey, 1);
-    IGame::AddBuildNeed(kGiftMaterial, TutorialDecorationNeeds());
+    if (gift > 0) IGame::AddBuildNeed(kGiftMaterial, gift);
     ISave::SetInt(kDecorationOpenKey, 1);
     UIGuide* raw = guide.Get();
     Show(*raw, {.id = 183,

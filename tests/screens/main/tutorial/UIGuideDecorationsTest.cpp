@@ -71,6 +71,20 @@ TEST_F(UIGuideDecorationsTest, ADecorationBuiltOutsideTheChainShowsTheFirstWorld
     EXPECT_FALSE(UIGuide::isGuide);
 }
 
+// A decoration chain that starts again, after the player left it before building, makes up what the first decoration
+// lacks and no more, however often it starts.
+TEST_F(UIGuideDecorationsTest, AChainStartedAgainMakesUpTheGiftWithoutPilingUp) {
+    Do("put pref Game_GuideZhuangshi_0 1\nput pref Game_BuildNeedInfo0 4\nput pref Guide_Turnplate_state 1");
+    Start(200);
+    for (int start = 0; start < 2; ++start) {
+        UIGuide::GuideZhuangshi();
+        EXPECT_EQ(UIGuide::guideId, 183);
+        EXPECT_EQ(IGame::buildNeed[0], 10) << "start " << start;
+        UIGuide::CloseGuide();
+    }
+    Do("expect pref Game_BuildNeedInfo0 == 10\nexpect pref openDecorate == 1");
+}
+
 // The box step points at the box in the middle of the screen: a box already out serves, and without one the step
 // closes rather than hold the player before nothing.
 TEST_F(UIGuideDecorationsTest, TheBoxStepTakesABoxAlreadyOutAndClosesWithoutOne) {
