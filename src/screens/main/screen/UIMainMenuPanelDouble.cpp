@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/AlphaGroup.h"
@@ -225,11 +226,11 @@ void UIMainMenuPanel::HideDoubleEffect() {
 
 void UIMainMenuPanel::SetGuideWatchDouble() {
     guideWatchDouble = 1;
-    ISave::SetInt(kGuideWatchKey, 1);
+    Preferences::SetInt(kGuideWatchKey, 1);
 }
 
 void UIMainMenuPanel::ShowGuideDouble() {
-    guideWatchDouble = ISave::GetInt(kGuideWatchKey, 0);
+    guideWatchDouble = Preferences::GetInt(kGuideWatchKey, 0);
     if (UIGuide::isGuide || guideWatchDouble == 1) return;
     SetGuideWatchDouble();
     if (uiDouble) uiDouble->guideTemp = 1;
@@ -237,12 +238,12 @@ void UIMainMenuPanel::ShowGuideDouble() {
 }
 
 void UIMainMenuPanel::ShowGuideDoubleOver() {
-    guideWatchDoubleOver = ISave::GetInt(kGuideOverKey, 0);
+    guideWatchDoubleOver = Preferences::GetInt(kGuideOverKey, 0);
     if (!canGuideOver || guideWatchDoubleOver == 1) return;
     // The multiplier panel that the end of double income shows lies over the button: the hint waits for it to go.
     if (doubleNode && doubleNode->IsActive()) return;
     guideWatchDoubleOver = 1;
-    ISave::SetInt(kGuideOverKey, 1);
+    Preferences::SetInt(kGuideOverKey, 1);
     UIGuide::ComeGuideDoubleOver(btnDouble);
 }
 

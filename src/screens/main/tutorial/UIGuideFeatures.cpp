@@ -166,8 +166,9 @@ void UIGuide::ComeUpgradeFarm() {
                         if (const auto camera = Rig(); camera && ObjMgr::unlockPos.HasIndex(kSecondFarm)) {
                             camera->FocusCameraOnTarget(ObjMgr::unlockPos[kSecondFarm] + kSignOffset, 0, false);
                         }
-                        Show(*raw, {.id = kStepFarm, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
-                        ShowTopMask(true);
+                        Show(*raw, {.id = kStepFarm, .text = "", .hole = raw->btnBlack});
+                        // The bar of buttons stays covered until the sign is tapped; the top bar's cover goes with
+                        // the speech, as at every step without one.
                         ShowBottomMask(true);
                     },
                 .tag = "xiaoji"});

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/double/UIDouble.h"
@@ -86,6 +87,40 @@ TEST_F(UIGuideFeaturesTest, SecondFarmGreetingTakesOverOnce) {
     Do("expect pref Game_GuideChickenOver == 1\nexpect event AJZQLevel\nwait 1\ntap btnFullScreen\nwait 1");
     EXPECT_FALSE(UIGuide::isGuide);
     UIGuide::ComeUpgradeFarm4();
+    EXPECT_FALSE(UIGuide::isGuide);
+}
+
+// A hint at a button that is not on screen would hold the player behind a hole over nothing: it does not stay. The
+// double-income page opened after such a hint is the page alone, although the hint had marked it.
+TEST_F(UIGuideFeaturesTest, HintsAtAButtonNotOnScreenDoNotHoldThePlayer) {
+    ASSERT_TRUE(main && main->btnDouble && main->btnNewLand);
+    UIGuide::sideTutorials = true;
+    const std::vector<std::pair<Ref<Node>, std::function<void()>>> hints = {
+        {main->btnDouble, [this] { main->ShowGuideDouble(); }},
+        {main->btnDouble, [this] { UIGuide::ComeGuideDoubleOver(main->btnDouble); }},
+        {main->btnNewLand, [this] { UIGuide::ComeReborn(main->btnNewLand); }},
+    };
+    for (const auto& [button, hint] : hints) {
+        button->SetActive(false);
+        hint();
+        RunSeconds(1);
+        EXPECT_FALSE(UIGuide::isGuide) << button->Name();
+        button->SetActive(true);
+    }
+    Do("tap btnDouble\nwait 1\nexpect visible btnWatch");
+    EXPECT_FALSE(UIGuide::isGuide);
+}
+
+// A hint shown at once while the overlay is still closing after the step before stays on screen, and leads on.
+TEST_F(UIGuideFeaturesTest, AHintShownAsTheStepBeforeClosesStays) {
+    UIGuide::sideTutorials = true;
+    UIGuide::ComeUpgradeFarm4();
+    Do("wait 1.5\ntap btnFullScreen\nwait 0.3");
+    ASSERT_FALSE(UIGuide::isGuide);
+    main->ShowGuideDouble();
+    Do("wait 1.5\nexpect visible btnFullScreen\ntap btnDouble\nwait 1.5");
+    EXPECT_EQ(UIGuide::guideId, 107);
+    Do("expect visible btnFullScreen\ntap btnWatch\nwait 1");
     EXPECT_FALSE(UIGuide::isGuide);
 }
 
