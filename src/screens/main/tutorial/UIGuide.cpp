@@ -185,7 +185,11 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
     hiddenTween = _hiddenTween;
     const bool speaks = !_texId.empty();
     if (showTween) {
-        if (main) main->OpenUI(node);
+        // A step that follows another on the open overlay keeps it as it is: opening it again would flash the dimming
+        // out and back in. One that comes while the overlay closes, or after, opens it.
+        const Ref<AlphaGroup> group = node->Get<AlphaGroup>();
+        const bool open = node->IsActive() && group && group->interactable;
+        if (main && !open) main->OpenUI(node);
         if (speaks && !laughList.empty()) {
             AudioController::Instance().SoundPlay(static_cast<AudioName>(laughList[laugh]));
             laugh = (laugh + 1) % laughList.Count();

@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
@@ -84,6 +85,26 @@ TEST_F(UIGuideTest, ANewStepTakesNothingOfTheOldOnesSpeech) {
     EXPECT_EQ(ran, 0);
     guide->BtnFullScreen();
     EXPECT_EQ(ran, 1);
+}
+
+// A step that follows another on the open overlay leaves the dimming as it is; one that comes while the overlay
+// closes opens it again, to rest.
+TEST_F(UIGuideTest, AStepAfterAnotherKeepsTheOverlayOpen) {
+    ASSERT_TRUE(guide);
+    const Ref<AlphaGroup> dim = guide->node->GetOrAdd<AlphaGroup>();
+    guide->ShowGuide(10, "787", 1, nullptr, {}, "", true, true, 1, GuideShowType::Default);
+    RunSeconds(1);
+    ASSERT_FLOAT_EQ(dim->alpha, 1);
+    guide->ShowGuide(11, "", 1, guide->btnBlack, {}, "", true, true, 1, GuideShowType::Default);
+    RunSeconds(0.05);
+    EXPECT_FLOAT_EQ(dim->alpha, 1) << "no flash";
+
+    UIGuide::CloseGuide();
+    RunSeconds(0.05);
+    guide->ShowGuide(12, "787", 1, nullptr, {}, "", true, true, 1, GuideShowType::Default);
+    RunSeconds(1);
+    EXPECT_TRUE(guide->node->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(dim->alpha, 1);
 }
 
 // Only step ids from 2 on are stored, and a later start with the farm named counts the opening as done.
