@@ -1,6 +1,7 @@
 #include "engine/text/Paragraph.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/text/FontFamily.h"
@@ -29,6 +30,34 @@ float Thickening(const StyledChar& character) {
     return character.code < kFirstEastAsian ? 0.02f : 0.006f;
 }
 
+/// Chinese and Japanese may end a line after almost any character. Lines evened out there would part words that a
+/// full line leaves whole, so such text is set line by line, as its own print is.
+bool BreaksAnywhere(char32_t code) {
+    return (code >= 0x3040 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
+           (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF);
+}
+
+/// Marks after which a Chinese or Japanese line ends well: a clause is over.
+bool EndsClause(char32_t code) {
+    switch (code) {
+        case U'\u3001':  // 、
+        case U'\u3002':  // 。
+        case U'\uFF01':  // ！
+        case U'\uFF0C':  // ，
+        case U'\uFF1A':  // ：
+        case U'\uFF1B':  // ；
+        case U'\uFF1F':  // ？
+        case U'\u2026':  // …
+        case U'\u300D':  // 」
+        case U'\u300F':  // 』
+        case U'\uFF09':  // ）
+        case '!':
+        case ',':
+        case '?': return true;
+        default: return false;
+    }
+}
+
 float WrapWidth(const TextSetting& setting) {
     return setting.wrap ? setting.box.x : INFINITY;
 }
@@ -51,6 +80,7 @@ Paragraph::Paragraph(std::vector<StyledChar> chars, FontFamily& family, std::str
     for (const StyledChar& character : chars_) {
         codes += character.code;
         glyphs_.push_back(family.GlyphOf(character.code));
+        breaksAnywhere_ = breaksAnywhere_ || BreaksAnywhere(character.code);
     }
     breaks_ = FindLineBreaks(codes, language);
 }
@@ -65,7 +95,11 @@ TextLayout Paragraph::Set(const TextSetting& setting) const {
     Lines lines = Break(scale, WrapWidth(setting));
     const bool fits = Fit(lines, setting);
     const bool endsInStub = !lines.empty() && lines.back().width < lines.back().size * kStubLength;
-    if (fits && (shares.x == 0.5f || endsInStub)) lines = Balance(std::move(lines), scale);
+    if (fits && breaksAnywhere_) {
+        if (endsInStub) lines = Unstub(std::move(lines), scale, WrapWidth(setting));
+    } else if (fits && (shares.x == 0.5f || endsInStub)) {
+        lines = Balance(std::move(lines), scale);
+    }
 
     TextLayout layout{{}, Extent(lines, setting.lineSpacing), scale.size * scale.factor, int(lines.size()), fits};
     layout.glyphs.reserve(chars_.size());
@@ -108,6 +142,45 @@ Paragraph::Line Paragraph::NextLine(std::size_t begin, Scale scale, float width)
         if (breaks_[i] == LineBreak::Allowed) atLastBreak = line;
     }
     return line;
+}
+
+Paragraph::Line Paragraph::Span(std::size_t begin, std::size_t end, Scale scale) const {
+    Line line{begin, end};
+    float pen = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        pen += AdvanceOf(i, scale);
+        if (!IsSpace(chars_[i].code)) line.width = pen;
+        line.size = std::max(line.size, SizeOf(i, scale));
+    }
+    return line;
+}
+
+Paragraph::Lines Paragraph::Unstub(Lines lines, Scale scale, float width) const {
+    if (lines.size() < 2) return lines;
+    const Line& head = lines[lines.size() - 2];
+    const Line& tail = lines.back();
+    if (breaks_[head.end - 1] == LineBreak::Forced) return lines;
+    // The line above gives up its end: back to where a clause ends, if one does before the rest would no longer fit,
+    // else just enough that the last line is no stub. The line above must not become one either.
+    std::optional<std::size_t> enough;
+    for (std::size_t at = head.end - 1; at > head.begin; --at) {
+        if (breaks_[at - 1] != LineBreak::Allowed) continue;
+        const Line before = Span(head.begin, at, scale);
+        const Line after = Span(at, tail.end, scale);
+        if (after.width > width + kSlack || before.width < before.size * kStubLength) break;
+        if (EndsClause(chars_[at - 1].code)) {
+            enough = at;
+            break;
+        }
+        if (!enough && after.width >= after.size * kStubLength) enough = at;
+    }
+    if (!enough) return lines;
+    const std::size_t end = tail.end;
+    const std::size_t begin = head.begin;
+    lines.pop_back();
+    lines.back() = Span(begin, *enough, scale);
+    lines.push_back(Span(*enough, end, scale));
+    return lines;
 }
 
 Paragraph::Lines Paragraph::Break(Scale scale, float width) const {

@@ -22,7 +22,8 @@ public:
 
     /// The room that it takes at its full size, in the width of the box if it wraps.
     Vec2 Measure(const TextSetting& setting) const;
-    /// The lines are made about equally long if they are centred, or if the last would be a mere stub.
+    /// The lines are made about equally long if they are centred, or if the last would be a mere stub. Chinese and
+    /// Japanese fill each line instead, and only keep the last from being a stub.
     TextLayout Set(const TextSetting& setting) const;
 
 private:
@@ -46,6 +47,10 @@ private:
     Line NextLine(std::size_t begin, Scale scale, float width) const;
     Lines Break(Scale scale, float width) const;
     Lines Balance(Lines lines, Scale scale) const;
+    /// The characters from `begin` to `end` as one line.
+    Line Span(std::size_t begin, std::size_t end, Scale scale) const;
+    /// Moves the last break back so that the last line is no stub, where that is cheap.
+    Lines Unstub(Lines lines, Scale scale, float width) const;
     Scale Shrink(const TextSetting& setting) const;
     static Vec2 Extent(const Lines& lines, float lineSpacing);
     static bool Fit(const Lines& lines, const TextSetting& setting);
@@ -53,6 +58,8 @@ private:
     std::vector<StyledChar> chars_;
     std::vector<Glyph> glyphs_;
     std::vector<LineBreak> breaks_;
+    /// It holds Chinese or Japanese.
+    bool breaksAnywhere_ = false;
 };
 
 }  // namespace fm

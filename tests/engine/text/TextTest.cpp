@@ -64,12 +64,44 @@ TEST_F(TextTest, AlignsInItsBoxAndEvensOutLines) {
     EXPECT_NEAR(text->GetLayout().glyphs[0].pen.y, topLeft.y - 76, 0.01);
 
     text->align = TextAlign::Center;
-    EXPECT_EQ(Lines(*text), "一二三四|五六七八");
-    EXPECT_NEAR(text->GetLayout().glyphs[0].pen.x, 5, 0.01);
+    EXPECT_NEAR(text->GetLayout().glyphs[5].pen.x, 10, 0.01);
 
+    // Words are evened out when centred, or when the last line would be a stub.
+    text->GetRect().SetSize({100, 100});
+    text->SetContent("one two three four five six");
+    EXPECT_EQ(Lines(*text), "one two three |four five six");
     text->align = TextAlign::Left;
-    text->SetContent("一二三四五六");
-    EXPECT_EQ(Lines(*text), "一二三|四五六");
+    EXPECT_EQ(Lines(*text), "one two three four |five six");
+    text->SetContent("one two three four fi");
+    EXPECT_EQ(Lines(*text), "one two |three four fi");
+}
+
+TEST_F(TextTest, FillsChineseAndJapaneseLinesButLeavesNoStub) {
+    const struct {
+        const char* language;
+        TextAlign align;
+        float width;
+        const char* lines;
+    } cases[] = {
+        // Full lines, also when centred: evened out, they would part words that a full line keeps.
+        {"zh-CN", TextAlign::Center, 50, "一二三四五|六七八"},
+        {"ja", TextAlign::Left, 60, "にんじんを売|りましょう"},
+        // A last line of one or two takes what it needs from the line above, or the rest of a clause.
+        {"zh-CN", TextAlign::Left, 50, "一二三|四五六"},
+        {"zh-CN", TextAlign::Left, 60, "一二！|三四五六七"},
+        {"zh-TW", TextAlign::Center, 160, "第一輛車來啦！|車上的客人是來購物的。"},
+        {"ja", TextAlign::Left, 50, "にんじ|んです"},
+        // Unless the rest would not fit, or the line above would be left a stub.
+        {"zh-CN", TextAlign::Left, 30, "一二三|四"},
+        {"zh-CN", TextAlign::Left, 40, "一二三四|五\n|六"},
+    };
+    for (const auto& [language, align, width, lines] : cases) {
+        Font::SetLanguage(language);
+        const Ref<Text> text = Make(ReplaceAll(lines, "|", ""), {width, 100});
+        text->align = align;
+        EXPECT_EQ(Lines(*text), lines) << language;
+        EXPECT_FALSE(text->IsClipped()) << lines;
+    }
 }
 
 TEST_F(TextTest, ShrinksToFitAndTellsWhenThatIsNotEnough) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,13 @@ namespace {
 constexpr const char* kLeavesIn = "1715";
 constexpr const char* kBestFor = "1717";
 constexpr const char* kAdTag = "WatchGetManager";
+constexpr const char* kWatchToHire = "41161";
+constexpr const char* kHireForFree = "93950";
+constexpr const char* kAdIcon = "UI/Icons/play-ad";
+constexpr const char* kFreeIcon = "UI/Icons/manager";
+/// An ad's button is sky, a free one leaf, as everywhere.
+constexpr const char* kAdButton = "UI/Kit/button-sky";
+constexpr const char* kFreeButton = "UI/Kit/button-leaf";
 /// The tutorial always gives its first manager to the first farm.
 constexpr int kGuidePerson = 0;
 constexpr int kGuideFarm = 0;
@@ -87,6 +95,21 @@ void UIWatchManager::OnEnable() {
     Fill();
     // Ads may have been removed since the popup was last shown.
     UpdateBuyAlready();
+    ShowWatchButton();
+}
+
+void UIWatchManager::ShowWatchButton() {
+    // The tutorial's manager has no clock: the bar would stand empty.
+    if (progress) progress->node->SetActive(!isGuide);
+    if (!btnWatch) return;
+    if (const Ref<Image> face = btnWatch->node->Get<Image>())
+        face->SetSprite(Sprite::Find(isGuide ? kFreeButton : kAdButton));
+    if (const Ref<MyText> label = btnWatch->node->Descendant<MyText>("watchLabel")) {
+        label->SetText(isGuide ? kHireForFree : kWatchToHire);
+    }
+    if (const Ref<Image> icon = btnWatch->node->Descendant<Image>("watchIcon")) {
+        icon->SetSprite(Sprite::Find(isGuide ? kFreeIcon : kAdIcon));
+    }
 }
 
 void UIWatchManager::ChooseOffer() {
@@ -193,8 +216,9 @@ void UIWatchManager::ResetManager() {
 }
 
 void UIWatchManager::UpdateBuyAlready() {
-    ManagerView::SetActive(btnOpenUIAds, !IGame::noAds);
-    ManagerView::SetActive(alreadyBuy, IGame::noAds);
+    // No ad plays for the tutorial's manager, so nothing here speaks of ads then.
+    ManagerView::SetActive(btnOpenUIAds, !isGuide && !IGame::noAds);
+    ManagerView::SetActive(alreadyBuy, !isGuide && IGame::noAds);
 }
 
 void UIWatchManager::BtnOpenUIAds() {

@@ -59,6 +59,8 @@ protected:
 private:
     void ChooseOffer();
     void Fill();
+    /// The hire button: for an ad, or free in the tutorial.
+    void ShowWatchButton();
 };
 
 }  // namespace fm

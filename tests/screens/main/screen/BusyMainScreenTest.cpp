@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/ui/behaviours/Animation_RotateZ.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskMgr.h"
 #include "support/GameTest.h"
 #include "support/ScreenBox.h"
 
@@ -15,15 +19,23 @@ struct Shape {
     int width, height;
 };
 
-/// The main screen with every button, countdown and red dot on it at once, at each shape of phone and in each
-/// language: all of it on the screen, nothing covering anything else, and the middle left to the farm.
+/// The main screen with every button, countdown and red dot on it at once, the task tip and the race's offer too, at
+/// each shape of phone and in each language: all of it on the screen, nothing covering anything else, and the middle
+/// left to the farm.
 class BusyMainScreenTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         options.engine.locale = GetParam();
         options.strictText = true;
         Reopen();
-        Do("ready\nbusy\nwait 2");
+        Do("ready\nbusy");
+        // A task to claim brings the tip in over the bar.
+        TaskMgr::Instance().currentState = TaskMgr::kClaimable;
+        const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
+        main->UpdateTaskTipProgress();
+        // The daily button's wiggle tilts the box of its label past the edge now and then, though not its letters.
+        main->btnLoginEvery->Stop();
+        Do("wait 2");
     }
 
     /// The main screen's buttons that a touch can press, and its texts that show.
@@ -46,7 +58,7 @@ protected:
 };
 
 TEST_P(BusyMainScreenTest, EverythingFitsAndLeavesTheFarmInView) {
-    for (const Shape shape : {Shape{540, 960}, Shape{720, 960}, Shape{540, 1260}}) {
+    for (const Shape shape : {Shape{540, 960}, Shape{720, 960}, Shape{540, 1170}, Shape{540, 1260}}) {
         const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
         SCOPED_TRACE(size);
         Do("size " + size + "\nwait 1");
@@ -54,6 +66,10 @@ TEST_P(BusyMainScreenTest, EverythingFitsAndLeavesTheFarmInView) {
         Read(buttons, texts);
         // Both edges, the top and the bottom bar; the recommended offer stands in the no-ads button's place.
         EXPECT_GE(buttons.size(), 25u);
+        for (const char* end : {"/taskTipObj/BtnTaskTip", "/race/btnMatch"}) {
+            const auto has = [end](const Box& box) { return box.path.ends_with(end); };
+            EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), has)) << end << " is not there to check";
+        }
 
         // The farm: the middle half of the width, from under the top rows to above the bottom bar.
         const Box farm{"farm", shape.width * 0.25, shape.height * 0.4, shape.width * 0.5, shape.height * 0.35};
