@@ -22,7 +22,7 @@
 #include "scene/building/ItemBuildUI.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
-#include "screens/farm/management/FarmGeneralizePanel.h"
+#include "screens/farm/upgrade/FarmGeneralizePanel.h"
 #include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
