@@ -328,6 +328,12 @@ void Busy(Call& call) {
     Probe::ShowEveryOffer();
 }
 
+void FarmPage(Call& call) {
+    const int farmId = call.Last(call.arguments.Count("a farm's id"));
+    call.driver.Settle();
+    Probe::ShowFarmPage(farmId);
+}
+
 void Look(Call& call) {
     const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
     const auto comma = point.find(',');
@@ -427,6 +433,7 @@ constexpr Command kCommands[] = {
     {"vip", Visit},
     {"busy", Busy},
     {"season", Season},
+    {"farmpage", FarmPage},
 };
 
 }  // namespace

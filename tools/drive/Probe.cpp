@@ -28,6 +28,7 @@
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
+#include "screens/farm/upgrade/FarmUIEvent.h"
 #include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -160,6 +161,13 @@ void Probe::StartVipVisit() {
         main->countVipShowTime = 0;
     }
     VipCtrl::Instance().OnCreateShip(false);
+}
+
+void Probe::ShowFarmPage(int farmId) {
+    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    const Ref<FarmInfo> last = Data::GetLastFarmInfo();
+    if (farmId < 0 || !last || farmId > last->farmId) throw CommandError(fmt::format("farm {} is not open", farmId));
+    FarmUIEvent::onShowFarmUIPanel.Raise(farmId);
 }
 
 void Probe::StartSeasonalOffer() {

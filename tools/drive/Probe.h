@@ -101,6 +101,8 @@ public:
     /// Brings on every button, countdown and red dot of the main screen at once, as their features do, also those
     /// whose rules never meet; for a look at its layout when it is at its busiest.
     static void ShowEveryOffer();
+    /// Raises the event that shows the older farm page on that farm; the game itself never does.
+    static void ShowFarmPage(int farmId);
     /// Glides the game's view to a point on the ground, as a jump of the camera would.
     static void LookAt(Vec2 ground);
     /// The tutorial's step on screen, if any.

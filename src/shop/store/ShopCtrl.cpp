@@ -18,6 +18,7 @@
 #include "foundation/util/GOUtil.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
+#include "screens/farm/upgrade/FarmUIPanel.h"
 #include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/offline/OfflineAgentEvent.h"
 #include "screens/main/offline/OfflineAgentPanel.h"
@@ -302,7 +303,13 @@ void ShopCtrl::GoddessGift() {
         if (const Ref<CameraActionMgr> camera = CameraActionMgr::Current()) {
             camera->FocusCameraOnTarget(_liberty, kLibertyFocusDelay);
         }
-        EffectCtrl::Instance().ShowBuildEffect(_liberty->Parent() ? _liberty->Parent()->Position() : Vec3{0});
+        const Vec3 statue = _liberty->Parent() ? _liberty->Parent()->Position() : Vec3{0};
+        if (const Ref<FarmUIPanel> page = VoUIPage::GetPage<FarmUIPanel>()) {
+            page->ShowBuildEffect(statue);
+        } else {
+            // Without the farm page the world's own build effect greets the statue.
+            EffectCtrl::Instance().ShowBuildEffect(statue);
+        }
     }
     IGame::SaveGift();
     const Ptr<UIMainMenuPanel> main = MainScreen();

@@ -21,7 +21,7 @@ struct FarmUpgradeData {
     int priceLv = 0;
     std::string cropNameId;
     std::string cropDesId;
-    /// Nothing writes these two.
+    /// What a sale pays at this level and the next, before every multiplier.
     double curPrice = 0;
     double nextPrice = 0;
     std::string priceLvUpCostItem;

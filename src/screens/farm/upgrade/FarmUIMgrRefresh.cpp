@@ -61,7 +61,10 @@ bool FarmUIMgr::UpdatePriceData(const FarmInfo* info) {
     }
     data.priceLv = info->priceLv;
     data.cropDesId = cur->desId;
+    // What a sale pays now and after the next level, so that the farm page does not show two zeros.
+    data.curPrice = cur->price;
     if (next) {
+        data.nextPrice = next->price;
         data.priceFarmerLimitLv = Missing(info->farmerLv, next->farmerLvLimit);
         data.priceLvUpCostItem = IconOf(next->costId);
         data.priceLvUpNum = Data::GetFarmUpgradePrice(info->farmId);

@@ -249,7 +249,8 @@ void UIMainMenuPanel::AwardNewPlayer() {
     Timer::After(this, kAwardBuildDelay, [this] {
         UIFarmUp::ShowBuildEffect(kAwardBuildAt, true);
         Timer::After(this, kAwardPageBuildDelay, [] {
-            if (VoUIPage::GetPage<FarmUIPanel>()) EffectCtrl::Instance().ShowBuildEffect(kAwardPageBuildAt);
+            if (const Ref<FarmUIPanel> page = VoUIPage::GetPage<FarmUIPanel>())
+                page->ShowBuildEffect(kAwardPageBuildAt);
         });
     });
     Timer::After(this, kAwardManagerDelay, [] {
