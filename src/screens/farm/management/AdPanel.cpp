@@ -69,6 +69,7 @@ void AdPanel::Active() {
     if (activeProgressBg) activeProgressBg->node->SetActive(running);
     if (curType) curType->node->SetActive(running);
     if (remainTimeTxt) remainTimeTxt->node->SetActive(running);
+    if (const Ref<Node> note = Find("officeNote")) note->SetActive(!running);
     ShowSelect();
     UIGuide::ComeUIAdBtn0(adActiveBtns.HasIndex(0) && adActiveBtns[0] ? adActiveBtns[0]->node : nullptr);
 }
@@ -97,6 +98,7 @@ void AdPanel::ShowSelect() {
 void AdPanel::OnCampaignClick(int index) {
     select = index;
     ShowSelect();
+    UIGuide::ComeUIAdBtn1(activeBuyBtn ? activeBuyBtn->node : nullptr);
     const Ref<FarmManagementData> data = PageModel(_data());
     if (!data || !data->adData || data->adData->isBuyAcitve) return;
     FarmManagementEvent::onSelectAdActivity.Raise(index);
@@ -104,6 +106,7 @@ void AdPanel::OnCampaignClick(int index) {
 }
 
 void AdPanel::OnBuyClick() {
+    UIGuide::ComeUIAdBtn2(activeBuyBtn ? activeBuyBtn->node : nullptr);
     const Ref<FarmManagementData> data = PageModel(_data());
     if (!data || !data->adData) return;
     if (fx_anniu_dianji && activeBuyBtn) {
