@@ -76,7 +76,9 @@
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/ObjMgr.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/farm/management/BuildItem.h"
 #include "screens/farm/management/ClickFlash.h"
+#include "screens/farm/management/FinancePanel.h"
 #include "screens/farm/management/ItemCommon.h"
 #include "screens/farm/management/ItemReport.h"
 #include "screens/farm/management/UIBuildingInfo.h"
@@ -300,6 +302,9 @@ void RegisterGameComponents() {
     ComponentType::Register<ItemCommon>();
     ComponentType::Register<ClickFlash>();
     ComponentType::Register<ItemReport>();
+    ComponentType::Register<BuildItem>();
+    ComponentType::Register<FinanceStatusItem>();
+    ComponentType::Register<FinanceFarmInfoItem>();
 
     ComponentType::Register<ItemCity>();
     ComponentType::Register<UIRebirthInfo>();

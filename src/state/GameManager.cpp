@@ -17,6 +17,7 @@
 #include "foundation/ui/UICtrl.h"
 #include "foundation/ui/VoUIPage.h"
 #include "scene/effects/EffectCtrl.h"
+#include "screens/farm/management/FarmManagementMgr.h"
 #include "screens/main/loading/LoadingPanel.h"
 #include "screens/main/offline/OfflineMgr.h"
 #include "screens/main/offline/OfflineUICtrl.h"
@@ -136,7 +137,9 @@ void GameManager::StartWorld() {
     ItemMgr::Instance().Init();
     AttributeMgr::Instance().Init();
     PlayerMgr::Instance().Init();
-    // TODO(finance): FarmManagementMgr::Instance().GetData(), whose build list may be null.
+    if (const auto levels = FarmManagementMgr::Instance().GetBoughtPriceLvRange()) {
+        Log::Message("Bought farms' price levels: {} to {}", levels->first, levels->second);
+    }
 
     worldRunning_ = true;
     GameCtrl::Instance().Init();

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Storage.h"
 #include "host/render/Renderer.h"
+#include "screens/farm/management/FarmManagementEvent.h"
 
 namespace fm {
 namespace {
@@ -387,6 +388,13 @@ void MoveCamera(Call& call) {
     } while (!call.arguments.IsEmpty());
 }
 
+/// Opens the older farm management page on a tab, as its event does: nothing in the game opens it.
+void Management(Call& call) {
+    const int tab = call.Last(call.arguments.Choice("build finance ad")) + 1;
+    call.driver.Settle();
+    FarmManagementEvent::showFarmManagementPanel.Raise(static_cast<FarmManagementPanelTab>(tab));
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -434,6 +442,7 @@ constexpr Command kCommands[] = {
     {"busy", Busy},
     {"season", Season},
     {"farmpage", FarmPage},
+    {"management", Management},
 };
 
 }  // namespace

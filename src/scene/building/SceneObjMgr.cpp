@@ -23,6 +23,7 @@
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/farm/management/FarmManagementEvent.h"
+#include "screens/farm/management/FarmManagementPanel.h"
 #include "screens/farm/upgrade/FarmGeneralizePanel.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -185,6 +186,7 @@ void SceneObjMgr::CreateBuild(int farmId, float /*time*/) {
 
     if (const Ref<Node> wasteland = Node::Find(GetWastelName(farmId))) wasteland->Destroy();
     if (const Ref<FarmGeneralizePanel> page = VoUIPage::GetPage<FarmGeneralizePanel>()) page->Hide();
+    if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();
     if (!buildTime.HasIndex(farmId) || buildTime[farmId] <= 0) CameraToFarm(farmId);
     if (plots) PlaceLabel(labelView, farmId);
     if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->UpdateUnlockObj();

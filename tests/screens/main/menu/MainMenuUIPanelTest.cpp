@@ -45,7 +45,7 @@ TEST_F(MainMenuUIPanelTest, ExactlyOneTaskMarkShows) {
 
 TEST_F(MainMenuUIPanelTest, TheCampaignMarkerBlinksWhileNoCampaignRuns) {
     Do("ready\nwait 1");
-    EXPECT_FALSE(Shown("adActivityRedImg"));
+    EXPECT_TRUE(Shown("adActivityRedImg")) << "the stored campaign's check at the world's start finds none running";
     FarmManagementEvent::onAdActivityStart.Raise(false);
     ASSERT_TRUE(Shown("adActivityRedImg"));
     const Ref<Image> marker = Node::Find("adActivityRedImg")->Get<Image>();
