@@ -165,6 +165,9 @@ void FarmUIPanel::ShowBuildEffect(Vec3 targetPos) {
     const Ref<Node> dust = _buildDustEffect;
     const Ref<Node> firework = _buildFireworkEffect;
     if (!dust || !firework) return;
+    // A play over a running one starts again from the dust alone.
+    dust->SetActive(false);
+    firework->SetActive(false);
     Vec3 at = targetPos;
     if (const Ref<Camera> camera = Camera::Main()) {
         const Ref<Node> eye = camera->node;
@@ -174,7 +177,6 @@ void FarmUIPanel::ShowBuildEffect(Vec3 targetPos) {
     }
     dust->SetPosition(at);
     firework->SetPosition(at);
-    dust->SetActive(false);
     dust->SetActive(true);
     disposable.Cancel();
     disposable = Timer::After(this, kFireworkDelay, [this, dust, firework] {

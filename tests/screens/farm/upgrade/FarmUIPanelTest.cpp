@@ -204,6 +204,15 @@ TEST_F(FarmUIPanelTest, TheGameRefreshesAnOpenPageAndItsBuildEffectPlaysAndEnds)
     EXPECT_FALSE(Page()->_buildFireworkEffect->IsActiveInHierarchy());
     RunSeconds(0.6);
     EXPECT_TRUE(Page()->_buildFireworkEffect->IsActiveInHierarchy());
+    // A second play while the fireworks burn starts over from the dust, and the first one's end is dropped.
+    RunSeconds(2);
+    Page()->ShowBuildEffect(Vec3{0.6f, 0, -0.094f});
+    RunFrames();
+    EXPECT_TRUE(Page()->_buildDustEffect->IsActiveInHierarchy());
+    EXPECT_FALSE(Page()->_buildFireworkEffect->IsActiveInHierarchy());
+    RunSeconds(0.6);
+    EXPECT_TRUE(Page()->_buildDustEffect->IsActiveInHierarchy()) << "the first play's end no longer hides it";
+    EXPECT_TRUE(Page()->_buildFireworkEffect->IsActiveInHierarchy());
     RunSeconds(2.6);
     EXPECT_FALSE(Page()->_buildDustEffect->IsActiveInHierarchy());
     EXPECT_FALSE(Page()->_buildFireworkEffect->IsActiveInHierarchy());
