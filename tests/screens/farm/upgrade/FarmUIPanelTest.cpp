@@ -146,6 +146,20 @@ TEST_F(FarmUIPanelTest, TheLevelButtonsPayAndRaiseTheirLevels) {
     EXPECT_FALSE(Node::Find("farmerHumanContent")->Child(2)->Child(0)->IsActiveInHierarchy());
 }
 
+TEST_F(FarmUIPanelTest, APricePressTheCoinsDoNotCoverOffersCoinsAndRaisesNothing) {
+    Do("ready");
+    Open(0);
+    Do("grant coins -100000000\nwait 0.1");
+    ASSERT_FALSE(Usable("priceLvUpBtn")) << "the balance is followed";
+    // A press that comes before the button catches up with the balance.
+    Node::Find("priceLvUpBtn")->Get<MyButton>()->SetInteractable(true);
+    Do("tap priceLvUpBtn\nwait 0.5");
+    // The controller takes a price request as paid, so a request let through would give the level away.
+    EXPECT_EQ(Farm(0).priceLv, 1);
+    EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Coin), 0);
+    EXPECT_EQ(State("faults"), 0);
+}
+
 TEST_F(FarmUIPanelTest, TheArrowsStepThroughTheOpenFarmsAndTheBackButtonCloses) {
     Do(kTwoFarms);
     Do("ready");
