@@ -10,7 +10,7 @@ struct GamePath {
     static constexpr const char* FarmManagementPanel = "Prefabs/UI/UIPanel/FarmManagementPanel";
     static constexpr const char* BuildPanel = "Prefabs/UI/UIPanel/BuildPanel";
     static constexpr const char* FinancePanel = "Prefabs/UI/UIPanel/FinancePanel";
-    static constexpr const char* FarmUIPanel = "Prefabs/UI/UIPanel/FarmUIPanel";
+    static constexpr const char* FarmUIPanel_ = "Prefabs/UI/UIPanel/FarmUIPanel";
     static constexpr const char* FarmUpgradePanel = "Prefabs/UI/UIPanel/FarmUpgradePanel";
     static constexpr const char* FarmGeneralizePanel = "Prefabs/UI/UIPanel/FarmGeneralizePanel";
     static constexpr const char* OfflinePanel = "Prefabs/UI/UIPanel/OfflinePanel";

@@ -53,7 +53,7 @@ int LastFarmId() {
 }  // namespace
 
 FarmUIPanel::FarmUIPanel() : VoUIPage(UIType::Normal, UIMode::NoNeedBack, UICollider::WithBg) {
-    uiPath = GamePath::FarmUIPanel;
+    uiPath = GamePath::FarmUIPanel_;
     showOffset = kShowOffset;
     BindSubPanel(static_cast<int>(FarmUIPanelTab::Upgrade), std::make_shared<FarmUpgradePanel>());
     BindSubPanel(static_cast<int>(FarmUIPanelTab::Generalize), std::make_shared<FarmGeneralizePanel>());
