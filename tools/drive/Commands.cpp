@@ -148,6 +148,11 @@ void Tutorial(Call& call) {
     call.driver.LetTutorialRun();
 }
 
+void WithDeveloperTools(Call& call) {
+    call.arguments.End();
+    call.driver.BringDeveloperTools();
+}
+
 void SideTutorials(Call& call) {
     call.arguments.End();
     call.driver.LetSideTutorialsRun();
@@ -423,6 +428,7 @@ constexpr Command kCommands[] = {
     {"world", LoadWorld},
     {"look", Look},
     {"tutorial", Tutorial},
+    {"dev", WithDeveloperTools},
     {"sidetutorials", SideTutorials},
     {"vip", Visit},
     {"busy", Busy},

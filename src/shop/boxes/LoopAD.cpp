@@ -57,8 +57,8 @@ void LoopAD::OnUpdate() {
 void LoopAD::MoveToNext() {
     for (int i = 0; i < loops.Count(); ++i) {
         const Ref<Node> picture = loops[i]->node;
-        Tween slide = Tween::LocalMoveX(picture, picture->LocalPosition().x - sizeDelta.x, kSlideSeconds)
-                          .SetEase(Ease::Linear);
+        Tween slide =
+            Tween::LocalMoveX(picture, picture->LocalPosition().x - sizeDelta.x, kSlideSeconds).SetEase(Ease::Linear);
         if (i != loops.Count() - 1) continue;
         slide.OnComplete([this] {
             showIndex = Wrap(showIndex + 1);
@@ -74,8 +74,8 @@ void LoopAD::MoveToNext() {
 void LoopAD::MoveToPrevious() {
     for (int i = 0; i < loops.Count(); ++i) {
         const Ref<Node> picture = loops[i]->node;
-        Tween slide = Tween::LocalMoveX(picture, picture->LocalPosition().x + sizeDelta.x, kSlideSeconds)
-                          .SetEase(Ease::Linear);
+        Tween slide =
+            Tween::LocalMoveX(picture, picture->LocalPosition().x + sizeDelta.x, kSlideSeconds).SetEase(Ease::Linear);
         if (i != loops.Count() - 1) continue;
         slide.OnComplete([this] {
             showIndex = Wrap(showIndex - 1);
