@@ -62,6 +62,11 @@ void GATest::Describe(Schema& schema) {
 }
 
 void GATest::OnStart() {
+    // The list opens on the language that is shown.
+    for (int i = 0; i < GameManager::kLanguageChoices.Count(); ++i) {
+        if (GameManager::kLanguageChoices[i] == GameManager::currentLanguage.Value())
+            dropdown->SetValueWithoutNotice(i);
+    }
     dropdown->onValueChanged.Add(this, &GATest::BtnChangeLanguage);
     slider->onValueChanged.Add(this, &GATest::BtnChangeSlider);
     sliderCamera_x->onValueChanged.Add(this, &GATest::BtnChangeCameraSlider);
