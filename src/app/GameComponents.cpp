@@ -104,11 +104,13 @@
 #include "screens/main/tutorial/UIGuide.h"
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/ads/BtnLoading.h"
+#include "shop/boxes/LoopAD.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/BoxReveal.h"
 #include "shop/cards/CardAchievementLogic.h"
 #include "shop/cards/ItemUpgrade.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/dev/GATest.h"
 #include "shop/double/UIDouble.h"
 #include "shop/login/UILogin.h"
 #include "shop/offers/ChristmasLogic.h"
@@ -134,6 +136,8 @@
 #include "state/GameManager.h"
 #include "state/GlobalDataManager.h"
 #include "state/IGame.h"
+#include "state/dev/BackDoor.h"
+#include "state/dev/GameConsole.h"
 #include "traffic/gate/ChannelItem.h"
 #include "traffic/parking/LotEffect.h"
 #include "traffic/parking/ParkingLot.h"
@@ -155,6 +159,12 @@ void RegisterGameComponents() {
     ComponentType::Register<StandInSheet>();
     ComponentType::Register<BtnLoading>();
     ComponentType::Register<IOSNotification>();
+    ComponentType::Register<LoopAD>();
+
+    // The developer's aids, which only `--dev` brings in.
+    ComponentType::Register<BackDoor>();
+    ComponentType::Register<GameConsole>();
+    ComponentType::Register<GATest>();
 
     ComponentType::Register<SchedulerMgr>();
     ComponentType::Register<EventUtil>();

@@ -42,7 +42,8 @@ int Main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--scene", scene, "Start in this scene instead of the game")->type_name("NAME");
     app.add_option("--assets", options.assetRoots, "Look here for assets before the game's own")->type_name("DIR");
-    app.add_flag("--developer", options.developer, "Switch the developer tools on");
+    app.add_flag("--dev,--developer", options.developer,
+                 "Bring in the developer tools: keys, debug panel and log viewer");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {

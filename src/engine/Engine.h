@@ -51,6 +51,8 @@ public:
     bool HasQuit() const { return hasQuit_; }
 
     void SetScreenSize(Vec2 pixels) { options_.screenSize = pixels; }
+    /// Brings the developer tools in or leaves them out, from the next world on.
+    void SetDeveloper(bool on) { options_.developer = on; }
     /// Sets the wall clock, which moves with the frames from then on.
     void SetClock(DateTime now);
 

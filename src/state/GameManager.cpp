@@ -30,6 +30,7 @@
 #include "state/GameCtrl.h"
 #include "state/SystemLanguage.h"
 #include "state/config/Settings.h"
+#include "state/dev/DeveloperTools.h"
 #include "state/items/AttributeMgr.h"
 #include "state/items/ItemMgr.h"
 #include "state/items/PlayerMgr.h"
@@ -148,6 +149,11 @@ void GameManager::StartWorld() {
     GameEvent::startPlayBgm.Raise();
     _gameState = GameState::Play;
     UpdateFarmStars();
+    DeveloperTools::Show();
+}
+
+void GameManager::OnUpdate() {
+    if (worldRunning_) DeveloperTools::GrantByKeys();
 }
 
 void GameManager::CloseWorld() {

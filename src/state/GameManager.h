@@ -69,6 +69,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnFocus(bool focused) override;
     void OnQuit() override;
     void OnDestroy() override;

@@ -149,6 +149,11 @@ void Tutorial(Call& call) {
     call.driver.LetTutorialRun();
 }
 
+void WithDeveloperTools(Call& call) {
+    call.arguments.End();
+    call.driver.BringDeveloperTools();
+}
+
 void SideTutorials(Call& call) {
     call.arguments.End();
     call.driver.LetSideTutorialsRun();
@@ -437,6 +442,7 @@ constexpr Command kCommands[] = {
     {"world", LoadWorld},
     {"look", Look},
     {"tutorial", Tutorial},
+    {"dev", WithDeveloperTools},
     {"sidetutorials", SideTutorials},
     {"vip", Visit},
     {"busy", Busy},

@@ -82,6 +82,12 @@ void Driver::LetTutorialRun() {
     options_.tutorial = true;
 }
 
+void Driver::BringDeveloperTools() {
+    if (booted_) throw CommandError("the game has started; \"dev\" goes before the first command that boots it");
+    options_.engine.developer = true;
+    session_.GetEngine().SetDeveloper(true);
+}
+
 void Driver::LetSideTutorialsRun() {
     if (booted_) {
         throw CommandError("the game has started; \"sidetutorials\" goes before the first command that boots it");

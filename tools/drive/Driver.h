@@ -65,6 +65,8 @@ public:
     /// Only before the boot.
     void LetTutorialRun();
     void LetSideTutorialsRun();
+    /// As `--dev` does: the developer tools come with the game.
+    void BringDeveloperTools();
     /// Whether the game itself was started, and not a scene or a stage.
     bool RunsGame() const { return session_.HasBooted() && options_.scene == Session::kBootScene; }
 

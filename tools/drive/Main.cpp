@@ -47,7 +47,8 @@ int Main(int argc, char** argv) {
     app.add_flag("--start-offer", options.startOffer, "Let the subscription's offer open at start, as for a player");
     app.add_flag("--tutorial", options.tutorial, "Let the opening tutorial run on a fresh save, as for a new player");
     app.add_flag("--side-tutorials", options.sideTutorials, "Let the side tutorials come at their levels");
-    app.add_flag("--developer", engine.developer, "Switch the developer tools on");
+    app.add_flag("--dev,--developer", engine.developer,
+                 "Bring in the developer tools: keys, debug panel and log viewer");
     app.add_flag("--check-assets", checkAssets, "Only load every asset, and list what is wrong");
     app.add_option("--handover", handover)->delimiter(',')->group("");
     try {

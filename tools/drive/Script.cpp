@@ -101,7 +101,7 @@ std::vector<std::string> DriverCommand(const DriverOptions& options) {
     add("--scene", options.scene);
     add("--shot-prefix", options.shotPrefix);
     for (const std::string& root : engine.assetRoots) add("--assets", root);
-    if (engine.developer) command.emplace_back("--developer");
+    if (engine.developer) command.emplace_back("--dev");
     if (options.strictText) command.emplace_back("--strict-text");
     if (options.startOffer) command.emplace_back("--start-offer");
     if (options.tutorial) command.emplace_back("--tutorial");

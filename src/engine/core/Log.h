@@ -31,6 +31,11 @@ public:
 
     /// Also hands each line to `listener`, in place of any earlier one. An empty function ends that.
     static void SetListener(std::function<void(LogLevel, std::string_view)> listener);
+
+    /// Hands each line to `listener` as well, beside the one above and any others, until `RemoveListener` is given
+    /// the number that this returns.
+    static int AddListener(std::function<void(LogLevel, std::string_view)> listener);
+    static void RemoveListener(int handle);
 };
 
 }  // namespace fm

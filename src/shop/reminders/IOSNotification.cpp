@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
@@ -37,6 +38,8 @@ void IOSNotification::OpenNotification() {
 }
 
 void IOSNotification::OnCreate() {
+    // The reminders are written whenever the game is put away, in every world.
+    node->KeepAcrossLoads();
     canNotification = Preferences::GetInt(kSwitchKey) == 1;
 }
 

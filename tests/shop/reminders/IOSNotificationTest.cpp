@@ -1,5 +1,7 @@
+#include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "shop/reminders/IOSNotification.h"
+#include "state/Data.h"
 #include "support/GameTest.h"
 
 namespace fm {
@@ -19,6 +21,17 @@ TEST_F(IOSNotificationTest, TheSwitchIsStoredOnceAndReadAtTheStart) {
     Do("away 3600\nexpect errors == 0");
     IOSNotification::canNotification = false;
     EXPECT_TRUE(RunApart("ready\naway 60\nexpect pref IGame_Notification == 1\nexpect errors == 0"));
+}
+
+TEST_F(IOSNotificationTest, PuttingTheGameAwayWithNoOpenFarmWritesNothing) {
+    Do("ready");
+    IOSNotification::OpenNotification();
+    const auto open = Data::openList;
+    Data::openList.Clear();
+    ASSERT_TRUE(Node::FindComponent<IOSNotification>());
+    driver->StayAway(60);
+    Data::openList = open;
+    EXPECT_EQ(TakeFaults(), 0);
 }
 
 }  // namespace
