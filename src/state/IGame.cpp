@@ -12,6 +12,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
 #include "farm/customers/CustomerCtrl.h"
+#include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGrid.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/save/ISave.h"
@@ -640,6 +641,10 @@ void IGame::RestoreCards(const std::string& levels, const std::string& experienc
         upgradeExp[i] = std::max(*exp, 0);
         Preferences::SetInt(Key("Game_UpgradeExp_", i), upgradeExp[i]);
     }
+    // Restored levels count at once, as a level gained in play does.
+    CustomerMgr::Instance().UpdateSpeed();
+    Data::UpdateUpgradeAdd();
+    Data::UpdateSaleMin();
 }
 
 }  // namespace fm
