@@ -72,6 +72,8 @@ void GATest::OnStart() {
     sliderCamera_x->onValueChanged.Add(this, &GATest::BtnChangeCameraSlider);
     sliderCamera_y->onValueChanged.Add(this, &GATest::BtnChangeCameraSliderY);
     sliderSpeed->onValueChanged.Add(this, &GATest::BtnSliderSpeed);
+    // Until a view is kept, the way back leads to the view that the world opened with, not to the world's origin.
+    SetCameraPos();
 }
 
 void GATest::BtnHidden() {

@@ -73,5 +73,21 @@ TEST_F(GATestTest, TheCameraGoesBackToTheKeptViewAndTheSlidersFollowIt) {
     EXPECT_EQ(TakeFaults(), 0);
 }
 
+TEST_F(GATestTest, WithNoViewKeptTheCameraGoesBackToTheViewTheWorldOpenedWith) {
+    Do("dev\nready");
+    const Ref<Node> rig = Node::Find("Main Camera");
+    ASSERT_TRUE(rig);
+    const Vec3 opening = rig->Position();
+    const Vec3 angles = rig->LocalEuler();
+
+    Do("tap btnDev");
+    Panel().sliderCamera_x->SetValue(70);
+    Panel().sliderResetSpeed->SetValue(0.5f);
+    Do("tap btnBackToView\nwait 1");
+    EXPECT_NEAR(Distance(rig->Position(), opening), 0, 0.01);
+    EXPECT_NEAR(rig->LocalEuler().x, angles.x, 0.01);
+    EXPECT_NEAR(rig->LocalEuler().y, angles.y, 0.01);
+}
+
 }  // namespace
 }  // namespace fm
