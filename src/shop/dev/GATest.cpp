@@ -104,10 +104,13 @@ void GATest::BtnChangeLanguage(int value) {
 }
 
 void GATest::BtnCoin() {
+    // A player's game has no panel; should a page ever bind these grants, they still give nothing without `--dev`.
+    if (!DeveloperTools::On()) return;
     PlayerMgr::Instance().AddItem(Item::Coin, kCoins, ItemGetType::Normal);
 }
 
 void GATest::BtnDiamond() {
+    if (!DeveloperTools::On()) return;
     PlayerMgr::Instance().AddItem(Item::Gem, kGems, ItemGetType::Normal);
 }
 

@@ -38,6 +38,19 @@ TEST_F(GATestTest, ThePanelOpensAtItsCornerAndGrantsHugeAmounts) {
     EXPECT_NE(ErrorOf("tap btnCoin"), "");
 }
 
+TEST_F(GATestTest, WithoutDevTheGrantsGiveNothingWhereverTheyAreBound) {
+    Do("ready");
+    const Ref<Node> stray = Node::Create("stray");
+    stray->SetActive(false);
+    const Ref<GATest> panel = stray->Add<GATest>();
+    const double coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
+    const double gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
+    panel->BtnCoin();
+    panel->BtnDiamond();
+    EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Coin), coins);
+    EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Gem), gems);
+}
+
 TEST_F(GATestTest, EachLanguageIndexIsStoredAndOnlyTheKnownOnesChangeTheLanguage) {
     Do("dev\nready");
     struct Case {
