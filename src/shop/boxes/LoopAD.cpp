@@ -72,18 +72,16 @@ void LoopAD::MoveToNext() {
 }
 
 void LoopAD::MoveToPrevious() {
+    // The picture that comes in on the left has to be there before the row moves, or the window shows a gap.
+    const Ref<Image> last = loops.back();
+    ShowBanner(last, Wrap(showIndex - 1));
+    last->node->SetLocalPosition(loops.front()->node->LocalPosition() - Vec3{sizeDelta.x, 0, 0});
+    loops = {last, loops[0], loops[1]};
     for (int i = 0; i < loops.Count(); ++i) {
         const Ref<Node> picture = loops[i]->node;
         Tween slide =
             Tween::LocalMoveX(picture, picture->LocalPosition().x + sizeDelta.x, kSlideSeconds).SetEase(Ease::Linear);
-        if (i != loops.Count() - 1) continue;
-        slide.OnComplete([this] {
-            showIndex = Wrap(showIndex - 1);
-            const Ref<Image> last = loops.back();
-            ShowBanner(last, showIndex);
-            last->node->SetLocalPosition(loops.front()->node->LocalPosition() - Vec3{sizeDelta.x, 0, 0});
-            loops = {last, loops[0], loops[1]};
-        });
+        if (i == loops.Count() - 1) slide.OnComplete([this] { showIndex = Wrap(showIndex - 1); });
     }
 }
 

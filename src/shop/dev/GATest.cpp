@@ -72,6 +72,8 @@ void GATest::OnStart() {
     sliderCamera_x->onValueChanged.Add(this, &GATest::BtnChangeCameraSlider);
     sliderCamera_y->onValueChanged.Add(this, &GATest::BtnChangeCameraSliderY);
     sliderSpeed->onValueChanged.Add(this, &GATest::BtnSliderSpeed);
+    // Until a view is kept, the way back leads to the view that the world opened with, not to the world's origin.
+    SetCameraPos();
 }
 
 void GATest::BtnHidden() {
@@ -102,10 +104,13 @@ void GATest::BtnChangeLanguage(int value) {
 }
 
 void GATest::BtnCoin() {
+    // A player's game has no panel; should a page ever bind these grants, they still give nothing without `--dev`.
+    if (!DeveloperTools::On()) return;
     PlayerMgr::Instance().AddItem(Item::Coin, kCoins, ItemGetType::Normal);
 }
 
 void GATest::BtnDiamond() {
+    if (!DeveloperTools::On()) return;
     PlayerMgr::Instance().AddItem(Item::Gem, kGems, ItemGetType::Normal);
 }
 

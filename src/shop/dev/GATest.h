@@ -37,7 +37,7 @@ public:
     Ref<Slider> sliderSpeed;
     /// How long the way back to the stored pose takes.
     Ref<Slider> sliderResetSpeed;
-    /// The stored pose of the camera's rig.
+    /// The stored pose of the camera's rig; at first the pose at the world's start.
     Vec3 cameraPos{0};
     Quat quater{1, 0, 0, 0};
 

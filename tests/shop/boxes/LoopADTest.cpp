@@ -72,10 +72,18 @@ TEST_F(LoopADTest, EachSlideBringsTheNextBannerAndWrapsRound) {
     Carousel().MoveToPrevious();
     RunSeconds(0.6);
     EXPECT_EQ(Shown(), (List<int>{0, 1, 2}));
-    Carousel().MoveToPrevious();
-    RunSeconds(0.6);
-    EXPECT_EQ(Shown(), (List<int>{3, 0, 1}));
+
+    // Stepping back, the banner before comes in from the left as the shown one leaves on the right.
     const float w = Carousel().sizeDelta.x;
+    Carousel().MoveToPrevious();
+    RunSeconds(0.25);
+    const float incoming = Carousel().loops[0]->node->LocalPosition().x;
+    EXPECT_GT(incoming, -w);
+    EXPECT_LT(incoming, 0);
+    EXPECT_NEAR(Carousel().loops[1]->node->LocalPosition().x, incoming + w, 0.01);
+    RunSeconds(0.35);
+    EXPECT_EQ(Shown(), (List<int>{3, 0, 1}));
+    EXPECT_EQ(Carousel().showIndex, 3);
     EXPECT_EQ(Places(), (List<float>{0, w, 2 * w}));
 }
 

@@ -38,6 +38,19 @@ TEST_F(GATestTest, ThePanelOpensAtItsCornerAndGrantsHugeAmounts) {
     EXPECT_NE(ErrorOf("tap btnCoin"), "");
 }
 
+TEST_F(GATestTest, WithoutDevTheGrantsGiveNothingWhereverTheyAreBound) {
+    Do("ready");
+    const Ref<Node> stray = Node::Create("stray");
+    stray->SetActive(false);
+    const Ref<GATest> panel = stray->Add<GATest>();
+    const double coins = PlayerMgr::Instance().GetItemNum(Item::Coin);
+    const double gems = PlayerMgr::Instance().GetItemNum(Item::Gem);
+    panel->BtnCoin();
+    panel->BtnDiamond();
+    EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Coin), coins);
+    EXPECT_EQ(PlayerMgr::Instance().GetItemNum(Item::Gem), gems);
+}
+
 TEST_F(GATestTest, EachLanguageIndexIsStoredAndOnlyTheKnownOnesChangeTheLanguage) {
     Do("dev\nready");
     struct Case {
@@ -71,6 +84,22 @@ TEST_F(GATestTest, TheCameraGoesBackToTheKeptViewAndTheSlidersFollowIt) {
     EXPECT_NEAR(Panel().sliderCamera_x->Value(), kept.x, 0.01);
     EXPECT_NEAR(Panel().sliderCamera_y->Value(), rig->LocalEuler().y, 0.01);
     EXPECT_EQ(TakeFaults(), 0);
+}
+
+TEST_F(GATestTest, WithNoViewKeptTheCameraGoesBackToTheViewTheWorldOpenedWith) {
+    Do("dev\nready");
+    const Ref<Node> rig = Node::Find("Main Camera");
+    ASSERT_TRUE(rig);
+    const Vec3 opening = rig->Position();
+    const Vec3 angles = rig->LocalEuler();
+
+    Do("tap btnDev");
+    Panel().sliderCamera_x->SetValue(70);
+    Panel().sliderResetSpeed->SetValue(0.5f);
+    Do("tap btnBackToView\nwait 1");
+    EXPECT_NEAR(Distance(rig->Position(), opening), 0, 0.01);
+    EXPECT_NEAR(rig->LocalEuler().x, angles.x, 0.01);
+    EXPECT_NEAR(rig->LocalEuler().y, angles.y, 0.01);
 }
 
 }  // namespace
