@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kSpeedTextId = "68";
 constexpr int kAmountDecimals = 2;
+constexpr int kSpeedDecimals = 2;
 /// The row that the tutorial points at: the second channel, after the list's sample.
 constexpr int kGuideSibling = 2;
 /// The button's effect restarts at most this often.
@@ -141,7 +142,8 @@ void ChannelItem::RefreshTexts() {
     if (!_data.isMaxLv) SetContent(lvUpNum, UnitUtils::ConvertToUnit(_data.lvUpCostNum, kAmountDecimals));
     if (!_data.isBuy) return;
     SetContent(channelLvTxt, ToText(_data.curLv));
-    if (curSpeedTxt) curSpeedTxt->SetText(kSpeedTextId, UnitUtils::ConvertToUnit(_data.curSpeed, kAmountDecimals));
+    // Check-ins a minute with their decimals, so that every level shows its gain.
+    if (curSpeedTxt) curSpeedTxt->SetText(kSpeedTextId, ToFixed(_data.curSpeed, kSpeedDecimals));
     SetContent(customCountTxt, ToText(_data.customCount));
 }
 

@@ -246,6 +246,16 @@ TEST_F(GateTest, ThePageShowsEachLaneAndLetsOnlyTheNextOneBeBought) {
     EXPECT_EQ(enabled("lvUpItem1", "buyBtn"), true);
     // Lane 3 waits for lane 2 and for farm 1, whatever the coins: its button is hidden or greyed.
     EXPECT_NE(enabled("lvUpItem2", "buyBtn"), true);
+    // The speed keeps its decimals, so that every level shows its gain.
+    const Json screen = Do("screen");
+    bool sawSpeed = false;
+    for (const Json& entry : *screen.Find("texts")->As<Json::Items>()) {
+        if (!entry.Find("path")->As<std::string>()->ends_with("lvUpItem0/speedContent/amount/curSpeedTxt")) continue;
+        sawSpeed = true;
+        EXPECT_EQ(*entry.Find("text")->As<std::string>(), "27.27/min");
+        EXPECT_FALSE(*entry.Find("clipped")->As<bool>());
+    }
+    EXPECT_TRUE(sawSpeed);
 
     int crowded = 0;
     const Listening onCrowd{ChannelUIEvent::onChannelIsCrowd.Add(Owner::WholeRun(), [&] { ++crowded; })};
