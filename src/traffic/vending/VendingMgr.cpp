@@ -5,8 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/SaveFile.h"
 #include "foundation/names/NodeName.h"
-#include "foundation/save/ISave.h"
+#include "foundation/save/SaveKey.h"
 #include "state/Data.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
@@ -15,17 +16,12 @@
 #include "traffic/vending/Vending.h"
 
 namespace fm {
-namespace {
-
-constexpr const char* kIsFirstReceivedKey = "isFirstReceivedKey";
-constexpr const char* kReceiveCountKey = "receiveCountKey";
-
-}  // namespace
+namespace {}  // namespace
 
 VendingMgr::VendingMgr() {
     InitVendingConfigs();
-    isFirstReceived = ISave::GetInt(kIsFirstReceivedKey, 1) != 0;
-    receiveCount = ISave::GetInt(kReceiveCountKey, 0);
+    isFirstReceived = SaveFile::Load(SaveKey::isFirstReceivedKey, true);
+    receiveCount = SaveFile::Load(SaveKey::receiveCountKey, 0);
 }
 
 void VendingMgr::InitVendingConfigs() {
@@ -65,8 +61,8 @@ void VendingMgr::InitVendingLst() {
 }
 
 void VendingMgr::OnCloseGame() {
-    ISave::SetInt(kIsFirstReceivedKey, isFirstReceived ? 1 : 0);
-    ISave::SetInt(kReceiveCountKey, receiveCount);
+    SaveFile::Save(SaveKey::isFirstReceivedKey, isFirstReceived);
+    SaveFile::Save(SaveKey::receiveCountKey, receiveCount);
     for (const Ref<Vending>& vending : _vendingLst) {
         if (vending) vending->DoDestroy();
     }
@@ -224,12 +220,12 @@ void VendingMgr::FullVending() {
 
 void VendingMgr::SetIsFirstReceived(bool value) {
     isFirstReceived = value;
-    ISave::SetInt(kIsFirstReceivedKey, value ? 1 : 0);
+    SaveFile::Save(SaveKey::isFirstReceivedKey, value);
 }
 
 void VendingMgr::AddReceiveCount(int count) {
     receiveCount += count;
-    ISave::SetInt(kReceiveCountKey, receiveCount);
+    SaveFile::Save(SaveKey::receiveCountKey, receiveCount);
 }
 
 }  // namespace fm

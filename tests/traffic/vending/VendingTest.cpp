@@ -1,9 +1,11 @@
 #include "app/GameComponents.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/SaveFile.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/ISave.h"
+#include "foundation/save/SaveKey.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/IGame.h"
@@ -124,8 +126,8 @@ TEST_F(VendingTest, TheFirstFivePayAFixedAmountAndLaterOnesPayByIncomeAndStock) 
         EXPECT_FALSE(CoinShown(0));
     }
     EXPECT_FALSE(mgr().GetIsFirstReceived());
-    EXPECT_EQ(ISave::GetInt("receiveCountKey"), 5);
-    EXPECT_EQ(ISave::GetInt("isFirstReceivedKey", 1), 0);
+    EXPECT_EQ(SaveFile::Load<int>(SaveKey::receiveCountKey), 5);
+    EXPECT_EQ(SaveFile::Load<bool>(SaveKey::isFirstReceivedKey), false);
     EXPECT_EQ(AttributeMgr::Instance().GetAttributeValue(
                   AttributeMgr::GetCombineAttrId(BuildType::Vending, 99, AttributeType::WorkTimes)),
               5);
@@ -146,8 +148,8 @@ TEST_F(VendingTest, TheFirstFivePayAFixedAmountAndLaterOnesPayByIncomeAndStock) 
 }
 
 TEST_F(VendingTest, TheManagerOfTheNewPlayerPackAddsAFifth) {
-    ISave::SetInt("receiveCountKey", 5);
-    ISave::SetInt("isFirstReceivedKey", 0);
+    SaveFile::Save(SaveKey::receiveCountKey, 5);
+    SaveFile::Save(SaveKey::isFirstReceivedKey, false);
     ISave::SetInt("ManagerOut", 1);
     OpenWorld(1);
     Data::saleMin = 1000;
