@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "farm/farms/FarmInfo.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/ui/VoUIPage.h"
 #include "scene/hub/ObjMgr.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -18,6 +19,11 @@
 #include "traffic/parking/page/ParkingLotUIMgr.h"
 
 namespace fm {
+namespace {
+
+constexpr float kProgressFillVolume = 0.8f;
+
+}  // namespace
 
 ParkingLotUICtrl::ParkingLotUICtrl() : _mgr(ParkingLotUIMgr::Instance()) {
     AddListeners();
@@ -89,6 +95,10 @@ void ParkingLotUICtrl::OnRateLvUp() {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum)) return;
     ParkingLotUIEvent::onRateLvUpSuccess.Raise();
+    // The bar has filled up: the last arrival level is reached.
+    if (lot.CheckIsMaxRateLv(info->parkRateLv + 1)) {
+        AudioController::Instance().SoundPlay(AudioName::ProgressFill, kProgressFillVolume);
+    }
     ShowParkingLotPanel();
     if (const Ref<ObjMgr> objects = ObjMgr::Current()) objects->PlayEffectLot();
     SendAnalytics("famous");
