@@ -1,6 +1,7 @@
 #include "traffic/parking/ParkingLotCtrl.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/GameEvent.h"
@@ -16,6 +17,7 @@
 #include "traffic/parking/ParkingLotMgr.h"
 #include "traffic/parking/ParkingLotUIEvent.h"
 #include "traffic/parking/RemainSpaceUI.h"
+#include "traffic/parking/page/ParkingLotUIMgr.h"
 #include "traffic/paths/NavPathMgr.h"
 #include "traffic/vehicles/PathMgr.h"
 
@@ -25,6 +27,7 @@ namespace {
 constexpr const char* kModelName = "tingCheChang";
 constexpr float kTapVolume = 0.5f;
 constexpr float kFocusDelay = 0.2f;
+constexpr double kMillisecondsPerSecond = 1000;
 /// The first barriers of the ramp lift one way, the others the other.
 constexpr int kBarriersLiftedForward = 2;
 constexpr Vec3 kForwardBarrier{90, 0, 0};
@@ -145,7 +148,7 @@ void ParkingLotCtrl::OnTap() {
         if (const Ref<Node> focus = lot->cameraFocusPoint())
             camera->FocusCameraOnTarget(focus->Position(), kFocusDelay, true);
     }
-    // The page keeps no time of opening, so there is nothing to stamp.
+    if (mgr.GetParkingLotInfo()) ParkingLotUIMgr::Instance().SetUIOpenTick(Time::Real() * kMillisecondsPerSecond);
 }
 
 void ParkingLotCtrl::CreateSign() {

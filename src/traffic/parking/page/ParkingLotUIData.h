@@ -25,6 +25,8 @@ struct ParkingLotUIData : Object {
     bool isMaxRateLv = false;
     /// The number of arrival-rate levels.
     int maxRateLv = 0;
+    /// When the car park was last tapped, in milliseconds since the app started.
+    double uiOpenTick = 0;
 };
 
 }  // namespace fm

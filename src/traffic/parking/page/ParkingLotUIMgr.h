@@ -24,6 +24,7 @@ public:
     void SetNextLvConfig(const ParkingLotConfig& config);
     void SetNextRateLvConfig(const ParkingLotRateLvConfig& config);
     void SetRemainSpaceCount(int count) { _data.remainSpace = count; }
+    void SetUIOpenTick(double tick) { _data.uiOpenTick = tick; }
     ParkingLotUIData& GetData() { return _data; }
     void OnCloseGame() {}
 
