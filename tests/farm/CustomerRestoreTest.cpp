@@ -29,5 +29,19 @@ ready)");
     EXPECT_FALSE(CustomerMgr::Instance().GetCustomerByGUID(3));
 }
 
+// A stored place that nobody could walk from is refused and logged; the entries after it still come back.
+TEST_F(CustomerRestoreTest, AStoredPlaceOffTheMapIsRefusedAndTheOthersStillComeBack) {
+    Do(R"(put pref Game_CustomerSaveNumber 2
+put pref Game_Customer_0 1
+put pref Game_Customer_Pos_0_x 1e30
+put pref Game_Customer_Pos_0_z -2
+put pref Game_Customer_1 1
+put pref Game_Customer_Pos_1_x 0.3
+put pref Game_Customer_Pos_1_z -2.2
+ready)");
+    EXPECT_EQ(State("customers"), 1);
+    EXPECT_EQ(State("errors"), 1);
+}
+
 }  // namespace
 }  // namespace fm

@@ -1,4 +1,5 @@
 #include "app/GameComponents.h"
+#include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSource.h"
 #include "engine/scene/Node.h"
@@ -238,6 +239,16 @@ TEST_F(CustomerTest, AGateWaiterGivesUpAfterOneToOneAndAHalfSeconds) {
     RunSeconds(3);
     EXPECT_EQ(giveUps, 1);
     listener.Cancel();
+
+    // A clock set back a year while it waits does not keep it there for a year.
+    const auto other = Make();
+    int otherGiveUps = 0;
+    const auto otherListener = Count(GameEvent::onWaitOverTime, otherGiveUps, other->customerSceneId);
+    Mgr().AddToGateWaitingCustomerDic(other);
+    engine->SetClock(Time::Now().AddDays(-365));
+    RunSeconds(0.6f);
+    EXPECT_EQ(otherGiveUps, 1);
+    otherListener.Cancel();
 }
 
 TEST_F(CustomerTest, AVehicleCountsOnlyItsOwnPassengers) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/Storage.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/save/SaveKey.h"
 #include "state/IGame.h"
@@ -191,6 +192,24 @@ TEST_F(FarmGridMgrTest, AnUnreadableSaveStartsAfreshAndExtraEntriesAreKept) {
     FarmGridMgr::Instance().SaveData();
     ASSERT_EQ(Stored().Count(), FarmRows() + 1);
     EXPECT_EQ(Stored().back().priceLv, 7);
+}
+
+TEST_F(FarmGridMgrTest, ADamagedEntryCostsOnlyWhatCannotBeRead) {
+    ASSERT_TRUE(Storage::PutJson(StorageTable::SaveFile, SaveKey::farmInfoSaveDataKey,
+                                 R"([{"priceLv": 30, "isBuy": true},
+                                     {"priceLv": "many", "farmerLv": 3, "isBuy": true},
+                                     "junk",
+                                     {"priceLv": 4, "isBuy": true}])"));
+    OpenWorld();
+    EXPECT_EQ(Farm(0).priceLv, 30);
+    EXPECT_TRUE(Farm(0).isBuy);
+    // Of the entry with a bad field, only that field is lost.
+    EXPECT_EQ(Farm(1).priceLv, 1);
+    EXPECT_EQ(Farm(1).farmerLv, 3);
+    EXPECT_TRUE(Farm(1).isBuy);
+    EXPECT_FALSE(Farm(2).isBuy);
+    EXPECT_EQ(Farm(3).priceLv, 4);
+    EXPECT_TRUE(Farm(3).isBuy);
 }
 
 TEST_F(FarmGridMgrTest, ALevelUpRaisesOneLevelAndStopsAtTheLast) {

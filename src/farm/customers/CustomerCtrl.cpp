@@ -1,9 +1,12 @@
 #include "farm/customers/CustomerCtrl.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
@@ -62,6 +65,15 @@ std::string PositionKey(int i, char axis) {
 
 bool Missing(Vec3 point) {
     return point == Vec3{};
+}
+
+/// Whether a stored place lies where anybody can walk: inside the area of the navigation mesh.
+bool IsOnTheMap(Vec3 point) {
+    const NavSettings area = NavPathMgr::MeshSettings();
+    const Vec3 offset = glm::abs(point - area.center);
+    const Vec3 half = area.size * 0.5f;
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z) && offset.x <= half.x &&
+           offset.y <= half.y && offset.z <= half.z;
 }
 
 Vec3 InFront(const Node& point, float distance) {
@@ -528,6 +540,11 @@ void CustomerCtrl::LoadCustomer() {
         const Vec3 position{Preferences::GetFloat(PositionKey(i, 'x'), 0),
                             Preferences::GetFloat(PositionKey(i, 'y'), 0),
                             Preferences::GetFloat(PositionKey(i, 'z'), 0)};
+        if (!IsOnTheMap(position)) {
+            // "Stored customer {} stands off the map, at ({}, {}, {}); it does not come back"
+            Log::Error("存档的顾客{}不在地图上，位置为({}, {}, {})，不恢复", i, position.x, position.y, position.z);
+            continue;
+        }
         const List<CustomerInfo> kind = _mgr->GetCustomerInfo(1);
         if (kind.empty()) break;
         const auto customer = CreateCustomer(kind.front(), position, false);

@@ -1,5 +1,7 @@
 #include "farm/customers/CustomerMgr.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -17,9 +19,12 @@ namespace {
 
 constexpr float kGiveUpCheckPeriod = 0.5f;
 
-/// Whole minutes and seconds of the span; hours do not count.
+/// Whole minutes and seconds of the span; hours do not count. A clock set back while the customer waited ends its wait
+/// at once: counted as it stands, the span would stay negative, and the customer would stand at the gate, and keep its
+/// vehicle's place, until the clock had caught up.
 int WaitedSeconds(DateTime since, DateTime now) {
     const auto seconds = static_cast<std::int64_t>(now.SecondsSince(since));
+    if (seconds < 0) return std::numeric_limits<int>::max();
     constexpr std::int64_t kHour = 3600;
     return static_cast<int>(seconds % kHour);
 }

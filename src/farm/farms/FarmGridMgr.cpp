@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/Storage.h"
+#include "engine/storage/StoredValue.h"
 #include "farm/farms/FarmGrid.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/util/ConfigUtil.h"
@@ -62,6 +66,44 @@ void PlayEffect(int slot, Vec3 position, float scale) {
     if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->Play(slot, position, scale);
 }
 
+/// The entries of a stored list of farm levels that does not read whole: each entry that reads, and of one that does
+/// not, each field that does; the rest keeps its first value, and is logged. Nothing when it is not a list.
+std::optional<List<FarmInfoSaveData>> SalvageSaveData(const Json& stored) {
+    const auto* items = stored.As<Json::Items>();
+    if (!items) return std::nullopt;
+    List<FarmInfoSaveData> salvaged;
+    for (const Json& item : *items) {
+        FarmInfoSaveData& entry = salvaged.emplace_back();
+        if (FromJson(item, entry)) continue;
+        entry = {};
+        const int farmId = salvaged.Count() - 1;
+        if (!item.As<Json::Members>()) {
+            // "The stored levels of farm {} cannot be read; it starts again at its first levels"
+            Log::Error("存档 {} 中农场{}的等级无法读取，从初始等级开始", SaveKey::farmInfoSaveDataKey, farmId);
+            continue;
+        }
+        std::string_view names = FarmInfoSaveData::kFieldNames;
+        std::apply(
+            [&](auto&... field) {
+                const auto read = [&](auto& value) {
+                    const std::string_view name = TakeFieldName(names);
+                    const Json* member = item.Find(name);
+                    if (!member) return;
+                    auto parsed = value;
+                    if (FromJson(*member, parsed)) {
+                        value = parsed;
+                        return;
+                    }
+                    // "The stored {} of farm {} cannot be read; it takes its first value"
+                    Log::Error("存档 {} 中农场{}的{}无法读取，取初始值", SaveKey::farmInfoSaveDataKey, farmId, name);
+                };
+                (read(field), ...);
+            },
+            entry.Fields());
+    }
+    return salvaged;
+}
+
 }  // namespace
 
 FarmGridMgr::FarmGridMgr() {
@@ -84,20 +126,25 @@ void FarmGridMgr::InitAllConfigs() {
 // A world's life.
 
 void FarmGridMgr::LoadSaveData() {
-    if (!SaveFile::Exists(SaveKey::farmInfoSaveDataKey)) {
+    const Json* stored = Storage::Find(StorageTable::SaveFile, SaveKey::farmInfoSaveDataKey);
+    if (!stored) {
         // "New save data"
         Log::Message("新建SaveData");
         _farmInfoSaveDatas.clear();
         return;
     }
-    auto saved = SaveFile::Load<List<FarmInfoSaveData>>(SaveKey::farmInfoSaveDataKey);
-    if (!saved) {
+    if (FromJson(*stored, _farmInfoSaveDatas)) return;
+    // One damaged entry must not cost the levels of every farm: what can be read of the list is kept.
+    auto salvaged = SalvageSaveData(*stored);
+    if (!salvaged) {
         // "The save data is empty: something went wrong"
         Log::Message("SaveData空的出错了");
+        // "The stored farm levels are not a list; every farm starts again at its first levels"
+        Log::Error("存档 {} 不是列表，所有农场从初始等级开始", SaveKey::farmInfoSaveDataKey);
         _farmInfoSaveDatas.clear();
         return;
     }
-    _farmInfoSaveDatas = std::move(*saved);
+    _farmInfoSaveDatas = std::move(*salvaged);
 }
 
 void FarmGridMgr::InitFarmGridInfos() {
