@@ -129,7 +129,8 @@ void ObjMgr::OnUpdate() {
 void ObjMgr::UpdateBoxLife() {
     if (box_Time <= 0 || boxGuide) return;
     box_Time -= Time::Delta();
-    if (box_Time >= 0) return;
+    // A life that lands on exactly 0 is over too, or the box would stay for good with no countdown.
+    if (box_Time > 0) return;
     box_Time = 0;
     HiddenBox(-1, -1);
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->ShowBoxTimers(true, false);

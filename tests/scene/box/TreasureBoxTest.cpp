@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "foundation/save/ISave.h"
 #include "scene/airport/VipSpaceDingDan.h"
@@ -127,6 +128,16 @@ TEST_F(TreasureBoxTest, AGoldBoxThatRunsOutGoesWithoutPayingAndEndsTheDaysFirstB
     EXPECT_FALSE(IGame::GetUIMain()->timeBoxNode->IsActive());
     EXPECT_EQ(ISave::GetInt("Game_HaveBox"), 0);
     EXPECT_EQ(State("gems"), gems);
+}
+
+TEST_F(TreasureBoxTest, AGoldBoxWhoseLifeEndsOnExactlyNoughtStillGoes) {
+    Do("ready\ntap boxWarning/button");
+    ObjMgr::Instance().ShowBox(kGold, false);
+    RunFrames(1);
+    ObjMgr::box_Time = Time::Delta();
+    RunFrames(1);
+    EXPECT_FALSE(Box().isBox);
+    EXPECT_EQ(ISave::GetInt("Game_HaveBox"), 0);
 }
 
 TEST_F(TreasureBoxTest, WhileAFreeManagerIsOfferedOnlyAnUncountedWoodBoxComes) {
