@@ -8,12 +8,14 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "farm/crops/CropMgr.h"
 #include "farm/farms/FarmGrid.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/ui/VoUIPage.h"
 #include "foundation/util/GOUtil.h"
 #include "scene/airport/VipSpaceDingDan.h"
 #include "scene/box/BoxConterller.h"
@@ -26,6 +28,7 @@
 #include "scene/hub/ItemPower.h"
 #include "scene/hub/ManagerWay.h"
 #include "scene/hub/UnlockObj.h"
+#include "screens/main/menu/TopFixedPanel.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/vip/VipSpace.h"
 #include "state/Data.h"
@@ -302,7 +305,10 @@ void ObjMgr::PlayMoney(Vec2 inputPos) {
     const Ref<Node> icon = itemMoney.Instantiate(root);
     icon->SetLocalScale(1);
     icon->SetPosition(Canvas::ScreenToUi(inputPos));
-    const Vec3 to = EffectStage::LandingPoint(EffectStage::kCoinCounter, icon->Position()) - EffectStage::kInFront;
+    // It lands on the top bar's coin picture, or in the middle of the screen while there is no top bar.
+    const Ref<TopFixedPanel> topBar = VoUIPage::GetPage<TopFixedPanel>();
+    const Vec3 coinIcon = topBar && topBar->coinIconImg ? topBar->coinIconImg->node->Position() : Vec3{};
+    const Vec3 to{coinIcon.x, coinIcon.y, icon->Position().z};
     Tween::Move(icon, to, kMoneyFlightSeconds).OnComplete([icon] {
         if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->PlayBaoji(icon->Position(), 1);
         icon->Destroy();
