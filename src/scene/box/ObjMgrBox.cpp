@@ -1,5 +1,8 @@
 // The treasure box's side of the world hub: when a box comes, how long a gold one lives, and what opening one pays.
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -75,7 +78,7 @@ void ObjMgr::InitBox() {
         // The day's first box is drawn anew, in place of one left out.
         ShowBox(-1, true);
     } else if (ISave::GetInt(kHaveBoxKey) == 1) {
-        ShowBox(ISave::GetInt(kTypeKey, kDefaultRestoredType), true);
+        RestoreBox();
     }
     if (boxController && boxController->isBox) {
         boxController->InitUI();
@@ -87,6 +90,23 @@ void ObjMgr::InitBox() {
     // Any spaceship comes again on its own visit, never from the last session.
     if (vipSpaceDingdan) vipSpaceDingdan->node->SetActive(false);
     if (vipSpace) vipSpace->node->SetActive(false);
+}
+
+void ObjMgr::RestoreBox() {
+    const int type = ISave::GetInt(kTypeKey, kDefaultRestoredType);
+    if (type < BoxConterller::kWood || type > BoxConterller::kGold) {
+        // A box of no kind could be neither seen nor opened, and would hold back every box after it.
+        // "The stored kind of the treasure box is invalid"
+        Log::Error("存档中的宝箱类型无效：{}", type);
+        ISave::SetInt(kHaveBoxKey, 0);
+        return;
+    }
+    const int stored = ISave::GetInt(kTimeKey);
+    const int life = std::clamp(stored, 0, static_cast<int>(ValueClass::treasuretime[0]));
+    // "The stored life of the treasure box is invalid"
+    if (life != stored) Log::Error("存档中的宝箱剩余时间无效：{}", stored);
+    ISave::SetInt(kTimeKey, life);
+    ShowBox(type, true);
 }
 
 void ObjMgr::ShowBoxGuide() {

@@ -182,6 +182,8 @@ private:
     Ref<ManagerWay> SpawnWalker(std::string_view modelName, int pathIndex);
     /// Whether a spaced effect may play now, in which case the time is taken.
     bool TakeTurn(float& lastTime) const;
+    /// The box left out by the last run, if its stored kind is one; a stored life outside a gold box's is cut to it.
+    void RestoreBox();
     /// A gold box's life runs out.
     void UpdateBoxLife();
     /// A box has gone: its stored state is cleared and today's first box is done.
