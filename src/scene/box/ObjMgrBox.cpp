@@ -86,7 +86,11 @@ void ObjMgr::InitBox() {
     } else if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) {
         main->ShowBoxTimers(true, false);
     }
-    boxComing_Time = static_cast<float>(ISave::GetInt(kComingKey));
+    const int coming = ISave::GetInt(kComingKey);
+    const int wait = static_cast<int>(ValueClass::chestrefresh[0]);
+    // "The stored wait for the next treasure box is invalid": one far below 0 would keep every box away.
+    if (coming < 0 || coming > wait) Log::Error("存档中的宝箱等待时间无效：{}", coming);
+    boxComing_Time = static_cast<float>(std::clamp(coming, 0, wait));
     // Any spaceship comes again on its own visit, never from the last session.
     if (vipSpaceDingdan) vipSpaceDingdan->node->SetActive(false);
     if (vipSpace) vipSpace->node->SetActive(false);

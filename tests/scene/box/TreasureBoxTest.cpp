@@ -108,21 +108,22 @@ TEST_F(TreasureBoxTest, EachStoredBoxComesBackAsItWasLeft) {
 
 TEST_F(TreasureBoxTest, ADamagedStoredBoxIsRefusedOrCutToAGoldBoxsLife) {
     StoreBoxLeftOut(7, 50);
-    Do("ready");
+    Do("put pref Game_HaveBox_BoxComingTime -2000000000\nready");
     EXPECT_FALSE(Box().isBox) << "a box of no kind is not put out";
     EXPECT_EQ(ISave::GetInt("Game_HaveBox"), 0);
-    EXPECT_EQ(State("errors"), 1) << "it is logged";
+    EXPECT_EQ(State("errors"), 2) << "both are logged";
     RunSeconds(61);
-    EXPECT_TRUE(Box().isBox) << "nor does it hold back the next box";
+    EXPECT_TRUE(Box().isBox) << "nor do they hold back the next box";
 
     Box().HiddenCurrent();
     ISave::SetInt("Game_HaveBox", 1);
     ISave::SetInt("Game_HaveBox_BoxType", kGold);
     ISave::SetInt("Game_HaveBox_BoxTime", 2000000000);
+    ISave::SetInt("Game_HaveBox_BoxComingTime", 0);
     ObjMgr::Instance().InitBox();
     EXPECT_TRUE(Box().isBox);
     EXPECT_EQ(ObjMgr::box_Time, 120);
-    EXPECT_EQ(State("errors"), 2);
+    EXPECT_EQ(State("errors"), 3);
 }
 
 TEST_F(TreasureBoxTest, AStartHidesASpaceshipLeftInSight) {
