@@ -1,5 +1,7 @@
 #include "scene/airport/UIAirPlane.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -41,6 +43,14 @@ std::string DescriptionKey(int card) {
 std::string Countdown(float seconds) {
     const int whole = std::max(0, static_cast<int>(seconds));
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+/// Whether a stored text is one of the board's description ids, written as the board writes them.
+bool IsDescription(const std::string& stored) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), id);
+    if (error != std::errc{} || end != stored.data() + stored.size()) return false;
+    return std::ranges::any_of(UIAirPlane::FreshGroups(), [id](const List<int>& group) { return group.Contains(id); });
 }
 
 }  // namespace
@@ -105,6 +115,7 @@ void UIAirPlane::UpdateItems() {
         ITime::LoginSpaceComplete(kNewDayKey);
         DrawDescriptions();
     }
+    KeepDescriptionsKnown();
     for (const Ref<ItemAirPlane>& item : items) {
         if (item) ShowItem(*item);
     }
@@ -131,6 +142,16 @@ void UIAirPlane::MakeItems() {
 
 void UIAirPlane::DrawDescriptions() {
     for (int i = 0; i < items.Count(); ++i) Preferences::SetString(DescriptionKey(i), std::to_string(GetDes()));
+}
+
+void UIAirPlane::KeepDescriptionsKnown() {
+    for (int i = 0; i < items.Count(); ++i) {
+        const std::string stored = Preferences::GetString(DescriptionKey(i));
+        if (IsDescription(stored)) continue;
+        // "The stored description of the order card is invalid"
+        Log::Error("订单卡片{}的描述无效：{}", i, stored);
+        Preferences::SetString(DescriptionKey(i), std::to_string(GetDes()));
+    }
 }
 
 int UIAirPlane::GetDes() {

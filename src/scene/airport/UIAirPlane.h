@@ -64,6 +64,8 @@ protected:
 private:
     void MakeItems();
     void DrawDescriptions();
+    /// A stored description that is not one of the board's is logged and drawn anew.
+    void KeepDescriptionsKnown();
     void ShowItem(ItemAirPlane& item) const;
     void FlyMaterials(const ItemAirPlane& item, int bonus);
     int materialsInFlight_ = 0;

@@ -112,6 +112,21 @@ TEST_F(UIAirPlaneTest, TheDescriptionsAreDrawnOnceADayAndKeptThroughARestart) {
                          60));
 }
 
+TEST_F(UIAirPlaneTest, AStoredDescriptionThatIsNoneOfTheBoardsIsDrawnAnew) {
+    Do("put pref Game_NewDes \"2026-01-05 08:00:00\"\nput pref Game_AirDes0 \"1135\"\nput pref Game_AirDes1 \"oops\"\n"
+       "put pref Game_AirDes2 \"690\"");
+    OpenAfter(1);
+    EXPECT_EQ(Preferences::GetString("Game_AirDes2"), "690") << "a real one is kept";
+    const List<List<int>> fresh = UIAirPlane::FreshGroups();
+    for (int i = 0; i < 5; ++i) {
+        const int id = std::stoi(Preferences::GetString("Game_AirDes" + std::to_string(i)));
+        bool known = false;
+        for (const List<int>& group : fresh) known |= group.Contains(id);
+        EXPECT_TRUE(known) << i;
+    }
+    EXPECT_EQ(State("errors"), 4) << "two damaged and two missing";
+}
+
 TEST_F(UIAirPlaneTest, AGroupOfDescriptionsThatRunsOutIsFilledAgain) {
     OpenAfter(1);
     UIAirPlane& board = *Card(0)->node->GetInParents<UIAirPlane>();
