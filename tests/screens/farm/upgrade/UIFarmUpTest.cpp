@@ -13,6 +13,8 @@
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "state/CardIndex.h"
+#include "state/Data.h"
 #include "state/IGame.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
@@ -173,6 +175,24 @@ TEST_F(UIFarmUpTest, TheArrowsStepThroughTheOpenFarmsOnly) {
     EXPECT_NE(ErrorOf("expect visible btnRight"), "") << "only one farm is open";
     Do("tap btnBack\nwait 0.5");
     EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(UIFarmUpTest, TheCardBonusesShowTheirWholePercent) {
+    // A card's share is a float: 0.4 is a little below it, and a plain cut would show 39.
+    struct Case {
+        int priceCard, incomeCard, speedCard;
+        const char* price;
+        const char* speed;
+    };
+    for (const Case c : {Case{0, 0, 0, "+0%", "+0%"}, Case{2, 0, 1, "+40%", "+3%"}, Case{1, 1, 7, "+44%", "+21%"},
+                         Case{16, 0, 20, "+320%", "+60%"}}) {
+        IGame::upgradeLv[CardIndex::kFirstFarm] = c.priceCard;
+        IGame::upgradeLv[CardIndex::kIncomePerMinute] = c.incomeCard;
+        IGame::upgradeLv[CardIndex::kFirstFarm + Data::GetFarmMaxNum()] = c.speedCard;
+        window->UpdatePageAddInfo();
+        EXPECT_EQ(ErrorOf(std::string("expect label addPrice == ") + c.price), "") << c.priceCard;
+        EXPECT_EQ(ErrorOf(std::string("expect label addProductTime == ") + c.speed), "") << c.speedCard;
+    }
 }
 
 }  // namespace
