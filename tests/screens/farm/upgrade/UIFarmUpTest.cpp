@@ -5,11 +5,15 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/ui/RectTransform.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "farm/farms/FarmInfoSaveData.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/text/ILocal.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "screens/farm/managers/ManagerRules.h"
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -192,6 +196,25 @@ TEST_F(UIFarmUpTest, TheCardBonusesShowTheirWholePercent) {
         window->UpdatePageAddInfo();
         EXPECT_EQ(ErrorOf(std::string("expect label addPrice == ") + c.price), "") << c.priceCard;
         EXPECT_EQ(ErrorOf(std::string("expect label addProductTime == ") + c.speed), "") << c.speedCard;
+    }
+}
+
+TEST_F(UIFarmUpTest, TheIncomeBubbleListsWhatTheWorkingManagerGivesHere) {
+    const auto bubble = [this] {
+        Do("tap incomeDetailBtn");
+        const Ref<Node> text = Node::Find("incomeDetailText");
+        return std::pair(text->Get<MyText>()->Content(), text->Get<RectTransform>()->Height());
+    };
+    EXPECT_EQ(bubble(), std::pair(ILocal::GetById("2013"), 60.0f)) << "no manager";
+
+    // Row 0 knows farms 0 and 1, row 1 farms 1 and 2; at level 0 only the first skill works: 20, or half away.
+    IGame::GetManager(0);
+    IGame::GetManager(1);
+    for (const auto& [card, value] : {std::pair(0, "20"), std::pair(1, "10")}) {
+        IGame::SetManagerWorking(0, card);
+        const std::string line = ManagerRules::SlotText(card, 0, value);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(bubble(), std::pair(ILocal::GetById("287") + ":\n" + line + "\n", 100.0f)) << "card " << card;
     }
 }
 
