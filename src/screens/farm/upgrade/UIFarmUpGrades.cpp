@@ -62,6 +62,13 @@ std::string WorldName(int world) {
     return GameManager::GetCurrentLanguageText(worlds[world - 1].nameId);
 }
 
+/// "+" and the whole part of a share in percent. The shares are floats, a hair below what the cards say (0.4 is
+/// 0.39999998), so the part is cut only past that hair.
+std::string WholePercent(double share) {
+    constexpr double kFloatHair = 1e-3;
+    return "+" + std::to_string(ToInt(share * kPercent + kFloatHair)) + "%";
+}
+
 void SetAnchored(const Ref<Node>& node, Vec2 at) {
     if (const Ref<RectTransform> rect = node->Get<RectTransform>()) rect->SetAnchoredPosition(at);
 }
@@ -177,12 +184,11 @@ void UIFarmUp::UpdateRed() {
 
 void UIFarmUp::UpdatePageAddInfo() {
     if (!IsShown()) return;
-    const double priceBonus =
-        ((1 + Data::GetFarmTradeUpgradeAdd(farmId)) * (1 + Data::GetFarmUpOtherData(CardIndex::kIncomePerMinute)) - 1) *
-        kPercent;
-    addPrice->SetContent("+" + std::to_string(ToInt(priceBonus)) + "%");
-    const double speedBonus = Data::GetFarmSpeedUpgradeAdd(farmId) * kPercent;
-    addProductTime->SetContent("+" + std::to_string(ToInt(speedBonus)) + "%");
+    const double priceShare =
+        (1.0 + Data::GetFarmTradeUpgradeAdd(farmId)) * (1.0 + Data::GetFarmUpOtherData(CardIndex::kIncomePerMinute)) -
+        1.0;
+    addPrice->SetContent(WholePercent(priceShare));
+    addProductTime->SetContent(WholePercent(Data::GetFarmSpeedUpgradeAdd(farmId)));
 }
 
 void UIFarmUp::BtnAddInfo() {

@@ -9,11 +9,9 @@
 #include "foundation/text/ILocal.h"
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
+#include "screens/farm/managers/ManagerRules.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "state/IGame.h"
-#include "state/config/builtin/ManagerExcel.h"
-#include "state/config/builtin/ManagerTrain.h"
-#include "state/config/builtin/Upgrade.h"
 
 namespace fm {
 namespace {
@@ -33,15 +31,6 @@ constexpr Vec2 kBubbleFrame{20, 20};
 constexpr float kBubbleSmall = 0.3f;
 constexpr float kBubbleSeconds = 0.3f;
 constexpr float kBubbleStays = 2;
-
-/// Whether the manager counts at this farm: 0 in its list is every farm, n is farm n - 1.
-bool IsExpert(int managerRow, int farmId) {
-    for (const std::string& entry : Split(ManagerExcel::expertise[managerRow], ',')) {
-        const auto farm = ParseInt(entry);
-        if (farm && (*farm == 0 || *farm == farmId + 1)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -95,26 +84,21 @@ Tween UIFarmUp::TextNum(Ref<MyText> text, double startNum, double toNum, float t
 void UIFarmUp::OnOpenIncomeDetailBubble() {
     std::string lines;
     int count = 0;
-    if (IGame::managerWorking.Contains(farmId)) {
-        const int card = IGame::managerWorking.At(farmId);
-        const bool known = card >= 0 && card < IGame::managerId.Count() && card < IGame::managerLv.Count() &&
-                           card < IGame::managerLvTrain.Count() && card < IGame::managerPower.Count();
-        const int row = known ? IGame::managerId[card] : -1;
-        if (row >= 0 && row < ManagerExcel::kRows && IsExpert(row, farmId)) {
-            const int managerLv = IGame::managerLv[card];
-            const int trainLv = IGame::managerLvTrain[card];
-            const float ratio = trainLv >= 0 && trainLv < ManagerTrain::kRows ? ManagerTrain::ratio[trainLv] : 0;
-            for (int slot = 0; slot < ManagerExcel::kSkills; ++slot) {
-                if (managerLv < ManagerExcel::unlock[row][slot] - 1) continue;
-                const int kind = ManagerExcel::attribute1[row][slot];
-                // The last managers name bonus kinds that have no row, and so no words.
-                if (kind < 0 || kind >= Upgrade::kRows) continue;
-                float value = static_cast<float>(ManagerExcel::attribute2[row][slot] +
-                                                 IGame::managerPower[card][slot] * ManagerExcel::attribute3[row][slot]);
-                if (trainLv > 0) value *= 1 + ratio;
-                lines += ILocal::GetById(Upgrade::desc[kind], {ToText(value)}) + "\n";
-                ++count;
-            }
+    if (const int card = ManagerRules::WorkingCard(farmId); card >= 0) {
+        const int person = IGame::managerId[card];
+        const int managerLv = IGame::managerLv[card];
+        // Away from its farms a manager still gives half of each skill, as its tab says; the bubble tells that half
+        // rather than that there is nothing.
+        const bool expert = ManagerRules::IsExpert(person, farmId);
+        for (int slot = 0; slot < ManagerRules::kSlots; ++slot) {
+            if (ManagerRules::SlotLocked(person, slot, managerLv)) continue;
+            const float value = ManagerRules::SlotValue(person, slot, IGame::managerPower[card][slot],
+                                                        IGame::managerLvTrain[card], expert);
+            // The last managers name bonus kinds that have no row, and so no words.
+            const std::string line = ManagerRules::SlotText(person, slot, ToText(value));
+            if (line.empty()) continue;
+            lines += line + "\n";
+            ++count;
         }
     }
     if (count > 0) {

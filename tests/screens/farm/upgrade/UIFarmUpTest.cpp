@@ -5,14 +5,20 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/ui/RectTransform.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "farm/farms/FarmInfoSaveData.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/text/ILocal.h"
+#include "foundation/ui/widgets/MyText.h"
+#include "screens/farm/managers/ManagerRules.h"
 #include "screens/farm/upgrade/ItemCropIcon.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "state/CardIndex.h"
+#include "state/Data.h"
 #include "state/IGame.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
@@ -173,6 +179,43 @@ TEST_F(UIFarmUpTest, TheArrowsStepThroughTheOpenFarmsOnly) {
     EXPECT_NE(ErrorOf("expect visible btnRight"), "") << "only one farm is open";
     Do("tap btnBack\nwait 0.5");
     EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(UIFarmUpTest, TheCardBonusesShowTheirWholePercent) {
+    // A card's share is a float: 0.4 is a little below it, and a plain cut would show 39.
+    struct Case {
+        int priceCard, incomeCard, speedCard;
+        const char* price;
+        const char* speed;
+    };
+    for (const Case c : {Case{0, 0, 0, "+0%", "+0%"}, Case{2, 0, 1, "+40%", "+3%"}, Case{1, 1, 7, "+44%", "+21%"},
+                         Case{16, 0, 20, "+320%", "+60%"}}) {
+        IGame::upgradeLv[CardIndex::kFirstFarm] = c.priceCard;
+        IGame::upgradeLv[CardIndex::kIncomePerMinute] = c.incomeCard;
+        IGame::upgradeLv[CardIndex::kFirstFarm + Data::GetFarmMaxNum()] = c.speedCard;
+        window->UpdatePageAddInfo();
+        EXPECT_EQ(ErrorOf(std::string("expect label addPrice == ") + c.price), "") << c.priceCard;
+        EXPECT_EQ(ErrorOf(std::string("expect label addProductTime == ") + c.speed), "") << c.speedCard;
+    }
+}
+
+TEST_F(UIFarmUpTest, TheIncomeBubbleListsWhatTheWorkingManagerGivesHere) {
+    const auto bubble = [this] {
+        Do("tap incomeDetailBtn");
+        const Ref<Node> text = Node::Find("incomeDetailText");
+        return std::pair(text->Get<MyText>()->Content(), text->Get<RectTransform>()->Height());
+    };
+    EXPECT_EQ(bubble(), std::pair(ILocal::GetById("2013"), 60.0f)) << "no manager";
+
+    // Row 0 knows farms 0 and 1, row 1 farms 1 and 2; at level 0 only the first skill works: 20, or half away.
+    IGame::GetManager(0);
+    IGame::GetManager(1);
+    for (const auto& [card, value] : {std::pair(0, "20"), std::pair(1, "10")}) {
+        IGame::SetManagerWorking(0, card);
+        const std::string line = ManagerRules::SlotText(card, 0, value);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(bubble(), std::pair(ILocal::GetById("287") + ":\n" + line + "\n", 100.0f)) << "card " << card;
+    }
 }
 
 }  // namespace
