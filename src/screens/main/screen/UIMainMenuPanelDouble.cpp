@@ -144,7 +144,8 @@ void UIMainMenuPanel::FillDoubleUI() {
 
 void UIMainMenuPanel::UpdateDoubleUI(bool show) {
     FillDoubleUI();
-    if (!show || !doubleNode || doubleNode->IsActive()) return;
+    // A panel on its way out is asked back, like any popup: it flashes too.
+    if (!show || !doubleNode || IsShown(doubleNode)) return;
     isShowingDouble = true;
     OpenUI(doubleNode);
     Tween::Delay(this, kFlashSeconds, [this] {

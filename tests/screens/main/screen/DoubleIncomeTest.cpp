@@ -57,6 +57,18 @@ TEST_F(DoubleIncomeTest, AWatchAddsItsTimeUpToTheCapAndTheIncomeFallsBackWhenItR
     EXPECT_TRUE(main.IsShown(main.doubleNode));
     RunSeconds(1);
     EXPECT_FALSE(main.IsShown(main.doubleNode));
+
+    // Closed by the player just as the next period ends, the panel comes back for its flash.
+    main.AddDounleTime(2);
+    main.BtnDoubleUI();
+    RunSeconds(1.8);
+    main.BtnDoubleUI();
+    ASSERT_TRUE(main.doubleNode->IsActive());
+    ASSERT_FALSE(main.IsShown(main.doubleNode)) << "closing";
+    RunSeconds(0.25);
+    EXPECT_FALSE(IGame::doubleWatch);
+    RunSeconds(1);
+    EXPECT_TRUE(main.IsShown(main.doubleNode));
 }
 
 TEST_F(DoubleIncomeTest, ARestoreCountsTheTimeAwayAndEndsWhatIsUsedUpOrCannotBeTrusted) {
