@@ -143,6 +143,9 @@ TEST_F(DoubleIncomeTest, TheBannerShowsOneBoostAtATime) {
     UIMainMenuPanel& main = Main();
     main.ShowDoubleEffect("1041", "2", "");
     EXPECT_TRUE(main.isDoubleTweening);
+    Do("expect not visible doubleEffectText");  // it slides in from out of sight
+    RunSeconds(1);
+    Do("expect visible doubleEffectText");
     main.ShowDoubleEffect("1041", "3", "");
     EXPECT_EQ(main.doubleEffectText->PlainContent(), "Income x2") << "the second request is dropped";
     RunSeconds(4.5);
