@@ -144,7 +144,8 @@ void UIMainMenuPanel::FillDoubleUI() {
 
 void UIMainMenuPanel::UpdateDoubleUI(bool show) {
     FillDoubleUI();
-    if (!show || !doubleNode || doubleNode->IsActive()) return;
+    // A panel on its way out is asked back, like any popup: it flashes too.
+    if (!show || !doubleNode || IsShown(doubleNode)) return;
     isShowingDouble = true;
     OpenUI(doubleNode);
     Tween::Delay(this, kFlashSeconds, [this] {
@@ -191,8 +192,8 @@ void UIMainMenuPanel::ShowDoubleEffect(std::string_view id, std::string_view msg
     const Ref<RectTransform> area = doubleEffectNode->Get<RectTransform>();
     const float width = area ? area->Width() : 0;
     text->SetActive(true);
-    // The banner keeps the height that the template gives it.
-    text->SetLocalPosition({-width / 2, text->LocalPosition().y, 0});
+    // It comes in from half a screen beyond the left edge, wholly out of sight, at the height the template gives it.
+    text->SetLocalPosition({-width, text->LocalPosition().y, 0});
     doubleEffectText->color = kWhite;
     doubleEffectText->SetText(std::string(id), std::string(msg0), std::string(msg1));
     AudioController::Instance().SoundPlay(AudioName::Main_DoubleGet);

@@ -57,6 +57,18 @@ TEST_F(DoubleIncomeTest, AWatchAddsItsTimeUpToTheCapAndTheIncomeFallsBackWhenItR
     EXPECT_TRUE(main.IsShown(main.doubleNode));
     RunSeconds(1);
     EXPECT_FALSE(main.IsShown(main.doubleNode));
+
+    // Closed by the player just as the next period ends, the panel comes back for its flash.
+    main.AddDounleTime(2);
+    main.BtnDoubleUI();
+    RunSeconds(1.8);
+    main.BtnDoubleUI();
+    ASSERT_TRUE(main.doubleNode->IsActive());
+    ASSERT_FALSE(main.IsShown(main.doubleNode)) << "closing";
+    RunSeconds(0.25);
+    EXPECT_FALSE(IGame::doubleWatch);
+    RunSeconds(1);
+    EXPECT_TRUE(main.IsShown(main.doubleNode));
 }
 
 TEST_F(DoubleIncomeTest, ARestoreCountsTheTimeAwayAndEndsWhatIsUsedUpOrCannotBeTrusted) {
@@ -131,6 +143,9 @@ TEST_F(DoubleIncomeTest, TheBannerShowsOneBoostAtATime) {
     UIMainMenuPanel& main = Main();
     main.ShowDoubleEffect("1041", "2", "");
     EXPECT_TRUE(main.isDoubleTweening);
+    Do("expect not visible doubleEffectText");  // it slides in from out of sight
+    RunSeconds(1);
+    Do("expect visible doubleEffectText");
     main.ShowDoubleEffect("1041", "3", "");
     EXPECT_EQ(main.doubleEffectText->PlainContent(), "Income x2") << "the second request is dropped";
     RunSeconds(4.5);
