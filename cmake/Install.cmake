@@ -1,8 +1,9 @@
-# `cmake --install BUILD --prefix DIR` puts the game in DIR/bin, its assets in DIR/share/furrowmint, and its entry and
-# icon where the desktop's menus look. The game finds its assets from where it lies, so it starts from any folder.
+# `cmake --install BUILD --prefix DIR` puts the game in DIR/bin, its assets in DIR/share/games/furrowmint, and its entry
+# and icon where the desktop's menus look. The game finds its assets from where it lies, so it starts from any folder.
+# The assets keep out of share/furrowmint, which is where the save lives when the prefix is ~/.local.
 
 install(TARGETS furrowmint RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/furrowmint/assets)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/games/furrowmint)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/Host/icon.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME furrowmint.svg)
 
