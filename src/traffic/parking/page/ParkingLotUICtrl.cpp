@@ -6,6 +6,7 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/ui/VoUIPage.h"
 #include "scene/hub/ObjMgr.h"
+#include "screens/farm/upgrade/UpgradeSave.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
 #include "state/IGame.h"
@@ -77,6 +78,7 @@ void ParkingLotUICtrl::OnLvUp() {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum)) return;
     ParkingLotUIEvent::onLvUpSuccess.Raise();
+    UpgradeSave::SaveProgress();
     ShowParkingLotPanel();
     SendAnalytics("space");
 }
@@ -89,6 +91,7 @@ void ParkingLotUICtrl::OnRateLvUp() {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum)) return;
     ParkingLotUIEvent::onRateLvUpSuccess.Raise();
+    UpgradeSave::SaveProgress();
     ShowParkingLotPanel();
     if (const Ref<ObjMgr> objects = ObjMgr::Current()) objects->PlayEffectLot();
     SendAnalytics("famous");
