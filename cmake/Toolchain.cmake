@@ -11,7 +11,8 @@ set(CMAKE_ENABLE_EXPORTS ON)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside the standard library's strings and vectors once it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+        -fpch-preprocess)
 endif()
 
 find_program(CCACHE ccache)

@@ -18,6 +18,7 @@ namespace {
 
 void Play(EngineOptions options, const std::string& scene) {
     Window window("Furrowmint");
+    window.SetIcon(Desktop::AssetDir() + "/Host/icon.svg");
 
     if (options.saveDir.empty()) options.saveDir = Desktop::SaveDir();
     options.seed = std::random_device{}();

@@ -21,9 +21,15 @@ std::string Desktop::ProgramDir() {
 }
 
 std::string Desktop::AssetDir() {
-    const std::filesystem::path beside = ProgramDir() + "/assets";
-    if (!std::filesystem::is_directory(beside)) throw std::runtime_error("the assets are missing: " + beside.string());
-    return std::filesystem::canonical(beside);
+    const std::filesystem::path program = ProgramDir();
+    // A build keeps them beside the program; an installed game, in the data folder of its prefix.
+    const std::filesystem::path beside = program / "assets";
+    const std::filesystem::path installed = program / FURROWMINT_INSTALLED_ASSETS;
+    for (const std::filesystem::path& folder : {beside, installed}) {
+        if (std::filesystem::is_directory(folder)) return std::filesystem::canonical(folder);
+    }
+    throw std::runtime_error("the assets are missing: there is neither " + beside.string() + " nor " +
+                             installed.lexically_normal().string());
 }
 
 std::string Desktop::SaveDir() {

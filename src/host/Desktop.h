@@ -9,7 +9,8 @@ class Desktop {
 public:
     /// The folder that holds the running program.
     static std::string ProgramDir();
-    /// The "assets" beside the program. Throws if there are none.
+    /// The "assets" beside the program, or else those that an install put in "share/games/furrowmint" beside its "bin".
+    /// Throws if there are none.
     static std::string AssetDir();
     /// "furrowmint" in the user's data folder. Throws if the user has none.
     static std::string SaveDir();

@@ -29,6 +29,7 @@ xdotool mousemove 400 60 click 1
 eventually pixel_is 400 60 00ff00
 
 window=$(xdotool search --name Furrowmint)
+xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= 256, 256,' || fail "the window has no icon of its own"
 xdotool windowmove "$window" 0 0 windowsize "$window" 400 500
 eventually pixel_is 390 20 00ff00
 xdotool mousemove 390 20 click 1

@@ -6,6 +6,9 @@
 #include <string>
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Once the GL driver is unloaded, what it still holds looks like a leak that no suppression can name.
@@ -22,6 +25,8 @@ constexpr float kWidthPerHeight = 9.0f / 16;
 constexpr float kShareOfScreen = 0.9f;
 constexpr int kLeastHeight = 320;
 constexpr int kUsualHeight = 960;
+/// Desktops scale the icon down for their menus and bars; this is as large as they show it.
+constexpr int kIconSize = 256;
 
 int WidthFor(int height) {
     return RoundToInt(height * kWidthPerHeight);
@@ -97,6 +102,17 @@ Window::Window(const char* title)
 
 void Window::Show() {
     SDL_ShowWindow(window_.get());
+}
+
+void Window::SetIcon(const std::string& svgPath) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(svgPath.c_str(), "rb"), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+        file ? IMG_LoadSizedSVG_RW(file.get(), kIconSize, kIconSize) : nullptr, SDL_FreeSurface);
+    if (!picture) {
+        Log::Error("the window keeps the desktop's icon, for {} cannot be read: {}", svgPath, SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), picture.get());
 }
 
 void Window::Present() {

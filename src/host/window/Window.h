@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -15,6 +16,9 @@ public:
     explicit Window(const char* title);
 
     void Show();
+    /// Gives the window the picture that the desktop shows for it, from an SVG file. A picture that cannot be had
+    /// is logged, and the desktop's own stays.
+    void SetIcon(const std::string& svgPath);
     /// Shows what has been drawn.
     void Present();
 

@@ -1,6 +1,7 @@
 #include "traffic/gate/ChannelUICtrl.h"
 
 #include "foundation/ui/VoUIPage.h"
+#include "screens/farm/upgrade/UpgradeSave.h"
 #include "state/config/records/TrafficConfigs.h"
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
@@ -73,6 +74,7 @@ void ChannelUICtrl::OnBuyChannel(int channelId) {
     if (!config) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(config->costId), config->costNum, kChargeTag)) return;
     ChannelUIEvent::onBuyChannelSuccess.Raise(channelId);
+    UpgradeSave::SaveProgress();
     UpdateManagementDataById(channelId);
     _mgr.SetIsShowLvUpEffect(channelId);
     ShowPanel(ChannelPanelTab::Management);
@@ -86,6 +88,7 @@ void ChannelUICtrl::OnChannelLvUp(int channelId) {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum, kChargeTag)) return;
     ChannelUIEvent::onChannelLvUpSuccess.Raise(channelId);
+    UpgradeSave::SaveProgress();
     UpdateManagementDataById(channelId);
     _mgr.SetIsShowLvUpEffect(channelId);
     ShowPanel(ChannelPanelTab::Management);

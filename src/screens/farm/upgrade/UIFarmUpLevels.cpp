@@ -229,6 +229,8 @@ void UIFarmUp::BtnPrice() {
     const double cost = Data::GetFarmUpgradePrice(farmId);
     if (!PlayerMgr::Instance().CostItem(Item::Coin, cost)) return;
     FarmUIEvent::onPriceLvUp.Raise(farmId);
+    // Another save of the balances before the periodic one would otherwise keep the payment without the level.
+    UpgradeSave::SaveProgress();
 
     UpdateItems();
     ShowEffect0();

@@ -7,6 +7,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/ui/VoUIPage.h"
 #include "scene/hub/ObjMgr.h"
+#include "screens/farm/upgrade/UpgradeSave.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
 #include "state/IGame.h"
@@ -83,6 +84,7 @@ void ParkingLotUICtrl::OnLvUp() {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum)) return;
     ParkingLotUIEvent::onLvUpSuccess.Raise();
+    UpgradeSave::SaveProgress();
     ShowParkingLotPanel();
     SendAnalytics("space");
 }
@@ -95,6 +97,7 @@ void ParkingLotUICtrl::OnRateLvUp() {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum)) return;
     ParkingLotUIEvent::onRateLvUpSuccess.Raise();
+    UpgradeSave::SaveProgress();
     // The bar has filled up: the last arrival level is reached.
     if (lot.CheckIsMaxRateLv(info->parkRateLv + 1)) {
         AudioController::Instance().SoundPlay(AudioName::ProgressFill, kProgressFillVolume);
