@@ -228,8 +228,10 @@ void UIMatch::BtnRight() {
 }
 
 void UIMatch::BtnLater() {
+    // The page's cross closes the result view too, which has no later button and no level to report.
+    const bool entry = match0 && match0->IsActive();
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->CloseUI(node);
-    SendUi("later");
+    if (entry) SendUi("later");
 }
 
 void UIMatch::BtnEnter() {

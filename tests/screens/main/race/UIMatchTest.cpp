@@ -145,6 +145,23 @@ TEST_F(UIMatchTest, RankOneUnlocksTheNextLevelOnlyAtTheHighestOpen) {
     EXPECT_EQ(Preferences::GetInt(MatchKeys::kStarRank), 1);
 }
 
+// The cross of the page says "later" on the entry view; on the result view it only closes the page.
+TEST_F(UIMatchTest, OnlyTheEntryViewReportsItsLaterButton) {
+    Start("put pref Game_MatchOver 1");
+    for (const int view : {0, 1}) {
+        SCOPED_TRACE(view);
+        main->OpenUI(page->node);
+        page->OpenUI(view);
+        RunSeconds(0.5);
+        Do("events");
+        Do("tap btnShut");
+        RunSeconds(0.5);
+        EXPECT_FALSE(page->node->IsActive());
+        Do(view == 0 ? "expect event farm_race_ui_new" : "expect not event farm_race_ui_new");
+    }
+    EXPECT_EQ(Preferences::GetInt(MatchKeys::kMatchOver), 1) << "closed, not collected";
+}
+
 TEST_F(UIMatchTest, TheOfferWaitsForTheTutorialAndForOpenWindows) {
     Start();
     UIGuide::isGuide = true;
