@@ -6,6 +6,7 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/text/ILocal.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -30,15 +31,6 @@ constexpr int kPriceDecimals = 2;
 constexpr int kGuideSibling = 2;
 /// The task of building a farm.
 constexpr int kBuildFarmTask = 2;
-
-void SetShown(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-template <class T>
-void SetShown(const Ref<T>& widget, bool on) {
-    if (widget) widget->node->SetActive(on);
-}
 
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();

@@ -4,6 +4,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteUtil.h"
@@ -32,10 +33,6 @@ constexpr const char* kFocusPointNode = "cameraFocusPoint";
 /// The cells' places among their siblings that look at the gate and the car park: the row template is child 0.
 constexpr int kQueueSibling = 3;
 constexpr int kParkSibling = 5;
-
-void SetShown(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();

@@ -14,6 +14,7 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/TipUIPanel.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -68,15 +69,6 @@ constexpr Color kFlashBar{98 / 255.0f, 117 / 255.0f, 250 / 255.0f};
 constexpr Color kRestingBar{78 / 255.0f, 100 / 255.0f, 251 / 255.0f};
 constexpr Vec3 kCursorOffset{0, -0.02f, 0};
 constexpr float kBarRefill = 0.5f;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& widget, bool active) {
-    if (widget) widget->node->SetActive(active);
-}
 
 void Restart(const Ref<Node>& node) {
     if (!node) return;
@@ -210,11 +202,11 @@ void FarmUpgradePanel::Start() {
          {saleStateBg, productStateBg, priceIsMaxLvImg, waiterIsMaxLvImg, tradeIsMaxLvImg, farmerIsMaxLvImg,
           productSpeedIsMaxLvImg, waiterLvTipBg, farmerLvTipBg, priceLvTipBg, fx_anniu_dianji, fx_jindutiao_qianjing1,
           fx_jindutiao_qianjing2, waiter_fx_shuzi_bianhuan_01, farmer_fx_shuzi_bianhuan_01, fx_yachi_shanguang_02}) {
-        SetActive(node, false);
+        SetShown(node, false);
     }
     for (const Ref<MyButton>& button :
          {priceLvUpBtn, waiterLvUpBtn, tradeLvUpBtn, farmerLvUpBtn, productSpeedLvUpBtn}) {
-        SetActive(button, false);
+        SetShown(button, false);
     }
     SetAlpha(tradeLvProgressLight, 0);
     SetAlpha(productSpeedLvProgressLight, 0);
@@ -288,7 +280,7 @@ void FarmUpgradePanel::UIOnDestroy() {
 void FarmUpgradePanel::RefreshPriceInfoUI() {
     if (!data) return;
     priceCanLvUp = data->priceFarmerLimitLv == -1;
-    SetActive(priceLvTipBg, !priceCanLvUp && !data->priceIsMaxLv);
+    SetShown(priceLvTipBg, !priceCanLvUp && !data->priceIsMaxLv);
     if (!priceCanLvUp) SetText(priceLvTipTxt, kWorkersNeededText, ToText(data->priceFarmerLimitLv));
     SetButtonState(priceLvUpBtn, priceLvUpBtnImg, priceCanLvUp && Coins() >= data->priceLvUpNum);
     SetText(saleTxt, kPerMinuteText, UnitUtils::ConvertToUnit(data->saleSpeed, kAmountDecimals));
@@ -304,10 +296,10 @@ void FarmUpgradePanel::RefreshPriceInfoUI() {
     SetContent(curPriceTxt, UnitUtils::ConvertToUnit(data->curPrice, kPriceDecimals));
 
     const bool max = data->priceIsMaxLv;
-    SetActive(arrowImg, !max);
-    SetActive(nextPriceTxt, !max);
-    SetActive(priceLvUpBtn, !max && priceCanLvUp);
-    SetActive(priceIsMaxLvImg, max);
+    SetShown(arrowImg, !max);
+    SetShown(nextPriceTxt, !max);
+    SetShown(priceLvUpBtn, !max && priceCanLvUp);
+    SetShown(priceIsMaxLvImg, max);
     if (!max) {
         SetContent(nextPriceTxt, UnitUtils::ConvertToUnit(data->nextPrice, kPriceDecimals));
         SetContent(priceLvUpNum, UnitUtils::ConvertToUnit(data->priceLvUpNum, kAmountDecimals));
@@ -342,9 +334,9 @@ void FarmUpgradePanel::RefreshWaiterInfoUI() {
     const bool max = data->waiterIsMaxLv;
     // The next receptionist waits for the workers it needs; until then a tip stands where the button would.
     waiterCanLvUp = !max && data->farmerLimitLv == -1;
-    SetActive(waiterIsMaxLvImg, max);
-    SetActive(waiterLvUpBtn, waiterCanLvUp);
-    SetActive(waiterLvTipBg, !max && !waiterCanLvUp);
+    SetShown(waiterIsMaxLvImg, max);
+    SetShown(waiterLvUpBtn, waiterCanLvUp);
+    SetShown(waiterLvTipBg, !max && !waiterCanLvUp);
     if (!max && !waiterCanLvUp) SetText(waiterLvTipTxt, kWorkersNeededText, ToText(data->farmerLimitLv));
     if (!max) SetContent(waiterLvUpNum, UnitUtils::ConvertToUnit(data->waiterLvUpNum, kAmountDecimals));
     LightFigures(waiterHumanFillLst, waiterHumanLightLst, data->waiterCount, preWaiterCount);
@@ -353,8 +345,8 @@ void FarmUpgradePanel::RefreshWaiterInfoUI() {
 void FarmUpgradePanel::RefreshTradeInfoUI() {
     SetText(tradeTimeTxt, kSecondsText, Seconds(Data::GetFarmTradeTime(farmId)));
     const bool max = data->tranIsMaxLv;
-    SetActive(tradeLvUpBtn, !max);
-    SetActive(tradeIsMaxLvImg, max);
+    SetShown(tradeLvUpBtn, !max);
+    SetShown(tradeIsMaxLvImg, max);
     if (!barsTween_.IsPlaying()) SetFill(tradeLvProgressImg, data->curTradeLvProgress);
     if (!max) SetContent(tradeLvUpNum, UnitUtils::ConvertToUnit(data->tranLvUpNum, kAmountDecimals));
     SetButtonState(tradeLvUpBtn, tradeLvUpBtnImg, Coins() >= data->tranLvUpNum);
@@ -368,9 +360,9 @@ void FarmUpgradePanel::RefreshFarmerInfoUI() {
     const bool priceShort = data->priceLimitLv != -1;
     const bool waiterShort = data->waiterLimitLv != -1;
     farmerCanLvUp = !max && !priceShort && !waiterShort;
-    SetActive(farmerIsMaxLvImg, max);
-    SetActive(farmerLvUpBtn, farmerCanLvUp);
-    SetActive(farmerLvTipBg, !max && !farmerCanLvUp);
+    SetShown(farmerIsMaxLvImg, max);
+    SetShown(farmerLvUpBtn, farmerCanLvUp);
+    SetShown(farmerLvTipBg, !max && !farmerCanLvUp);
     if (!max && priceShort) {
         SetText(farmerLvTipTxt, kPriceLevelNeededText, ToText(data->priceLimitLv));
     } else if (!max && waiterShort) {
@@ -383,8 +375,8 @@ void FarmUpgradePanel::RefreshFarmerInfoUI() {
 void FarmUpgradePanel::RefreshProductSpeedInfoUI() {
     SetText(productSpeedTxt, kSecondsText, Seconds(Data::GetFarmProductTime(farmId)));
     const bool max = data->productSpeedIsMaxLv;
-    SetActive(productSpeedLvUpBtn, !max);
-    SetActive(productSpeedIsMaxLvImg, max);
+    SetShown(productSpeedLvUpBtn, !max);
+    SetShown(productSpeedIsMaxLvImg, max);
     if (!barsTween_.IsPlaying()) SetFill(productSpeedLvProgressImg, data->curProductSpeedLvProgress);
     if (!max) SetContent(productSpeedLvUpNum, UnitUtils::ConvertToUnit(data->productSpeedLvUpNum, kAmountDecimals));
     SetButtonState(productSpeedLvUpBtn, productSpeedLvUpBtnImg, Coins() >= data->productSpeedLvUpNum);
@@ -404,7 +396,7 @@ void FarmUpgradePanel::RefreshLvUpBtnUI(double coins) {
 void FarmUpgradePanel::LightFigures(const List<Ref<Node>>& fills, const List<Ref<Node>>& lights, int count,
                                     int& litCount) {
     if (count == litCount) return;
-    for (int i = 0; i < fills.Count(); ++i) SetActive(fills[i], i < count);
+    for (int i = 0; i < fills.Count(); ++i) SetShown(fills[i], i < count);
     int order = 0;
     for (int j = litCount; j < count && j < lights.Count(); ++j, ++order) {
         const Ref<Node> light = lights[j];
@@ -417,7 +409,7 @@ void FarmUpgradePanel::LightFigures(const List<Ref<Node>>& fills, const List<Ref
             .Join(Tween::Scale(light, kFigureGrow, kFigureRise).SetEase(Ease::Linear))
             .Append(Tween::Fade(glow, 0, kFigureSettle))
             .Join(Tween::Scale(light, 1, kFigureSettle))
-            .AppendCallback([fill] { SetActive(fill, true); });
+            .AppendCallback([fill] { SetShown(fill, true); });
     }
     litCount = count;
 }
