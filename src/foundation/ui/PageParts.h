@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace fm {
@@ -17,6 +18,12 @@ template <class T>
 void SetShown(const Ref<T>& widget, bool shown) {
     if (widget) SetShown(widget->node, shown);
 }
+
+/// Plays an effect again from its start: it runs each time its node is shown.
+void Replay(const Ref<Node>& effect);
+
+/// Moves an effect to a point of its parent, keeping its own depth, and plays it again there.
+void ReplayAt(const Ref<Node>& effect, Vec3 at);
 
 /// Colours a tab's title as the chosen tab's or as another's.
 void PaintTab(const Ref<MyText>& title, bool chosen);

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "foundation/ui/ExtraEngine.h"
 #include "foundation/ui/UIDate.h"
 #include "foundation/ui/VoUIBind.h"
@@ -176,6 +177,10 @@ void VoUIPage::HideAllCellItem(Ref<Node> itemSample) {
     for (const Ref<CellBase>& cell : cellMap.At(itemSample->InstanceId())) {
         if (cell) cell->node->SetActive(false);
     }
+}
+
+void VoUIPage::RebuildLayout(const Ref<Node>& content) {
+    if (content) Layout::Rebuild(*content);
 }
 
 int VoUIPage::GetCellItemCount(Ref<Node> itemSample) const {

@@ -126,6 +126,17 @@ protected:
     }
     void HideAllCellItem(Ref<Node> itemSample);
     int GetCellItemCount(Ref<Node> itemSample) const;
+    /// A list at once: a cell from the sample for each row, in order and refreshed with it, none left over from a
+    /// longer list, and the parent laid out anew.
+    template <class T, class Row>
+    void ShowCellItems(Ref<Node> itemSample, const List<Row>& rows, Ref<Node> parent) {
+        HideAllCellItem(itemSample);
+        for (int i = 0; i < rows.Count(); ++i) {
+            if (const Ref<T> cell = GetCellItem<T>(itemSample, i, parent)) cell->Refresh(rows[i]);
+        }
+        RebuildLayout(parent);
+    }
+    static void RebuildLayout(const Ref<Node>& content);
 
     bool isActived = false;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Slider.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/farm/management/FarmManagementData.h"
@@ -57,7 +58,7 @@ void AdPanel::InitEventListener() {
 }
 
 void AdPanel::Start() {
-    if (fx_anniu_dianji) fx_anniu_dianji->SetActive(false);
+    SetShown(fx_anniu_dianji, false);
 }
 
 void AdPanel::Active() {
@@ -65,11 +66,11 @@ void AdPanel::Active() {
     // Without a campaign view there is nothing to buy or count down here, so the tab shows only the choice.
     const Ref<FarmManagementData> data = PageModel(_data());
     const bool running = data && data->adData;
-    if (activeBuyBtn) activeBuyBtn->node->SetActive(running);
-    if (activeProgressBg) activeProgressBg->node->SetActive(running);
-    if (curType) curType->node->SetActive(running);
-    if (remainTimeTxt) remainTimeTxt->node->SetActive(running);
-    if (const Ref<Node> note = Find("officeNote")) note->SetActive(!running);
+    SetShown(activeBuyBtn, running);
+    SetShown(activeProgressBg, running);
+    SetShown(curType, running);
+    SetShown(remainTimeTxt, running);
+    SetShown(Find("officeNote"), !running);
     ShowSelect();
     UIGuide::ComeUIAdBtn0(adActiveBtns.HasIndex(0) && adActiveBtns[0] ? adActiveBtns[0]->node : nullptr);
 }
@@ -109,12 +110,7 @@ void AdPanel::OnBuyClick() {
     UIGuide::ComeUIAdBtn2(activeBuyBtn ? activeBuyBtn->node : nullptr);
     const Ref<FarmManagementData> data = PageModel(_data());
     if (!data || !data->adData) return;
-    if (fx_anniu_dianji && activeBuyBtn) {
-        const Vec3 at = activeBuyBtn->node->Position();
-        fx_anniu_dianji->SetPosition({at.x, at.y, fx_anniu_dianji->Position().z});
-        fx_anniu_dianji->SetActive(false);
-        fx_anniu_dianji->SetActive(true);
-    }
+    if (activeBuyBtn) ReplayAt(fx_anniu_dianji, activeBuyBtn->node->Position());
     FarmManagementEvent::onBuyAdActivity.Raise(data->adData->selectActiveId);
 }
 

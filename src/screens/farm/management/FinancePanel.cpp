@@ -1,7 +1,6 @@
 #include "screens/farm/management/FinancePanel.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/layout/Layout.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
 #include "foundation/ui/PageParts.h"
@@ -78,20 +77,10 @@ void FinancePanel::Active() {
         totalProductSpeedTxt->SetContent(UnitUtils::ConvertToUnit(data->totalProductSpeed, kDecimals));
     }
     if (!data->statusDatas.empty() && statusItem) {
-        HideAllCellItem(statusItem);
-        for (int i = 0; i < data->statusDatas.Count(); ++i) {
-            const Ref<FinanceStatusItem> cell = GetCellItem<FinanceStatusItem>(statusItem, i, statusContent);
-            if (cell) cell->Refresh(data->statusDatas[i]);
-        }
-        if (statusContent) Layout::Rebuild(*statusContent);
+        ShowCellItems<FinanceStatusItem>(statusItem, data->statusDatas, statusContent);
     }
     if (!data->farmInfoDatas.empty() && farmInfoItem) {
-        HideAllCellItem(farmInfoItem);
-        for (int i = 0; i < data->farmInfoDatas.Count(); ++i) {
-            const Ref<FinanceFarmInfoItem> cell = GetCellItem<FinanceFarmInfoItem>(farmInfoItem, i, farmInfoContent);
-            if (cell) cell->Refresh(data->farmInfoDatas[i]);
-        }
-        if (farmInfoContent) Layout::Rebuild(*farmInfoContent);
+        ShowCellItems<FinanceFarmInfoItem>(farmInfoItem, data->farmInfoDatas, farmInfoContent);
     }
 }
 

@@ -149,11 +149,7 @@ void FarmGeneralizePanel::UIOnDestroy() {
 }
 
 void FarmGeneralizePanel::PlayClickEffect(const Ref<MyButton>& button) {
-    if (!fx_anniu_dianji || !button) return;
-    const Vec3 at = button->node->Position();
-    fx_anniu_dianji->SetPosition({at.x, at.y, fx_anniu_dianji->Position().z});
-    fx_anniu_dianji->SetActive(false);
-    fx_anniu_dianji->SetActive(true);
+    if (button) ReplayAt(fx_anniu_dianji, button->node->Position());
 }
 
 void FarmGeneralizePanel::AfterRequest() {

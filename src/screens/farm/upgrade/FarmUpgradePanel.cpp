@@ -70,12 +70,6 @@ constexpr Color kRestingBar{78 / 255.0f, 100 / 255.0f, 251 / 255.0f};
 constexpr Vec3 kCursorOffset{0, -0.02f, 0};
 constexpr float kBarRefill = 0.5f;
 
-void Restart(const Ref<Node>& node) {
-    if (!node) return;
-    node->SetActive(false);
-    node->SetActive(true);
-}
-
 void SetContent(const Ref<MyText>& text, std::string content) {
     if (text) text->SetContent(std::move(content));
 }
@@ -242,12 +236,12 @@ void FarmUpgradePanel::Active() {
         const double now = Time::Real();
         if (effectTime < 0 || now - effectTime >= effectTimeMax) {
             effectTime = static_cast<float>(now);
-            Restart(fx_anniu_dianji);
+            Replay(fx_anniu_dianji);
         }
         page->isShowLvUpEffect = false;
     }
     if (page->isShowCropIconChangeEffect) {
-        Restart(fx_yachi_shanguang_02);
+        Replay(fx_yachi_shanguang_02);
         page->isShowCropIconChangeEffect = false;
     }
     data = &page->farmUpgradeData;
@@ -343,13 +337,8 @@ void FarmUpgradePanel::RefreshWaiterInfoUI() {
 }
 
 void FarmUpgradePanel::RefreshTradeInfoUI() {
-    SetText(tradeTimeTxt, kSecondsText, Seconds(Data::GetFarmTradeTime(farmId)));
-    const bool max = data->tranIsMaxLv;
-    SetShown(tradeLvUpBtn, !max);
-    SetShown(tradeIsMaxLvImg, max);
-    if (!barsTween_.IsPlaying()) SetFill(tradeLvProgressImg, data->curTradeLvProgress);
-    if (!max) SetContent(tradeLvUpNum, UnitUtils::ConvertToUnit(data->tranLvUpNum, kAmountDecimals));
-    SetButtonState(tradeLvUpBtn, tradeLvUpBtnImg, Coins() >= data->tranLvUpNum);
+    RefreshBarRow({tradeTimeTxt, tradeLvUpBtn, tradeLvUpBtnImg, tradeIsMaxLvImg, tradeLvProgressImg, tradeLvUpNum},
+                  Data::GetFarmTradeTime(farmId), data->tranIsMaxLv, data->curTradeLvProgress, data->tranLvUpNum);
 }
 
 void FarmUpgradePanel::RefreshFarmerInfoUI() {
@@ -373,13 +362,19 @@ void FarmUpgradePanel::RefreshFarmerInfoUI() {
 }
 
 void FarmUpgradePanel::RefreshProductSpeedInfoUI() {
-    SetText(productSpeedTxt, kSecondsText, Seconds(Data::GetFarmProductTime(farmId)));
-    const bool max = data->productSpeedIsMaxLv;
-    SetShown(productSpeedLvUpBtn, !max);
-    SetShown(productSpeedIsMaxLvImg, max);
-    if (!barsTween_.IsPlaying()) SetFill(productSpeedLvProgressImg, data->curProductSpeedLvProgress);
-    if (!max) SetContent(productSpeedLvUpNum, UnitUtils::ConvertToUnit(data->productSpeedLvUpNum, kAmountDecimals));
-    SetButtonState(productSpeedLvUpBtn, productSpeedLvUpBtnImg, Coins() >= data->productSpeedLvUpNum);
+    RefreshBarRow({productSpeedTxt, productSpeedLvUpBtn, productSpeedLvUpBtnImg, productSpeedIsMaxLvImg,
+                   productSpeedLvProgressImg, productSpeedLvUpNum},
+                  Data::GetFarmProductTime(farmId), data->productSpeedIsMaxLv, data->curProductSpeedLvProgress,
+                  data->productSpeedLvUpNum);
+}
+
+void FarmUpgradePanel::RefreshBarRow(const BarRow& row, float seconds, bool max, float progress, double price) {
+    SetText(row.timeTxt, kSecondsText, Seconds(seconds));
+    SetShown(row.button, !max);
+    SetShown(row.maxMark, max);
+    if (!barsTween_.IsPlaying()) SetFill(row.bar, progress);
+    if (!max) SetContent(row.price, UnitUtils::ConvertToUnit(price, kAmountDecimals));
+    SetButtonState(row.button, row.face, Coins() >= price);
 }
 
 void FarmUpgradePanel::RefreshLvUpBtnUI(double coins) {
@@ -417,10 +412,7 @@ void FarmUpgradePanel::LightFigures(const List<Ref<Node>>& fills, const List<Ref
 // The effects.
 
 void FarmUpgradePanel::PlayClickEffect(const Ref<MyButton>& button) {
-    if (!fx_anniu_dianji || !button) return;
-    const Vec3 at = button->node->Position();
-    fx_anniu_dianji->SetPosition({at.x, at.y, fx_anniu_dianji->Position().z});
-    Restart(fx_anniu_dianji);
+    if (button) ReplayAt(fx_anniu_dianji, button->node->Position());
 }
 
 void FarmUpgradePanel::FlashBar(const Ref<Image>& bar, const Ref<Image>& light) {
@@ -430,10 +422,7 @@ void FarmUpgradePanel::FlashBar(const Ref<Image>& bar, const Ref<Image>& light) 
         .Join(Tween::Tint(bar, kFlashBar, kFlashSeconds))
         .Append(Tween::Fade(light, 0, kFlashSeconds))
         .Join(Tween::Tint(bar, kRestingBar, kFlashSeconds));
-    if (!fx_jindutiao_qianjing2) return;
-    const Vec3 at = bar->node->Position() + kCursorOffset;
-    fx_jindutiao_qianjing2->SetPosition({at.x, at.y, fx_jindutiao_qianjing2->Position().z});
-    Restart(fx_jindutiao_qianjing2);
+    ReplayAt(fx_jindutiao_qianjing2, bar->node->Position() + kCursorOffset);
 }
 
 void FarmUpgradePanel::AnimateBars() {
@@ -463,7 +452,7 @@ bool FarmUpgradePanel::PriceGradeOpen() const {
 void FarmUpgradePanel::OnPriceLvUpClick() {
     if (!priceCanLvUp || !data) return;
     PlayClickEffect(priceLvUpBtn);
-    Restart(fx_jindutiao_qianjing1);
+    Replay(fx_jindutiao_qianjing1);
     // As in the farm window: a grade of a later world is bought there, not here.
     if (!PriceGradeOpen()) {
         VoUIPage::ShowPage<TipUIPanel>(kLaterWorldText);
@@ -482,7 +471,7 @@ void FarmUpgradePanel::OnPriceLvUpClick() {
 void FarmUpgradePanel::OnWaiterLvUpClick() {
     if (!waiterCanLvUp) return;
     PlayClickEffect(waiterLvUpBtn);
-    Restart(waiter_fx_shuzi_bianhuan_01);
+    Replay(waiter_fx_shuzi_bianhuan_01);
     FarmUIEvent::onWaiterLvUp.Raise(farmId);
 }
 
@@ -495,7 +484,7 @@ void FarmUpgradePanel::OnTradeLvUpClick() {
 void FarmUpgradePanel::OnFarmerLvUpClick() {
     if (!farmerCanLvUp) return;
     PlayClickEffect(farmerLvUpBtn);
-    Restart(farmer_fx_shuzi_bianhuan_01);
+    Replay(farmer_fx_shuzi_bianhuan_01);
     FarmUIEvent::onFarmerLvUp.Raise(farmId);
 }
 

@@ -74,6 +74,17 @@ private:
     void RefreshTradeInfoUI();
     void RefreshFarmerInfoUI();
     void RefreshProductSpeedInfoUI();
+    /// The widgets of a row that shortens a time: the time, the level button and its face, the top mark, the bar
+    /// and the price.
+    struct BarRow {
+        Ref<MyText> timeTxt;
+        Ref<MyButton> button;
+        Ref<Image> face;
+        Ref<Node> maxMark;
+        Ref<Image> bar;
+        Ref<MyText> price;
+    };
+    void RefreshBarRow(const BarRow& row, float seconds, bool max, float progress, double price);
     void RefreshStock();
     void RefreshMultiple();
 
