@@ -12,6 +12,7 @@
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteUtil.h"
 #include "scene/building/SceneObjMgr.h"
+#include "screens/farm/management/FarmManagementMgr.h"
 #include "screens/farm/management/FarmManagementPanel.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskMgr.h"
@@ -138,19 +139,30 @@ void BuildItem::BtnIsBuilding() {
 }
 
 void BuildItem::OnUpdate() {
+    if (!hasData_) return;
     const Ref<SceneObjMgr> sites = SceneObjMgr::Current();
-    if (!sites || sites->times.empty() || !hasData_) return;
-    const float remain = sites->times.front();
+    const float remain = sites && !sites->times.empty() ? sites->times.front() : 0;
     if (remain > 0) {
         const int seconds = static_cast<int>(remain);
         if (buildTime) buildTime->SetContent(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
         return;
     }
-    // So that the row changes as soon as the site is done.
+    // So that the row changes as soon as the site is done, the last site too.
     if (!isBuildingObj || !isBuildingObj->node->IsActive()) return;
+    if (!IsSite(_data.farmId)) {
+        RefillTab();
+        return;
+    }
     const Ref<FarmInfo> farm = FarmGridMgr::Instance().GetFarmInfoByFarmId(_data.farmId);
     if (farm) _data.hasBuy = farm->isBuy;
     Refresh(&_data);
+}
+
+void BuildItem::RefillTab() {
+    // A finished farm changes more rows than its own: the next farm in line may now be built.
+    FarmManagementMgr& mgr = FarmManagementMgr::Instance();
+    mgr.SetFarmBuildData(FarmGridMgr::Instance().GetFarmInfos());
+    VoUIPage::ShowPage<FarmManagementPanel>(PageData(&mgr.GetData()), static_cast<int>(FarmManagementPanelTab::Build));
 }
 
 }  // namespace fm

@@ -31,6 +31,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Fills the whole tab again from the farm records.
+    void RefillTab();
+
     BuildItemData _data;
     bool hasData_ = false;
 
