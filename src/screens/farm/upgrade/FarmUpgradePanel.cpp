@@ -334,6 +334,7 @@ void FarmUpgradePanel::RefreshWaiterInfoUI() {
     if (!max && !waiterCanLvUp) SetText(waiterLvTipTxt, kWorkersNeededText, ToText(data->farmerLimitLv));
     if (!max) SetContent(waiterLvUpNum, UnitUtils::ConvertToUnit(data->waiterLvUpNum, kAmountDecimals));
     LightFigures(waiterHumanFillLst, waiterHumanLightLst, data->waiterCount, preWaiterCount);
+    ShowFigurePlaces(waiterHumanFillLst, data->waiterCount, max);
 }
 
 void FarmUpgradePanel::RefreshTradeInfoUI() {
@@ -359,6 +360,7 @@ void FarmUpgradePanel::RefreshFarmerInfoUI() {
     }
     if (!max) SetContent(farmerLvUpNum, UnitUtils::ConvertToUnit(data->farmerLvUpNum, kAmountDecimals));
     LightFigures(farmerHumanFillLst, farmerHumanLightLst, data->farmerCount, preFarmerCount);
+    ShowFigurePlaces(farmerHumanFillLst, data->farmerCount, max);
 }
 
 void FarmUpgradePanel::RefreshProductSpeedInfoUI() {
@@ -407,6 +409,11 @@ void FarmUpgradePanel::LightFigures(const List<Ref<Node>>& fills, const List<Ref
             .AppendCallback([fill] { SetShown(fill, true); });
     }
     litCount = count;
+}
+
+void FarmUpgradePanel::ShowFigurePlaces(const List<Ref<Node>>& fills, int count, bool max) {
+    // At the top level no one else will come, so grey places would promise what cannot be bought.
+    for (int i = 0; i < fills.Count(); ++i) SetShown(fills[i]->Parent(), !max || i < count);
 }
 
 // The effects.

@@ -99,6 +99,8 @@ private:
     void PlayClickEffect(const Ref<MyButton>& button);
     void FlashBar(const Ref<Image>& bar, const Ref<Image>& light);
     void LightFigures(const List<Ref<Node>>& fills, const List<Ref<Node>>& lights, int count, int& litCount);
+    /// Shows a place for each figure a row can still gain; at its top level, only the figures it has.
+    static void ShowFigurePlaces(const List<Ref<Node>>& fills, int count, bool max);
     static void CollectFigures(const Ref<Node>& content, List<Ref<Node>>& fills, List<Ref<Node>>& lights);
 
     Tween barsTween_;
