@@ -147,6 +147,11 @@ TEST_F(FarmManagementTest, TheFinanceTabShowsTheWorldsOwnFigures) {
     EXPECT_EQ(page.farmInfoDatas.Count(), Data::openList.Count());
     EXPECT_DOUBLE_EQ(page.farmInfoDatas[0].saleSpeed, Data::GetSaleMinFarm(0));
     EXPECT_DOUBLE_EQ(page.totalSaleSpeed, Data::saleMin);
+    // Supply weighs what the open farms make against what they sell, and no farm of another world.
+    double made = 0;
+    for (const FinanceFarmInfoItemData& row : page.farmInfoDatas) made += row.productSpeed;
+    EXPECT_DOUBLE_EQ(page.totalProductSpeed, made);
+    EXPECT_DOUBLE_EQ(page.statusDatas[3].value, made / Data::saleMin * 100);
 
     EXPECT_EQ(TextOf("statusItem0/titleTxt"), "Arrivals");
     EXPECT_EQ(TextOf("statusItem0/desTxt"), UnitUtils::ConvertToUnit(60 / lot->rate) + "/min");
@@ -219,6 +224,24 @@ TEST_F(FarmManagementTest, TheBuildTabBuysTheNextFarmOnceItsPriceIsThere) {
     EXPECT_TRUE(SceneObjMgr::Instance().isBuilding(kNextFarm));
     EXPECT_FALSE(Shown("FarmManagementPanel"));
     EXPECT_NE(Do("events").ToString().find("farm_build_new"), std::string::npos);
+}
+
+TEST_F(FarmManagementTest, AFarmFinishedWhileTheTabIsOpenShowsAsBuiltAndTheNextCanBeBuilt) {
+    Do("ready\nwait 1");
+    Do("grant coins " + std::to_string(Data::GetFarmPrice(kNextFarm)));
+    SceneObjMgr& sites = SceneObjMgr::Instance();
+    Open(FarmManagementPanelTab::Build);
+    Do("tap buildItem1/buyBtn\nwait 0.5");
+    ASSERT_TRUE(sites.isBuilding(kNextFarm));
+    Open(FarmManagementPanelTab::Build);
+    ASSERT_TRUE(Shown("buildItem1/isBuildingObj"));
+
+    // The last site: with none left the row must not wait for another one to notice.
+    sites.Complete(kNextFarm);
+    RunSeconds(0.2);
+    EXPECT_FALSE(Shown("buildItem1/isBuildingObj"));
+    EXPECT_TRUE(Shown("buildItem1/hasBuyImg"));
+    EXPECT_TRUE(Shown("buildItem2/buyBtn")) << "the farm after it is next in line";
 }
 
 TEST_F(FarmManagementTest, AFailedPaymentBuildsNothingAndReportsNothing) {
