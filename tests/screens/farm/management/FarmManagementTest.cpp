@@ -16,6 +16,8 @@
 #include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/farm/management/FarmManagementMgr.h"
 #include "screens/farm/management/FarmManagementPanel.h"
+#include "screens/farm/management/UIBuildingInfo.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "state/Data.h"
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
@@ -276,6 +278,25 @@ TEST_F(FarmManagementTest, TabsSwitchOnlyWhenAnotherIsChosenAndTheCampaignTabSho
     EXPECT_EQ(Page().curTab, FarmManagementPanelTab::Finance);
     Do("tap backBtn\nwait 0.5");
     EXPECT_EQ(Page().curTab, FarmManagementPanelTab::None);
+}
+
+TEST_F(FarmManagementTest, WhileTheOfficesCampaignRunsTheCampaignTabSaysWhichAndCountsDown) {
+    Do("ready\nwait 1");
+    Open(FarmManagementPanelTab::Ad);
+    EXPECT_TRUE(Shown("officeNote")) << "with none running, where campaigns start";
+    EXPECT_FALSE(Shown("curType"));
+    Do("tap backBtn\nwait 0.5");
+
+    constexpr int kNewspaper = 1;
+    UIBuildingInfo::hasBuyId = kNewspaper;
+    UIMainMenuPanel::AddAdTime(kNewspaper, 300);
+    Open(FarmManagementPanelTab::Ad);
+    EXPECT_TRUE(Shown("adActiveBtn2/selectMark")) << "the tab opens on the campaign that runs";
+    EXPECT_FALSE(Shown("officeNote"));
+    EXPECT_EQ(TextOf("curType"), "Running: visitors +25%");
+    const std::string before = TextOf("remainTimeTxt");
+    RunSeconds(2);
+    EXPECT_NE(TextOf("remainTimeTxt"), before) << "the time left counts down while the tab is open";
 }
 
 TEST_F(FarmManagementTest, BuyingAFarmThatHasNoRecordDoesNothing) {
