@@ -63,7 +63,9 @@ void FarmManagementPanel::Active() {
 void FarmManagementPanel::Hide() {
     VoUIPage::Hide();
     FarmManagementEvent::onPanelClose.Raise();
-    UIGuide::ComeUpgradeDoor();
+    // The hook starts the gate's tutorial step whatever the player is doing; outside a tutorial that would hold every
+    // touch until the gate is tapped.
+    if (UIGuide::isGuide) UIGuide::ComeUpgradeDoor();
 }
 
 void FarmManagementPanel::UIOnDestroy() {

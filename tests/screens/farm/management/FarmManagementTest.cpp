@@ -18,6 +18,7 @@
 #include "screens/farm/management/FarmManagementPanel.h"
 #include "screens/farm/management/UIBuildingInfo.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
@@ -278,6 +279,7 @@ TEST_F(FarmManagementTest, TabsSwitchOnlyWhenAnotherIsChosenAndTheCampaignTabSho
     EXPECT_EQ(Page().curTab, FarmManagementPanelTab::Finance);
     Do("tap backBtn\nwait 0.5");
     EXPECT_EQ(Page().curTab, FarmManagementPanelTab::None);
+    EXPECT_FALSE(UIGuide::isGuide) << "closing the page starts no tutorial step that would hold the screen";
 }
 
 TEST_F(FarmManagementTest, WhileTheOfficesCampaignRunsTheCampaignTabSaysWhichAndCountsDown) {
