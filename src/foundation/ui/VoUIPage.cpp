@@ -1,5 +1,7 @@
 #include "foundation/ui/VoUIPage.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Pool.h"
 #include "engine/tween/Sequence.h"
@@ -25,6 +27,10 @@ constexpr Array kColliderNames{"None", "Normal", "WithBg"};
 VoUIPage::VoUIPage(UIType type, UIMode mode, UICollider collider)
     : type(type), mode(mode), collider(collider), needHideAnim(type != UIType::SubPanel), needShowAnim(needHideAnim) {
     VoUIBind::Bind();
+}
+
+VoUIPage::VoUIPage(TabPage tab) : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
+    uiPath = std::move(tab.path);
 }
 
 VoUIPage::~VoUIPage() = default;

@@ -112,6 +112,13 @@ public:
 protected:
     VoUIPage(UIType type, UIMode mode, UICollider collider);
 
+    /// The template of a tab's page inside another page.
+    struct TabPage {
+        std::string path;
+    };
+    /// A tab's page: a sub-panel that comes and goes with its tab, without sliding, and takes no touches of its own.
+    explicit VoUIPage(TabPage tab);
+
     // Depth first through the page's node.
     Ref<Node> Find(std::string_view childName) const;
     template <class T>

@@ -31,11 +31,7 @@ Ref<FarmManagementData> PageModel(const PageData& data) {
 
 }  // namespace
 
-AdPanel::AdPanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::AdPanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+AdPanel::AdPanel() : VoUIPage(TabPage{GamePath::AdPanel}) {}
 
 void AdPanel::Awake(Ref<Node>) {
     adNameTxt = Find<MyText>("adNameTxt");

@@ -6,11 +6,7 @@
 
 namespace fm {
 
-BuildPanel::BuildPanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::BuildPanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+BuildPanel::BuildPanel() : VoUIPage(TabPage{GamePath::BuildPanel}) {}
 
 void BuildPanel::Awake(Ref<Node>) {
     buildItem = Find("buildItem");

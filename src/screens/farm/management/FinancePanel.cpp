@@ -48,11 +48,7 @@ struct Moods {
 
 }  // namespace
 
-FinancePanel::FinancePanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::FinancePanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+FinancePanel::FinancePanel() : VoUIPage(TabPage{GamePath::FinancePanel}) {}
 
 void FinancePanel::Awake(Ref<Node>) {
     totalSaleSpeedTxt = Find<MyText>("totalSaleSpeedTxt");

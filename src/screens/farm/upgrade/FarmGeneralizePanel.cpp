@@ -31,11 +31,7 @@ void SetText(const Ref<MyText>& text, const std::string& id, std::string arg = "
 
 }  // namespace
 
-FarmGeneralizePanel::FarmGeneralizePanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::FarmGeneralizePanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+FarmGeneralizePanel::FarmGeneralizePanel() : VoUIPage(TabPage{GamePath::FarmGeneralizePanel}) {}
 
 FarmGeneralizePanel::Row FarmGeneralizePanel::FindRow(const char* costItemImg, const char* lvTxt, const char* nameTxt,
                                                       const char* desTxt, const char* curTxt, const char* nextTxt,

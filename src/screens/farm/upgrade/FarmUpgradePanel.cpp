@@ -104,11 +104,7 @@ std::string Seconds(float seconds) {
 
 }  // namespace
 
-FarmUpgradePanel::FarmUpgradePanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::FarmUpgradePanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+FarmUpgradePanel::FarmUpgradePanel() : VoUIPage(TabPage{GamePath::FarmUpgradePanel}) {}
 
 void FarmUpgradePanel::Awake(Ref<Node>) {
     saleIconImg = Find<Image>("saleIconImg");
