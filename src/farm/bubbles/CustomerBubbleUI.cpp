@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "farm/bubbles/BubblePlace.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyText.h"
 
 namespace fm {
@@ -51,10 +52,6 @@ Ref<Node> NodeOf(const Ref<Image>& image) {
     return image ? image->node : nullptr;
 }
 
-void Show(const Ref<Node>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-
 }  // namespace
 
 void CustomerBubbleUI::Describe(Schema& schema) {
@@ -74,9 +71,10 @@ void CustomerBubbleUI::OnCreate() {
 }
 
 void CustomerBubbleUI::HideParts() {
-    for (const auto& dot : ellipsisImgs) Show(NodeOf(dot), false);
-    for (const auto& picture : {bg, badFaceImg, goodHandImg, badParkingLotImg, goodSmile}) Show(NodeOf(picture), false);
-    Show(sayNode, false);
+    for (const auto& dot : ellipsisImgs) SetShown(NodeOf(dot), false);
+    for (const auto& picture : {bg, badFaceImg, goodHandImg, badParkingLotImg, goodSmile})
+        SetShown(NodeOf(picture), false);
+    SetShown(sayNode, false);
 }
 
 void CustomerBubbleUI::ShowBubble(bubbleType type, Ref<Node> followed, Vec3 offset, const std::string& text) {

@@ -1,10 +1,13 @@
 #include "foundation/ui/VoUIPage.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Pool.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "foundation/ui/ExtraEngine.h"
 #include "foundation/ui/UIDate.h"
 #include "foundation/ui/VoUIBind.h"
@@ -24,6 +27,10 @@ constexpr Array kColliderNames{"None", "Normal", "WithBg"};
 VoUIPage::VoUIPage(UIType type, UIMode mode, UICollider collider)
     : type(type), mode(mode), collider(collider), needHideAnim(type != UIType::SubPanel), needShowAnim(needHideAnim) {
     VoUIBind::Bind();
+}
+
+VoUIPage::VoUIPage(TabPage tab) : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
+    uiPath = std::move(tab.path);
 }
 
 VoUIPage::~VoUIPage() = default;
@@ -176,6 +183,10 @@ void VoUIPage::HideAllCellItem(Ref<Node> itemSample) {
     for (const Ref<CellBase>& cell : cellMap.At(itemSample->InstanceId())) {
         if (cell) cell->node->SetActive(false);
     }
+}
+
+void VoUIPage::RebuildLayout(const Ref<Node>& content) {
+    if (content) Layout::Rebuild(*content);
 }
 
 int VoUIPage::GetCellItemCount(Ref<Node> itemSample) const {

@@ -112,6 +112,13 @@ public:
 protected:
     VoUIPage(UIType type, UIMode mode, UICollider collider);
 
+    /// The template of a tab's page inside another page.
+    struct TabPage {
+        std::string path;
+    };
+    /// A tab's page: a sub-panel that comes and goes with its tab, without sliding, and takes no touches of its own.
+    explicit VoUIPage(TabPage tab);
+
     // Depth first through the page's node.
     Ref<Node> Find(std::string_view childName) const;
     template <class T>
@@ -126,6 +133,17 @@ protected:
     }
     void HideAllCellItem(Ref<Node> itemSample);
     int GetCellItemCount(Ref<Node> itemSample) const;
+    /// A list at once: a cell from the sample for each row, in order and refreshed with it, none left over from a
+    /// longer list, and the parent laid out anew.
+    template <class T, class Row>
+    void ShowCellItems(Ref<Node> itemSample, const List<Row>& rows, Ref<Node> parent) {
+        HideAllCellItem(itemSample);
+        for (int i = 0; i < rows.Count(); ++i) {
+            if (const Ref<T> cell = GetCellItem<T>(itemSample, i, parent)) cell->Refresh(rows[i]);
+        }
+        RebuildLayout(parent);
+    }
+    static void RebuildLayout(const Ref<Node>& content);
 
     bool isActived = false;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
@@ -31,10 +32,6 @@ constexpr Vec3 kTimeAt{0, -80, 0};
 constexpr Vec3 kButtonAt{0, -158, 0};
 constexpr Vec3 kEventTimeAt{0, 0, 0};
 constexpr Vec3 kEventButtonAt{0, -180, 0};
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 }  // namespace
 
@@ -84,9 +81,9 @@ void UIShop::SetGoldLayout() {
     if (boxBg.HasIndex(sprite)) goldBg->SetSprite(boxBg[sprite]);
     if (const Ref<Node> badge = needTime->node->Parent()) badge->SetLocalPosition(holiday ? kEventTimeAt : kTimeAt);
     btnGoldBox->node->SetLocalPosition(holiday ? kEventButtonAt : kButtonAt);
-    SetActive(goldBoxIma, !holiday);
-    SetActive(normalTip, !holiday);
-    SetActive(huodongTip, holiday);
+    SetShown(goldBoxIma, !holiday);
+    SetShown(normalTip, !holiday);
+    SetShown(huodongTip, holiday);
     goldBg->SetNativeSize();
 }
 
@@ -95,12 +92,12 @@ void UIShop::Open() {
     // A reveal left open is put away; its box stands ready and its card out of sight for the next one.
     if (const Ref<BoxReveal> reveal = node->GetInChildren<BoxReveal>(true)) {
         reveal->node->SetActive(false);
-        SetActive(reveal->box, true);
-        if (reveal->card) SetActive(reveal->card->node, false);
+        SetShown(reveal->box, true);
+        if (reveal->card) SetShown(reveal->card->node, false);
     }
     InitTimes();
-    SetActive(needTime->node->Parent(), !canGet);
-    SetActive(needTimeFree->node->Parent(), !canGetFree);
+    SetShown(needTime->node->Parent(), !canGet);
+    SetShown(needTimeFree->node->Parent(), !canGetFree);
     UpdateBtnState();
     UIGuide::GuideShopBox2();
     ShowNewShop();
@@ -141,7 +138,7 @@ void UIShop::BtnOpenHuodong() {
 }
 
 void UIShop::BtnHiddenHuodong() {
-    SetActive(uiHuodong, false);
+    SetShown(uiHuodong, false);
 }
 
 }  // namespace fm

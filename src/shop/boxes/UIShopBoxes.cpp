@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/TempValue.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteMgr.h"
@@ -61,10 +62,6 @@ int SecondsSince(DateTime since) {
 void ShowWait(const Ref<MyText>& text, const char* id, float wait, int elapsed) {
     const int left = std::max(0, static_cast<int>(wait - static_cast<float>(elapsed)));
     text->SetText(id, std::to_string(left / 3600), std::to_string(left % 3600 / 60), std::to_string(left % 60));
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 void SetFace(const Ref<MyButton>& button, int face) {
@@ -129,7 +126,7 @@ void UIShop::UpdateCountdowns() {
         if (static_cast<float>(elapsed) >= ValueClass::treasureinterval[0]) {
             canGet = true;
             ISave::SetInt(kGoldFreeKey, 1);
-            SetActive(needTime->node->Parent(), false);
+            SetShown(needTime->node->Parent(), false);
             UpdateBtnState();
         }
     }
@@ -139,7 +136,7 @@ void UIShop::UpdateCountdowns() {
         if (static_cast<float>(elapsed) >= ValueClass::Adboxtime[0]) {
             canGetFree = true;
             ISave::SetInt(kFreeReadyKey, 1);
-            SetActive(needTimeFree->node->Parent(), false);
+            SetShown(needTimeFree->node->Parent(), false);
             UpdateBtnState();
         }
     }
@@ -157,14 +154,14 @@ void UIShop::UpdateBtnState() {
         needNum->SetContent(std::to_string(cost));
     }
     // A free box shows no gem beside its word.
-    if (const Ref<Node> amount = needNum->node->Parent()) SetActive(amount->Child("icon"), !canGet);
+    if (const Ref<Node> amount = needNum->node->Parent()) SetShown(amount->Child("icon"), !canGet);
 
     const bool freeOn = canGetFree && !freeMax;
     btnWatch->SetInteractable(freeOn);
     SetFace(btnWatch, freeOn ? kFreeEnabledFace : kDisabledFace);
     if (freeMax) {
         needTimeFree->SetText(kLimitText);
-        SetActive(needTimeFree->node->Parent(), true);
+        SetShown(needTimeFree->node->Parent(), true);
     }
 
     if (gridSale && gridSale->IsActiveInHierarchy()) UpdateNewShop();
@@ -189,7 +186,7 @@ void UIShop::TakeGoldBox() {
     StoreNow(kGoldDateKey);
     ISave::SetInt(kGoldFreeKey, 0);
     lastTime = Time::Now();
-    SetActive(needTime->node->Parent(), true);
+    SetShown(needTime->node->Parent(), true);
     canGet = false;
     UpdateBtnState();
     UIGuide::GuideShopBox3();
@@ -206,7 +203,7 @@ void UIShop::WatchAdCallBack(bool success) {
     StoreNow(kFreeDateKey);
     ISave::SetInt(kFreeReadyKey, 0);
     lastTimeFree = Time::Now();
-    SetActive(needTimeFree->node->Parent(), true);
+    SetShown(needTimeFree->node->Parent(), true);
     canGetFree = false;
     const int opened = ISave::GetInt(kFreeCountKey, 0) + 1;
     ISave::SetInt(kFreeCountKey, opened);
@@ -233,7 +230,7 @@ void UIShop::GuideFree() {
     if (scrollShop && scrollShop->content) scrollShop->content->node->SetLocalPosition({});
     canGet = true;
     ISave::SetInt(kGoldFreeKey, 1);
-    SetActive(needTime->node->Parent(), false);
+    SetShown(needTime->node->Parent(), false);
     UpdateBtnState();
 }
 

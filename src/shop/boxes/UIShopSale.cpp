@@ -17,6 +17,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/text/ITime.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/EasyCode.h"
@@ -40,10 +41,6 @@ constexpr int kCoinDecimals = 2;
 constexpr float kFlightScale = 2;
 constexpr float kFlightSeconds = 0.8f;
 constexpr float kFlightSize = 72;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 /// Offers as stored: one row for each cell, each row once, in ascending order. Anything else counts as no offers.
 bool ValidOffers(const List<int>& offers, int cells) {
@@ -85,7 +82,7 @@ void SetSaleMaterial(const Ref<Graphic>& graphic, bool grey) {
 
 void UIShop::ShowNewShop() {
     scrollShop->SetEnabled(true);
-    SetActive(gridSale, true);
+    SetShown(gridSale, true);
     UpdateNewShop();
 }
 
@@ -147,9 +144,9 @@ void UIShop::UpdateNewShop() {
         cell->type->SetNativeSize();
 
         const float discount = TimeShop::Discount[row];
-        SetActive(cell->off->node->Parent(), discount > 0 && !sold);
+        SetShown(cell->off->node->Parent(), discount > 0 && !sold);
         cell->off->SetContent(std::to_string(static_cast<int>(std::lround(discount * 100))) + "%");
-        SetActive(cell->saled, sold);
+        SetShown(cell->saled, sold);
 
         SetSaleMaterial(cell->buy->node->Get<Image>(), sold || !affordable);
         SetSaleMaterial(cell->type, sold);
@@ -180,7 +177,7 @@ void UIShop::FlySale(int count, int rewardType) {
     const Ref<SpriteMgr> sprites = SpriteMgr::Current();
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (!sprites || !sprites->resourceType.HasIndex(rewardType) || !main || !main->btnAd) return;
-    SetActive(shopGray, true);
+    SetShown(shopGray, true);
     const Ref<Node> icon = RectTransform::Create("saleFlight", shopGray)->node;
     icon->SetPosition(itemSales[count]->node->Position());
     icon->SetLocalScale(Vec3(kFlightScale));
@@ -192,7 +189,7 @@ void UIShop::FlySale(int count, int rewardType) {
     image->takesTouches = false;
     Tween::Move(icon, main->btnAd->Position(), kFlightSeconds).OnComplete([this, icon] {
         icon->Destroy();
-        SetActive(shopGray, false);
+        SetShown(shopGray, false);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "foundation/audio/AudioMgr.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/effects/EffectCtrl.h"
@@ -91,15 +92,6 @@ constexpr int kGems = 1;
 
 void Play(std::string_view sound) {
     if (const Ref<AudioMgr> audio = AudioMgr::Current()) audio->Play(sound);
-}
-
-template <class T>
-void Show(const Ref<T>& thing, bool shown) {
-    if (thing) thing->node->SetActive(shown);
-}
-
-void Show(const Ref<Node>& thing, bool shown) {
-    if (thing) thing->SetActive(shown);
 }
 
 int LevelOf(int card) {
@@ -220,14 +212,14 @@ void BoxReveal::BoxShow(int type, List<int> cards, List<int> exps, int coinOrDia
 
     node->SetActive(true);
     if (closeBtn) closeBtn->node->SetActive(false);
-    Show(effectBox, false);
-    Show(effectBox2, false);
-    Show(card, false);
-    Show(tapHint, false);
-    Show(levelUpTip, false);
-    Show(summaryTitle, false);
-    Show(getNum, coinOrDiamond < 0);
-    Show(getNumPlate, coinOrDiamond < 0);
+    SetShown(effectBox, false);
+    SetShown(effectBox2, false);
+    SetShown(card, false);
+    SetShown(tapHint, false);
+    SetShown(levelUpTip, false);
+    SetShown(summaryTitle, false);
+    SetShown(getNum, coinOrDiamond < 0);
+    SetShown(getNumPlate, coinOrDiamond < 0);
     HideSummary();
     canGoFast = false;
     if (coinOrDiamond == kCoins || coinOrDiamond == kGems) pendingAward_ = {coinOrDiamond, num};
@@ -359,8 +351,8 @@ void BoxReveal::StopCard() {
 void BoxReveal::GiveCard(int cardId, int exp) {
     ShowQuality(0);
     canGoFast = false;
-    Show(tapHint, false);
-    Show(levelUpTip, false);
+    SetShown(tapHint, false);
+    SetShown(levelUpTip, false);
     if (!ItemUpgrade::IsCard(cardId) || !IGame::upgradeLv.HasIndex(cardId)) {
         Log::Error("the box holds card {}, which has no row", cardId);
         addedList.push_back(0);
@@ -394,7 +386,7 @@ void BoxReveal::GiveCard(int cardId, int exp) {
             Tween::Scale(card->node, 1, kCardRise).SetOwner(this).OnComplete([this, cardId, levelBefore, levelled] {
                 ShowQuality(Upgrade::quality[cardId]);
                 canGoFast = true;
-                Show(tapHint, true);
+                SetShown(tapHint, true);
                 ShowCount();
                 Settle(cardId, levelBefore, levelled);
             });
@@ -465,7 +457,7 @@ void BoxReveal::Settle(int cardId, int levelBefore, bool levelled) {
 
 void BoxReveal::FadeOut(float seconds, float wait) {
     ShowQuality(0);
-    Show(levelUpTip, false);
+    SetShown(levelUpTip, false);
     if (!card) return GiveNextOrSummary();
     cardTween = Tween::Fade(card, 0, seconds).SetOwner(this).OnComplete([this, wait] {
         cardTween = Tween::Delay(this, wait, [this] { GiveNextOrSummary(); });
@@ -481,9 +473,9 @@ void BoxReveal::GiveNextOrSummary() {
 }
 
 void BoxReveal::ShowQuality(int quality) {
-    Show(effectLv0, quality == 2);
-    Show(effectLv1, quality == 3);
-    Show(effectLv2, quality == 4);
+    SetShown(effectLv0, quality == 2);
+    SetShown(effectLv1, quality == 3);
+    SetShown(effectLv2, quality == 4);
 }
 
 void BoxReveal::ShowCount() {
@@ -492,11 +484,11 @@ void BoxReveal::ShowCount() {
 
 void BoxReveal::ShowAwardListPanel(int /*unused*/) {
     FullCardList(cardList2, expList2);
-    Show(getNum, false);
-    Show(getNumPlate, false);
-    Show(tapHint, false);
-    Show(levelUpTip, false);
-    Show(summaryTitle, true);
+    SetShown(getNum, false);
+    SetShown(getNumPlate, false);
+    SetShown(tapHint, false);
+    SetShown(levelUpTip, false);
+    SetShown(summaryTitle, true);
     if (closeBtn) closeBtn->node->SetActive(true);
     const int count = std::min(cardList2.Count(), preCards.Count());
     const Vec3 offset = count == 1 || count == kThreeCards ? kLowerRow : Vec3(0);

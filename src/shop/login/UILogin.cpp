@@ -11,6 +11,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/text/ITime.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/MatMgr.h"
@@ -38,10 +39,6 @@ constexpr const char* kCollectText = "218";
 
 std::string Level(int day) {
     return "lv." + std::to_string(day);
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 /// The grey of a spent button, or none.
@@ -118,7 +115,7 @@ int UILogin::ShownRow() {
 void UILogin::Open() {
     const Ref<AlphaGroup> pour = water->GetOrAdd<AlphaGroup>();
     pour->alpha = 0;
-    SetActive(effectTree, false);
+    SetShown(effectTree, false);
     page0->SetActive(true);
     page1->SetActive(false);
     page0->GetOrAdd<AlphaGroup>()->alpha = 1;
@@ -126,8 +123,8 @@ void UILogin::Open() {
 
     const bool taken = IGame::hasGetToday;
     const bool daysLeft = IGame::loginEveryDays < kRows;
-    SetActive(waterNum, !taken);
-    SetActive(waterNext, taken && daysLeft);
+    SetShown(waterNum, !taken);
+    SetShown(waterNext, taken && daysLeft);
     SetClaimButtons(!taken && daysLeft, !taken);
     isMoving = false;
     watched = 1;
@@ -170,8 +167,8 @@ void UILogin::UpdateItems() {
     for (int i = 0; i < items.Count() && i < kRows; ++i) {
         const Ref<ItemLogin>& item = items[i];
         if (!item) continue;
-        SetActive(item->ima, i % kRungsPerRow != 0);
-        SetActive(item->complete, i < IGame::loginEveryDays);
+        SetShown(item->ima, i % kRungsPerRow != 0);
+        SetShown(item->complete, i < IGame::loginEveryDays);
         item->lv->SetContent(Level(i + 1));
         item->rewardNumLv->SetContent(std::to_string(LoginInfo::RewardNum[i]));
         if (!sprites) continue;
@@ -194,8 +191,8 @@ void UILogin::BtnReward() {
 void UILogin::PlayClaim(int days) {
     isMoving = true;
     SetClaimButtons(true, false);
-    SetActive(waterNum, false);
-    SetActive(waterNext, days < kRows - 1);
+    SetShown(waterNum, false);
+    SetShown(waterNext, days < kRows - 1);
 
     // The can tips and pours, and is put away.
     const Ref<AlphaGroup> pour = water->GetOrAdd<AlphaGroup>();
@@ -215,8 +212,8 @@ void UILogin::PlayClaim(int days) {
     rewardTween = Sequence::Create(this)
                       .AppendInterval(kGrowDelay)
                       .AppendCallback([this] {
-                          SetActive(effectTree, false);
-                          SetActive(effectTree, true);
+                          SetShown(effectTree, false);
+                          SetShown(effectTree, true);
                           AudioController::Instance().SoundPlay(AudioName::Login_Guang);
                       })
                       .Append(Tween::LocalRotate(plant, {0, 0, kSwayAngle}, kSwayHalf))

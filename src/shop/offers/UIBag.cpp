@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/save/ISave.h"
 #include "foundation/text/ILocal.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/TipUIPanel.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -51,10 +52,6 @@ void SetSprite(const Ref<Image>& image, const List<Sprite>& sprites, int index) 
         return;
     }
     image->SetSprite(sprites[index]);
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 std::string FarmName(int farm) {

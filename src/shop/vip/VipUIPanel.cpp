@@ -9,6 +9,7 @@
 #include "foundation/names/GameColor.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteMgr.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr const char* kWatchTextId = "83";
 constexpr int kAmountDecimals = 2;
 constexpr const char* kPortraitFolder = "UI/Vip/";
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -32,15 +33,6 @@ constexpr int kSpeedDecimals = 2;
 constexpr int kGuideSibling = 2;
 /// The button's effect restarts at most this often.
 constexpr double kEffectSeconds = 0.2;
-
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-template <class T>
-void Show(const Ref<T>& widget, bool on) {
-    if (widget) widget->node->SetActive(on);
-}
 
 void SetContent(const Ref<MyText>& text, const std::string& content) {
     if (text) text->SetContent(content);
@@ -74,7 +66,7 @@ void ChannelItem::OnCreate() {
     greenStateBg = Find("greenStateBg");
     redStateBg = Find("redStateBg");
     fx_anniu_dianji = Find("fx_anniu_dianji");
-    Show(fx_anniu_dianji, false);
+    SetShown(fx_anniu_dianji, false);
 
     AddUIEventListener(buyBtn, {this, &ChannelItem::OnBuyClick});
     AddUIEventListener(lvUpBtn, {this, &ChannelItem::OnLvUpClick}, true);
@@ -91,7 +83,7 @@ void ChannelItem::OnDestroy() {
 }
 
 void ChannelItem::Hide() {
-    Show(fx_anniu_dianji, false);
+    SetShown(fx_anniu_dianji, false);
 }
 
 void ChannelItem::UIOnDestroy() {
@@ -121,20 +113,20 @@ void ChannelItem::Refresh(const ChannelItemData& data) {
 void ChannelItem::RefreshVisibility() {
     const bool bought = _data.isBuy;
     const bool max = _data.isMaxLv;
-    Show(buyBtn, !bought && !max && _data.isCanBuy);
-    Show(lvUpBtn, bought && !max);
-    Show(isMaxLvImg, max);
-    Show(iconImg, bought);
-    Show(lockIconImg, !bought);
-    Show(redStateBg, _data.isCrowd);
-    Show(greenStateBg, !_data.isCrowd);
-    for (const Ref<MyText>& text : {lvUpDesTxt, lvUpTitle}) Show(text, bought);
-    Show(speedContent, bought);
-    Show(stateContent, bought);
-    for (const Ref<MyText>& text : {buyDesTxt, buyTitle}) Show(text, !bought);
+    SetShown(buyBtn, !bought && !max && _data.isCanBuy);
+    SetShown(lvUpBtn, bought && !max);
+    SetShown(isMaxLvImg, max);
+    SetShown(iconImg, bought);
+    SetShown(lockIconImg, !bought);
+    SetShown(redStateBg, _data.isCrowd);
+    SetShown(greenStateBg, !_data.isCrowd);
+    for (const Ref<MyText>& text : {lvUpDesTxt, lvUpTitle}) SetShown(text, bought);
+    SetShown(speedContent, bought);
+    SetShown(stateContent, bought);
+    for (const Ref<MyText>& text : {buyDesTxt, buyTitle}) SetShown(text, !bought);
     const bool locked = !bought && !_data.isCanBuy;
-    Show(conditionDes, locked);
-    Show(conditionDesBg, locked);
+    SetShown(conditionDes, locked);
+    SetShown(conditionDesBg, locked);
 }
 
 void ChannelItem::RefreshTexts() {

@@ -101,11 +101,7 @@ void ChannelPanel::OnChangeNameClick() {
     Hide();
 }
 
-ChannelLvUpPanel::ChannelLvUpPanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::ChannelLvUpPanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+ChannelLvUpPanel::ChannelLvUpPanel() : VoUIPage(TabPage{GamePath::ChannelLvUpPanel}) {}
 
 void ChannelLvUpPanel::Awake(Ref<Node>) {
     channelContent = Find("channelContent");

@@ -1,11 +1,15 @@
 #include "screens/farm/management/AdPanel.h"
 
+#include "engine/reactive/Timer.h"
 #include "engine/ui/Slider.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/farm/management/FarmManagementData.h"
 #include "screens/farm/management/FarmManagementMgr.h"
+#include "screens/farm/management/UIBuildingInfo.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
@@ -15,6 +19,9 @@ namespace {
 
 constexpr const char* kVisitorsTextId = "1113";
 constexpr const char* kLastsTextId = "234";
+constexpr const char* kRunningTextId = "1114";
+constexpr const char* kTimeLeftTextId = "235";
+constexpr float kTickSeconds = 1;
 /// The card whose bonus lengthens a campaign, in minutes.
 constexpr int kCampaignMinutesCard = 6;
 
@@ -24,11 +31,7 @@ Ref<FarmManagementData> PageModel(const PageData& data) {
 
 }  // namespace
 
-AdPanel::AdPanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::AdPanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+AdPanel::AdPanel() : VoUIPage(TabPage{GamePath::AdPanel}) {}
 
 void AdPanel::Awake(Ref<Node>) {
     adNameTxt = Find<MyText>("adNameTxt");
@@ -57,27 +60,53 @@ void AdPanel::InitEventListener() {
 }
 
 void AdPanel::Start() {
-    if (fx_anniu_dianji) fx_anniu_dianji->SetActive(false);
+    SetShown(fx_anniu_dianji, false);
 }
 
 void AdPanel::Active() {
     VoUIPage::Active();
-    // Without a campaign view there is nothing to buy or count down here, so the tab shows only the choice.
+    // Without a campaign view there is nothing to buy here.
     const Ref<FarmManagementData> data = PageModel(_data());
-    const bool running = data && data->adData;
-    if (activeBuyBtn) activeBuyBtn->node->SetActive(running);
-    if (activeProgressBg) activeProgressBg->node->SetActive(running);
-    if (curType) curType->node->SetActive(running);
-    if (remainTimeTxt) remainTimeTxt->node->SetActive(running);
-    if (const Ref<Node> note = Find("officeNote")) note->SetActive(!running);
+    SetShown(activeBuyBtn, data && data->adData);
+    // The tab opens on the campaign that runs, if one does.
+    if (UIMainMenuPanel::addAdTimeCur > 0 && UIBuildingInfo::hasBuyId >= 0 &&
+        UIBuildingInfo::hasBuyId < kCampaignCount) {
+        select = UIBuildingInfo::hasBuyId;
+    }
     ShowSelect();
+    ShowOfficeCampaign();
+    ticker_.Cancel();
+    ticker_ = Timer::Every(this, kTickSeconds, [this] { ShowOfficeCampaign(); });
     UIGuide::ComeUIAdBtn0(adActiveBtns.HasIndex(0) && adActiveBtns[0] ? adActiveBtns[0]->node : nullptr);
 }
 
 void AdPanel::Hide() {
     const Ref<FarmManagementData> data = PageModel(_data());
     if (data && data->adData && data->adData->selectActiveId >= 0) select = data->adData->selectActiveId;
+    ticker_.Cancel();
     VoUIPage::Hide();
+}
+
+void AdPanel::UIOnDestroy() {
+    ticker_.Cancel();
+    VoUIPage::UIOnDestroy();
+}
+
+void AdPanel::ShowOfficeCampaign() {
+    const float left = UIMainMenuPanel::addAdTimeCur;
+    const int id = UIBuildingInfo::hasBuyId;
+    const Ptr<const AdActivityConfig> row =
+        left > 0 && id >= 0 ? FarmManagementMgr::Instance().GetAdActivityConfigById(id) : nullptr;
+    SetShown(curType, row != nullptr);
+    SetShown(remainTimeTxt, row != nullptr);
+    SetShown(activeProgressBg, row != nullptr);
+    SetShown(Find("officeNote"), row == nullptr);
+    if (!row) return;
+    if (curType) curType->SetText(kRunningTextId, ToText(row->addPassengerRate));
+    const int seconds = static_cast<int>(left);
+    if (remainTimeTxt) remainTimeTxt->SetText(kTimeLeftTextId, ToText(seconds / 60), ToText(seconds % 60));
+    const float full = UIMainMenuPanel::addAdTimeMax;
+    if (activeProgressBg) activeProgressBg->SetValue(full > 0 ? left / full : 0);
 }
 
 void AdPanel::ShowSelect() {
@@ -109,12 +138,7 @@ void AdPanel::OnBuyClick() {
     UIGuide::ComeUIAdBtn2(activeBuyBtn ? activeBuyBtn->node : nullptr);
     const Ref<FarmManagementData> data = PageModel(_data());
     if (!data || !data->adData) return;
-    if (fx_anniu_dianji && activeBuyBtn) {
-        const Vec3 at = activeBuyBtn->node->Position();
-        fx_anniu_dianji->SetPosition({at.x, at.y, fx_anniu_dianji->Position().z});
-        fx_anniu_dianji->SetActive(false);
-        fx_anniu_dianji->SetActive(true);
-    }
+    if (activeBuyBtn) ReplayAt(fx_anniu_dianji, activeBuyBtn->node->Position());
     FarmManagementEvent::onBuyAdActivity.Raise(data->adData->selectActiveId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/List.h"
+#include "engine/reactive/Subscription.h"
 #include "foundation/ui/VoUIPage.h"
 
 namespace fm {
@@ -10,7 +11,8 @@ class MyText;
 class Slider;
 
 /// The management page's campaign tab: four campaigns to choose from, with what each adds and how long it lasts.
-/// Its running figures need the page's campaign view, which nothing makes, so only the choice is shown.
+/// Its buying needs the page's campaign view, which nothing makes, so campaigns are bought at the farm office; while
+/// one of those runs, the tab says which and counts down its time.
 class AdPanel : public VoUIPage {
 public:
     static constexpr int kCampaignCount = 4;
@@ -22,6 +24,7 @@ public:
     void Start() override;
     void Active() override;
     void Hide() override;
+    void UIOnDestroy() override;
 
     /// The campaign chosen, 0 to 3.
     int select = 0;
@@ -34,12 +37,15 @@ private:
     void OnActiveBtn3() { OnCampaignClick(2); }
     void OnActiveBtn4() { OnCampaignClick(3); }
     void OnBuyClick();
+    /// The farm office's running campaign, or the note that campaigns start there.
+    void ShowOfficeCampaign();
 
     Ref<MyText> adNameTxt, remainTimeTxt, effectDesTxt, coinNumTxt, customerAdd, addTime, curType, farmProgress;
     Ref<Node> coinIconImg, adActiveIconContent, fx_anniu_dianji;
     Ref<MyButton> activeBuyBtn;
     List<Ref<MyButton>> adActiveBtns;
     Ref<Slider> activeProgressBg;
+    Subscription ticker_;
 };
 
 }  // namespace fm

@@ -6,11 +6,13 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/text/ILocal.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteUtil.h"
 #include "scene/building/SceneObjMgr.h"
+#include "screens/farm/management/FarmManagementMgr.h"
 #include "screens/farm/management/FarmManagementPanel.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tasks/TaskMgr.h"
@@ -30,15 +32,6 @@ constexpr int kPriceDecimals = 2;
 constexpr int kGuideSibling = 2;
 /// The task of building a farm.
 constexpr int kBuildFarmTask = 2;
-
-void SetShown(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-template <class T>
-void SetShown(const Ref<T>& widget, bool on) {
-    if (widget) widget->node->SetActive(on);
-}
 
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();
@@ -146,19 +139,30 @@ void BuildItem::BtnIsBuilding() {
 }
 
 void BuildItem::OnUpdate() {
+    if (!hasData_) return;
     const Ref<SceneObjMgr> sites = SceneObjMgr::Current();
-    if (!sites || sites->times.empty() || !hasData_) return;
-    const float remain = sites->times.front();
+    const float remain = sites && !sites->times.empty() ? sites->times.front() : 0;
     if (remain > 0) {
         const int seconds = static_cast<int>(remain);
         if (buildTime) buildTime->SetContent(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
         return;
     }
-    // So that the row changes as soon as the site is done.
+    // So that the row changes as soon as the site is done, the last site too.
     if (!isBuildingObj || !isBuildingObj->node->IsActive()) return;
+    if (!IsSite(_data.farmId)) {
+        RefillTab();
+        return;
+    }
     const Ref<FarmInfo> farm = FarmGridMgr::Instance().GetFarmInfoByFarmId(_data.farmId);
     if (farm) _data.hasBuy = farm->isBuy;
     Refresh(&_data);
+}
+
+void BuildItem::RefillTab() {
+    // A finished farm changes more rows than its own: the next farm in line may now be built.
+    FarmManagementMgr& mgr = FarmManagementMgr::Instance();
+    mgr.SetFarmBuildData(FarmGridMgr::Instance().GetFarmInfos());
+    VoUIPage::ShowPage<FarmManagementPanel>(PageData(&mgr.GetData()), static_cast<int>(FarmManagementPanelTab::Build));
 }
 
 }  // namespace fm

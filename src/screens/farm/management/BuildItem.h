@@ -13,7 +13,9 @@ class MyText;
 /// A farm's row on the build tab: icon, name and price; bought, under construction, or what it waits for.
 class BuildItem : public CellBase {
 public:
+    /// Shows a farm's row; without data it keeps what it shows.
     void Refresh(const BuildItemData* data);
+    void Refresh(const BuildItemData& data) { Refresh(&data); }
     /// The buy button's state for that coin balance.
     void RefreshLvUpBtnUI(double coin);
     void OnBuyBtnClick();
@@ -29,6 +31,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Fills the whole tab again from the farm records.
+    void RefillTab();
+
     BuildItemData _data;
     bool hasData_ = false;
 

@@ -1,17 +1,12 @@
 #include "screens/farm/management/BuildPanel.h"
 
-#include "engine/ui/layout/Layout.h"
 #include "foundation/names/GamePath.h"
 #include "screens/farm/management/BuildItem.h"
 #include "screens/farm/management/FarmManagementData.h"
 
 namespace fm {
 
-BuildPanel::BuildPanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::BuildPanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+BuildPanel::BuildPanel() : VoUIPage(TabPage{GamePath::BuildPanel}) {}
 
 void BuildPanel::Awake(Ref<Node>) {
     buildItem = Find("buildItem");
@@ -27,12 +22,7 @@ void BuildPanel::Active() {
     VoUIPage::Active();
     const Ref<FarmManagementData> data = _data().As<FarmManagementData>();
     if (!data || !data->buildDatas || data->buildDatas->empty() || !buildItem) return;
-    HideAllCellItem(buildItem);
-    const List<BuildItemData>& rows = *data->buildDatas;
-    for (int i = 0; i < rows.Count(); ++i) {
-        if (const Ref<BuildItem> cell = GetCellItem<BuildItem>(buildItem, i, itemContent)) cell->Refresh(&rows[i]);
-    }
-    if (itemContent) Layout::Rebuild(*itemContent);
+    ShowCellItems<BuildItem>(buildItem, *data->buildDatas, itemContent);
 }
 
 }  // namespace fm

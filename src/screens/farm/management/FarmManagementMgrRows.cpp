@@ -203,7 +203,8 @@ double FarmManagementMgr::GetSupplyRate() {
     double product = 0;
     double sale = 0;
     for (const Ref<FarmInfo>& farm : farms) {
-        if (!farm) continue;
+        // Farms of other worlds, or not built yet, make nothing here; counted, they would put supply far above sales.
+        if (!farm || !Data::openList.Contains(farm->farmId)) continue;
         product += ProductPerMinute(*farm);
         sale += Data::GetSaleMinFarm(farm->farmId);
     }

@@ -1,7 +1,7 @@
 #include "screens/farm/management/FarmManagementPanel.h"
 
-#include "foundation/names/GameColor.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/farm/management/AdPanel.h"
@@ -12,18 +12,6 @@
 #include "state/Data.h"
 
 namespace fm {
-namespace {
-
-void SetShown(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-void PaintTab(const Ref<MyText>& text, bool selected) {
-    if (text) text->color = selected ? GameColor::tabSelectColor : GameColor::tabUnselectColor;
-}
-
-}  // namespace
-
 FarmManagementPanel::FarmManagementPanel() : VoUIPage(UIType::Normal, UIMode::NoNeedBack, UICollider::WithBg) {
     uiPath = GamePath::FarmManagementPanel;
     BindSubPanel(static_cast<int>(FarmManagementPanelTab::Build), std::make_shared<BuildPanel>());
@@ -65,12 +53,9 @@ void FarmManagementPanel::Active() {
     VoUIPage::Active();
     const Ref<FarmManagementData> data = _data().As<FarmManagementData>();
     const FarmManagementPanelTab tab = data ? data->curTab : FarmManagementPanelTab::None;
-    SetShown(buildSelectImg, tab == FarmManagementPanelTab::Build);
-    SetShown(financeSelectImg, tab == FarmManagementPanelTab::Finance);
-    SetShown(adSelectImg, tab == FarmManagementPanelTab::Ad);
-    PaintTab(buildTitleTxt, tab == FarmManagementPanelTab::Build);
-    PaintTab(financialTitleTxt, tab == FarmManagementPanelTab::Finance);
-    PaintTab(adTitleTxt, tab == FarmManagementPanelTab::Ad);
+    ShowTabs({{buildSelectImg, buildTitleTxt, tab == FarmManagementPanelTab::Build},
+              {financeSelectImg, financialTitleTxt, tab == FarmManagementPanelTab::Finance},
+              {adSelectImg, adTitleTxt, tab == FarmManagementPanelTab::Ad}});
     SetShown(redPointBuild, Data::CanUpgradeNextFarm());
     SetShown(redPointAd, Data::CanBuyAd());
 }
@@ -78,7 +63,9 @@ void FarmManagementPanel::Active() {
 void FarmManagementPanel::Hide() {
     VoUIPage::Hide();
     FarmManagementEvent::onPanelClose.Raise();
-    UIGuide::ComeUpgradeDoor();
+    // The hook starts the gate's tutorial step whatever the player is doing; outside a tutorial that would hold every
+    // touch until the gate is tapped.
+    if (UIGuide::isGuide) UIGuide::ComeUpgradeDoor();
 }
 
 void FarmManagementPanel::UIOnDestroy() {

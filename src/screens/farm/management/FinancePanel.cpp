@@ -1,9 +1,9 @@
 #include "screens/farm/management/FinancePanel.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/layout/Layout.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteUtil.h"
@@ -33,10 +33,6 @@ constexpr const char* kFocusPointNode = "cameraFocusPoint";
 constexpr int kQueueSibling = 3;
 constexpr int kParkSibling = 5;
 
-void SetShown(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();
 }
@@ -52,11 +48,7 @@ struct Moods {
 
 }  // namespace
 
-FinancePanel::FinancePanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::FinancePanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+FinancePanel::FinancePanel() : VoUIPage(TabPage{GamePath::FinancePanel}) {}
 
 void FinancePanel::Awake(Ref<Node>) {
     totalSaleSpeedTxt = Find<MyText>("totalSaleSpeedTxt");
@@ -81,20 +73,10 @@ void FinancePanel::Active() {
         totalProductSpeedTxt->SetContent(UnitUtils::ConvertToUnit(data->totalProductSpeed, kDecimals));
     }
     if (!data->statusDatas.empty() && statusItem) {
-        HideAllCellItem(statusItem);
-        for (int i = 0; i < data->statusDatas.Count(); ++i) {
-            const Ref<FinanceStatusItem> cell = GetCellItem<FinanceStatusItem>(statusItem, i, statusContent);
-            if (cell) cell->Refresh(data->statusDatas[i]);
-        }
-        if (statusContent) Layout::Rebuild(*statusContent);
+        ShowCellItems<FinanceStatusItem>(statusItem, data->statusDatas, statusContent);
     }
     if (!data->farmInfoDatas.empty() && farmInfoItem) {
-        HideAllCellItem(farmInfoItem);
-        for (int i = 0; i < data->farmInfoDatas.Count(); ++i) {
-            const Ref<FinanceFarmInfoItem> cell = GetCellItem<FinanceFarmInfoItem>(farmInfoItem, i, farmInfoContent);
-            if (cell) cell->Refresh(data->farmInfoDatas[i]);
-        }
-        if (farmInfoContent) Layout::Rebuild(*farmInfoContent);
+        ShowCellItems<FinanceFarmInfoItem>(farmInfoItem, data->farmInfoDatas, farmInfoContent);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/farm/upgrade/FarmUIData.h"
@@ -24,26 +25,13 @@ constexpr const char* kPurchasePowerText = "276";
 constexpr const char* kTradeSpeedText = "94112";
 constexpr const char* kCropPriceText = "278";
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& widget, bool active) {
-    if (widget) widget->node->SetActive(active);
-}
-
 void SetText(const Ref<MyText>& text, const std::string& id, std::string arg = "") {
     if (text && !id.empty()) text->SetText(id, std::move(arg));
 }
 
 }  // namespace
 
-FarmGeneralizePanel::FarmGeneralizePanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::FarmGeneralizePanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+FarmGeneralizePanel::FarmGeneralizePanel() : VoUIPage(TabPage{GamePath::FarmGeneralizePanel}) {}
 
 FarmGeneralizePanel::Row FarmGeneralizePanel::FindRow(const char* costItemImg, const char* lvTxt, const char* nameTxt,
                                                       const char* desTxt, const char* curTxt, const char* nextTxt,
@@ -78,10 +66,10 @@ void FarmGeneralizePanel::InitEventListener() {
 
 void FarmGeneralizePanel::Start() {
     for (const Row* row : {&customer, &farmer, &cropStrengthen}) {
-        SetActive(row->lvUpBtn, false);
-        SetActive(row->isMaxLvImg, false);
+        SetShown(row->lvUpBtn, false);
+        SetShown(row->isMaxLvImg, false);
     }
-    SetActive(fx_anniu_dianji, false);
+    SetShown(fx_anniu_dianji, false);
     farmId = -1;
 }
 
@@ -127,10 +115,10 @@ void FarmGeneralizePanel::RefreshRow(const Row& row, const RowValues& values) {
     SetText(row.desTxt, values.desId);
     SetText(row.curTxt, values.curTextId, ToText(values.cur));
     SetText(row.titleTxt, values.lv == 0 ? values.firstTitleId : kUpgradeText);
-    SetActive(row.arrowImg, !values.isMax);
-    SetActive(row.nextTxt, !values.isMax);
-    SetActive(row.lvUpBtn, !values.isMax);
-    SetActive(row.isMaxLvImg, values.isMax);
+    SetShown(row.arrowImg, !values.isMax);
+    SetShown(row.nextTxt, !values.isMax);
+    SetShown(row.lvUpBtn, !values.isMax);
+    SetShown(row.isMaxLvImg, values.isMax);
     if (!values.isMax) {
         SetText(row.nextTxt, kNextValueText, ToText(values.next));
         if (row.costNum) row.costNum->SetContent(UnitUtils::ConvertToUnit(values.costNum, 0));
@@ -147,7 +135,7 @@ void FarmGeneralizePanel::RefreshLvUpBtnUI(double gems) {
 
 void FarmGeneralizePanel::Hide() {
     disposable.Cancel();
-    SetActive(fx_anniu_dianji, false);
+    SetShown(fx_anniu_dianji, false);
     VoUIPage::Hide();
 }
 
@@ -157,11 +145,7 @@ void FarmGeneralizePanel::UIOnDestroy() {
 }
 
 void FarmGeneralizePanel::PlayClickEffect(const Ref<MyButton>& button) {
-    if (!fx_anniu_dianji || !button) return;
-    const Vec3 at = button->node->Position();
-    fx_anniu_dianji->SetPosition({at.x, at.y, fx_anniu_dianji->Position().z});
-    fx_anniu_dianji->SetActive(false);
-    fx_anniu_dianji->SetActive(true);
+    if (button) ReplayAt(fx_anniu_dianji, button->node->Position());
 }
 
 void FarmGeneralizePanel::AfterRequest() {

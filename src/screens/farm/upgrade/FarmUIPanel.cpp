@@ -6,6 +6,7 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/names/PrefabPath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/util/GOUtil.h"
 #include "scene/camera/CameraActionMgr.h"
@@ -30,15 +31,6 @@ constexpr float kFireworkDelay = 0.5f;
 constexpr float kEffectStays = 2.5f;
 /// The effects go with the world, under this scene node.
 constexpr const char* kEffectParent = "EffectNode";
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& widget, bool active) {
-    if (widget) widget->node->SetActive(active);
-}
 
 void UndoCameraOffset() {
     if (const Ref<CameraActionMgr> camera = CameraActionMgr::Current()) camera->ResetAudioTriggerLocalPos();
@@ -83,15 +75,15 @@ void FarmUIPanel::Active() {
     VoUIPage::Active();
     data = _data().As<FarmUIData>();
     if (!data) return;
-    SetActive(managementSelectImg, data->curTab == FarmUIPanelTab::Upgrade);
-    SetActive(generalizeSelectImg, data->curTab == FarmUIPanelTab::Generalize);
+    ShowTabs({{managementSelectImg, nullptr, data->curTab == FarmUIPanelTab::Upgrade},
+              {generalizeSelectImg, nullptr, data->curTab == FarmUIPanelTab::Generalize}});
     RefreshArrows();
 }
 
 void FarmUIPanel::RefreshArrows() {
     if (!data) return;
-    SetActive(btnLeft, data->farmId > 0);
-    SetActive(btnRight, data->farmId < LastFarmId());
+    SetShown(btnLeft, data->farmId > 0);
+    SetShown(btnRight, data->farmId < LastFarmId());
 }
 
 void FarmUIPanel::Hide() {
@@ -154,7 +146,7 @@ void FarmUIPanel::StepFarm(int step) {
 
 Ref<Node> FarmUIPanel::MakeEffect(const char* templatePath) {
     const Ref<Node> made = GOUtil::CreateGO(templatePath, kEffectParent, false);
-    SetActive(made, false);
+    SetShown(made, false);
     return made;
 }
 
@@ -182,8 +174,8 @@ void FarmUIPanel::ShowBuildEffect(Vec3 targetPos) {
     disposable = Timer::After(this, kFireworkDelay, [this, dust, firework] {
         if (firework) firework->SetActive(true);
         disposable = Timer::After(this, kEffectStays, [dust, firework] {
-            SetActive(dust, false);
-            SetActive(firework, false);
+            SetShown(dust, false);
+            SetShown(firework, false);
         });
     });
 }

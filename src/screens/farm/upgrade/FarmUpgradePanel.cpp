@@ -14,6 +14,7 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/TipUIPanel.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -69,21 +70,6 @@ constexpr Color kRestingBar{78 / 255.0f, 100 / 255.0f, 251 / 255.0f};
 constexpr Vec3 kCursorOffset{0, -0.02f, 0};
 constexpr float kBarRefill = 0.5f;
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& widget, bool active) {
-    if (widget) widget->node->SetActive(active);
-}
-
-void Restart(const Ref<Node>& node) {
-    if (!node) return;
-    node->SetActive(false);
-    node->SetActive(true);
-}
-
 void SetContent(const Ref<MyText>& text, std::string content) {
     if (text) text->SetContent(std::move(content));
 }
@@ -118,11 +104,7 @@ std::string Seconds(float seconds) {
 
 }  // namespace
 
-FarmUpgradePanel::FarmUpgradePanel() : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None) {
-    uiPath = GamePath::FarmUpgradePanel;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+FarmUpgradePanel::FarmUpgradePanel() : VoUIPage(TabPage{GamePath::FarmUpgradePanel}) {}
 
 void FarmUpgradePanel::Awake(Ref<Node>) {
     saleIconImg = Find<Image>("saleIconImg");
@@ -210,11 +192,11 @@ void FarmUpgradePanel::Start() {
          {saleStateBg, productStateBg, priceIsMaxLvImg, waiterIsMaxLvImg, tradeIsMaxLvImg, farmerIsMaxLvImg,
           productSpeedIsMaxLvImg, waiterLvTipBg, farmerLvTipBg, priceLvTipBg, fx_anniu_dianji, fx_jindutiao_qianjing1,
           fx_jindutiao_qianjing2, waiter_fx_shuzi_bianhuan_01, farmer_fx_shuzi_bianhuan_01, fx_yachi_shanguang_02}) {
-        SetActive(node, false);
+        SetShown(node, false);
     }
     for (const Ref<MyButton>& button :
          {priceLvUpBtn, waiterLvUpBtn, tradeLvUpBtn, farmerLvUpBtn, productSpeedLvUpBtn}) {
-        SetActive(button, false);
+        SetShown(button, false);
     }
     SetAlpha(tradeLvProgressLight, 0);
     SetAlpha(productSpeedLvProgressLight, 0);
@@ -250,12 +232,12 @@ void FarmUpgradePanel::Active() {
         const double now = Time::Real();
         if (effectTime < 0 || now - effectTime >= effectTimeMax) {
             effectTime = static_cast<float>(now);
-            Restart(fx_anniu_dianji);
+            Replay(fx_anniu_dianji);
         }
         page->isShowLvUpEffect = false;
     }
     if (page->isShowCropIconChangeEffect) {
-        Restart(fx_yachi_shanguang_02);
+        Replay(fx_yachi_shanguang_02);
         page->isShowCropIconChangeEffect = false;
     }
     data = &page->farmUpgradeData;
@@ -288,7 +270,7 @@ void FarmUpgradePanel::UIOnDestroy() {
 void FarmUpgradePanel::RefreshPriceInfoUI() {
     if (!data) return;
     priceCanLvUp = data->priceFarmerLimitLv == -1;
-    SetActive(priceLvTipBg, !priceCanLvUp && !data->priceIsMaxLv);
+    SetShown(priceLvTipBg, !priceCanLvUp && !data->priceIsMaxLv);
     if (!priceCanLvUp) SetText(priceLvTipTxt, kWorkersNeededText, ToText(data->priceFarmerLimitLv));
     SetButtonState(priceLvUpBtn, priceLvUpBtnImg, priceCanLvUp && Coins() >= data->priceLvUpNum);
     SetText(saleTxt, kPerMinuteText, UnitUtils::ConvertToUnit(data->saleSpeed, kAmountDecimals));
@@ -304,10 +286,10 @@ void FarmUpgradePanel::RefreshPriceInfoUI() {
     SetContent(curPriceTxt, UnitUtils::ConvertToUnit(data->curPrice, kPriceDecimals));
 
     const bool max = data->priceIsMaxLv;
-    SetActive(arrowImg, !max);
-    SetActive(nextPriceTxt, !max);
-    SetActive(priceLvUpBtn, !max && priceCanLvUp);
-    SetActive(priceIsMaxLvImg, max);
+    SetShown(arrowImg, !max);
+    SetShown(nextPriceTxt, !max);
+    SetShown(priceLvUpBtn, !max && priceCanLvUp);
+    SetShown(priceIsMaxLvImg, max);
     if (!max) {
         SetContent(nextPriceTxt, UnitUtils::ConvertToUnit(data->nextPrice, kPriceDecimals));
         SetContent(priceLvUpNum, UnitUtils::ConvertToUnit(data->priceLvUpNum, kAmountDecimals));
@@ -342,22 +324,18 @@ void FarmUpgradePanel::RefreshWaiterInfoUI() {
     const bool max = data->waiterIsMaxLv;
     // The next receptionist waits for the workers it needs; until then a tip stands where the button would.
     waiterCanLvUp = !max && data->farmerLimitLv == -1;
-    SetActive(waiterIsMaxLvImg, max);
-    SetActive(waiterLvUpBtn, waiterCanLvUp);
-    SetActive(waiterLvTipBg, !max && !waiterCanLvUp);
+    SetShown(waiterIsMaxLvImg, max);
+    SetShown(waiterLvUpBtn, waiterCanLvUp);
+    SetShown(waiterLvTipBg, !max && !waiterCanLvUp);
     if (!max && !waiterCanLvUp) SetText(waiterLvTipTxt, kWorkersNeededText, ToText(data->farmerLimitLv));
     if (!max) SetContent(waiterLvUpNum, UnitUtils::ConvertToUnit(data->waiterLvUpNum, kAmountDecimals));
     LightFigures(waiterHumanFillLst, waiterHumanLightLst, data->waiterCount, preWaiterCount);
+    ShowFigurePlaces(waiterHumanFillLst, data->waiterCount, max);
 }
 
 void FarmUpgradePanel::RefreshTradeInfoUI() {
-    SetText(tradeTimeTxt, kSecondsText, Seconds(Data::GetFarmTradeTime(farmId)));
-    const bool max = data->tranIsMaxLv;
-    SetActive(tradeLvUpBtn, !max);
-    SetActive(tradeIsMaxLvImg, max);
-    if (!barsTween_.IsPlaying()) SetFill(tradeLvProgressImg, data->curTradeLvProgress);
-    if (!max) SetContent(tradeLvUpNum, UnitUtils::ConvertToUnit(data->tranLvUpNum, kAmountDecimals));
-    SetButtonState(tradeLvUpBtn, tradeLvUpBtnImg, Coins() >= data->tranLvUpNum);
+    RefreshBarRow({tradeTimeTxt, tradeLvUpBtn, tradeLvUpBtnImg, tradeIsMaxLvImg, tradeLvProgressImg, tradeLvUpNum},
+                  Data::GetFarmTradeTime(farmId), data->tranIsMaxLv, data->curTradeLvProgress, data->tranLvUpNum);
 }
 
 void FarmUpgradePanel::RefreshFarmerInfoUI() {
@@ -368,9 +346,9 @@ void FarmUpgradePanel::RefreshFarmerInfoUI() {
     const bool priceShort = data->priceLimitLv != -1;
     const bool waiterShort = data->waiterLimitLv != -1;
     farmerCanLvUp = !max && !priceShort && !waiterShort;
-    SetActive(farmerIsMaxLvImg, max);
-    SetActive(farmerLvUpBtn, farmerCanLvUp);
-    SetActive(farmerLvTipBg, !max && !farmerCanLvUp);
+    SetShown(farmerIsMaxLvImg, max);
+    SetShown(farmerLvUpBtn, farmerCanLvUp);
+    SetShown(farmerLvTipBg, !max && !farmerCanLvUp);
     if (!max && priceShort) {
         SetText(farmerLvTipTxt, kPriceLevelNeededText, ToText(data->priceLimitLv));
     } else if (!max && waiterShort) {
@@ -378,16 +356,23 @@ void FarmUpgradePanel::RefreshFarmerInfoUI() {
     }
     if (!max) SetContent(farmerLvUpNum, UnitUtils::ConvertToUnit(data->farmerLvUpNum, kAmountDecimals));
     LightFigures(farmerHumanFillLst, farmerHumanLightLst, data->farmerCount, preFarmerCount);
+    ShowFigurePlaces(farmerHumanFillLst, data->farmerCount, max);
 }
 
 void FarmUpgradePanel::RefreshProductSpeedInfoUI() {
-    SetText(productSpeedTxt, kSecondsText, Seconds(Data::GetFarmProductTime(farmId)));
-    const bool max = data->productSpeedIsMaxLv;
-    SetActive(productSpeedLvUpBtn, !max);
-    SetActive(productSpeedIsMaxLvImg, max);
-    if (!barsTween_.IsPlaying()) SetFill(productSpeedLvProgressImg, data->curProductSpeedLvProgress);
-    if (!max) SetContent(productSpeedLvUpNum, UnitUtils::ConvertToUnit(data->productSpeedLvUpNum, kAmountDecimals));
-    SetButtonState(productSpeedLvUpBtn, productSpeedLvUpBtnImg, Coins() >= data->productSpeedLvUpNum);
+    RefreshBarRow({productSpeedTxt, productSpeedLvUpBtn, productSpeedLvUpBtnImg, productSpeedIsMaxLvImg,
+                   productSpeedLvProgressImg, productSpeedLvUpNum},
+                  Data::GetFarmProductTime(farmId), data->productSpeedIsMaxLv, data->curProductSpeedLvProgress,
+                  data->productSpeedLvUpNum);
+}
+
+void FarmUpgradePanel::RefreshBarRow(const BarRow& row, float seconds, bool max, float progress, double price) {
+    SetText(row.timeTxt, kSecondsText, Seconds(seconds));
+    SetShown(row.button, !max);
+    SetShown(row.maxMark, max);
+    if (!barsTween_.IsPlaying()) SetFill(row.bar, progress);
+    if (!max) SetContent(row.price, UnitUtils::ConvertToUnit(price, kAmountDecimals));
+    SetButtonState(row.button, row.face, Coins() >= price);
 }
 
 void FarmUpgradePanel::RefreshLvUpBtnUI(double coins) {
@@ -404,7 +389,7 @@ void FarmUpgradePanel::RefreshLvUpBtnUI(double coins) {
 void FarmUpgradePanel::LightFigures(const List<Ref<Node>>& fills, const List<Ref<Node>>& lights, int count,
                                     int& litCount) {
     if (count == litCount) return;
-    for (int i = 0; i < fills.Count(); ++i) SetActive(fills[i], i < count);
+    for (int i = 0; i < fills.Count(); ++i) SetShown(fills[i], i < count);
     int order = 0;
     for (int j = litCount; j < count && j < lights.Count(); ++j, ++order) {
         const Ref<Node> light = lights[j];
@@ -417,18 +402,20 @@ void FarmUpgradePanel::LightFigures(const List<Ref<Node>>& fills, const List<Ref
             .Join(Tween::Scale(light, kFigureGrow, kFigureRise).SetEase(Ease::Linear))
             .Append(Tween::Fade(glow, 0, kFigureSettle))
             .Join(Tween::Scale(light, 1, kFigureSettle))
-            .AppendCallback([fill] { SetActive(fill, true); });
+            .AppendCallback([fill] { SetShown(fill, true); });
     }
     litCount = count;
+}
+
+void FarmUpgradePanel::ShowFigurePlaces(const List<Ref<Node>>& fills, int count, bool max) {
+    // At the top level no one else will come, so grey places would promise what cannot be bought.
+    for (int i = 0; i < fills.Count(); ++i) SetShown(fills[i]->Parent(), !max || i < count);
 }
 
 // The effects.
 
 void FarmUpgradePanel::PlayClickEffect(const Ref<MyButton>& button) {
-    if (!fx_anniu_dianji || !button) return;
-    const Vec3 at = button->node->Position();
-    fx_anniu_dianji->SetPosition({at.x, at.y, fx_anniu_dianji->Position().z});
-    Restart(fx_anniu_dianji);
+    if (button) ReplayAt(fx_anniu_dianji, button->node->Position());
 }
 
 void FarmUpgradePanel::FlashBar(const Ref<Image>& bar, const Ref<Image>& light) {
@@ -438,10 +425,7 @@ void FarmUpgradePanel::FlashBar(const Ref<Image>& bar, const Ref<Image>& light) 
         .Join(Tween::Tint(bar, kFlashBar, kFlashSeconds))
         .Append(Tween::Fade(light, 0, kFlashSeconds))
         .Join(Tween::Tint(bar, kRestingBar, kFlashSeconds));
-    if (!fx_jindutiao_qianjing2) return;
-    const Vec3 at = bar->node->Position() + kCursorOffset;
-    fx_jindutiao_qianjing2->SetPosition({at.x, at.y, fx_jindutiao_qianjing2->Position().z});
-    Restart(fx_jindutiao_qianjing2);
+    ReplayAt(fx_jindutiao_qianjing2, bar->node->Position() + kCursorOffset);
 }
 
 void FarmUpgradePanel::AnimateBars() {
@@ -471,7 +455,7 @@ bool FarmUpgradePanel::PriceGradeOpen() const {
 void FarmUpgradePanel::OnPriceLvUpClick() {
     if (!priceCanLvUp || !data) return;
     PlayClickEffect(priceLvUpBtn);
-    Restart(fx_jindutiao_qianjing1);
+    Replay(fx_jindutiao_qianjing1);
     // As in the farm window: a grade of a later world is bought there, not here.
     if (!PriceGradeOpen()) {
         VoUIPage::ShowPage<TipUIPanel>(kLaterWorldText);
@@ -490,7 +474,7 @@ void FarmUpgradePanel::OnPriceLvUpClick() {
 void FarmUpgradePanel::OnWaiterLvUpClick() {
     if (!waiterCanLvUp) return;
     PlayClickEffect(waiterLvUpBtn);
-    Restart(waiter_fx_shuzi_bianhuan_01);
+    Replay(waiter_fx_shuzi_bianhuan_01);
     FarmUIEvent::onWaiterLvUp.Raise(farmId);
 }
 
@@ -503,7 +487,7 @@ void FarmUpgradePanel::OnTradeLvUpClick() {
 void FarmUpgradePanel::OnFarmerLvUpClick() {
     if (!farmerCanLvUp) return;
     PlayClickEffect(farmerLvUpBtn);
-    Restart(farmer_fx_shuzi_bianhuan_01);
+    Replay(farmer_fx_shuzi_bianhuan_01);
     FarmUIEvent::onFarmerLvUp.Raise(farmId);
 }
 

@@ -74,6 +74,17 @@ private:
     void RefreshTradeInfoUI();
     void RefreshFarmerInfoUI();
     void RefreshProductSpeedInfoUI();
+    /// The widgets of a row that shortens a time: the time, the level button and its face, the top mark, the bar
+    /// and the price.
+    struct BarRow {
+        Ref<MyText> timeTxt;
+        Ref<MyButton> button;
+        Ref<Image> face;
+        Ref<Node> maxMark;
+        Ref<Image> bar;
+        Ref<MyText> price;
+    };
+    void RefreshBarRow(const BarRow& row, float seconds, bool max, float progress, double price);
     void RefreshStock();
     void RefreshMultiple();
 
@@ -88,6 +99,8 @@ private:
     void PlayClickEffect(const Ref<MyButton>& button);
     void FlashBar(const Ref<Image>& bar, const Ref<Image>& light);
     void LightFigures(const List<Ref<Node>>& fills, const List<Ref<Node>>& lights, int count, int& litCount);
+    /// Shows a place for each figure a row can still gain; at its top level, only the figures it has.
+    static void ShowFigurePlaces(const List<Ref<Node>>& fills, int count, bool max);
     static void CollectFigures(const Ref<Node>& content, List<Ref<Node>>& fills, List<Ref<Node>>& lights);
 
     Tween barsTween_;

@@ -11,6 +11,7 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/building/SceneObjMgr.h"
@@ -30,10 +31,6 @@ constexpr const char* kFirstPopupKey = "firstPopupNPUI";
 /// Farm 0's price level from which closing the window may offer the new-player pack.
 constexpr int kNewPlayerPackLevel = 50;
 constexpr float kUnselectedLabelAlpha = 0.4f;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 /// A tab button: child 0 covers it while it is not chosen, child 1 is its label.
 void ShowTab(const Ref<MyButton>& tab, bool selected) {
@@ -167,7 +164,7 @@ void UIFarmUp::Open(int farmId, bool showGuideUpgrade) {
     UIGuide::ComeGuideFinish();
     UIGuide::GuideManager5_1();
     UpdateRed();
-    if (priceMul) SetActive(priceMul->node->Parent(), false);
+    if (priceMul) SetShown(priceMul->node->Parent(), false);
 }
 
 void UIFarmUp::OpenManager(int farmId) {
@@ -180,9 +177,9 @@ void UIFarmUp::ShowGuideUpgrade(bool show) {
 }
 
 void UIFarmUp::UpdateBtnActive() {
-    SetActive(btnLeft->node, farmId > 0);
+    SetShown(btnLeft->node, farmId > 0);
     const Ref<FarmInfo> last = Data::GetLastFarmInfo();
-    SetActive(btnRight->node, last && farmId < last->farmId);
+    SetShown(btnRight->node, last && farmId < last->farmId);
 }
 
 void UIFarmUp::BtnBack() {
@@ -237,14 +234,14 @@ void UIFarmUp::BtnPage0() {
 
 void UIFarmUp::SelectTab(int tab) {
     page = tab;
-    SetActive(page0, tab == 0);
-    SetActive(page1, tab == 1);
+    SetShown(page0, tab == 0);
+    SetShown(page1, tab == 1);
     for (const Ref<Node>& effect : {effect0, effect1, effect2, effectTop0, effectTop1, effectTop2}) {
-        SetActive(effect, false);
+        SetShown(effect, false);
     }
     ShowTab(btnPage0, tab == 0);
     ShowTab(btnPage1, tab == 1);
-    SetActive(guidePress, UIGuide::CanOpenUpgrade());
+    SetShown(guidePress, UIGuide::CanOpenUpgrade());
 }
 
 void UIFarmUp::UpdateCoinEnough() {

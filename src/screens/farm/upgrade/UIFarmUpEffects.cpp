@@ -14,6 +14,7 @@
 #include "farm/workers/FarmerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/names/PrefabPath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/GOUtil.h"
 #include "foundation/util/SpriteUtil.h"
@@ -45,12 +46,6 @@ constexpr Vec3 kAirEffectOffset{0.6f, 0, -0.8f};
 /// The build effects stand under this scene node, which goes with the world.
 constexpr const char* kEffectParent = "EffectNode";
 
-void Restart(const Ref<Node>& node) {
-    if (!node) return;
-    node->SetActive(false);
-    node->SetActive(true);
-}
-
 /// The node of the scene made from that template, or a new one; it is hidden either way.
 Ref<Node> FindOrMake(const char* path) {
     const std::string name = Split(path, '/').back();
@@ -71,9 +66,9 @@ bool UIFarmUp::EffectDue(float& lastTime) {
 
 void UIFarmUp::ShowEffect0() {
     if (!EffectDue(effectTime0)) return;
-    Restart(effect0);
-    Restart(effectTop0);
-    Restart(effectProgress);
+    Replay(effect0);
+    Replay(effectTop0);
+    Replay(effectProgress);
     if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->PlayFarmUp(farmId);
     if (const Ref<FarmGrid> grid = FarmGridMgr::Instance().GetFarmGridById(farmId)) {
         Tween::ScaleY(grid->node, kBumpScale, kBumpSeconds).OnComplete([grid] {
@@ -84,15 +79,15 @@ void UIFarmUp::ShowEffect0() {
 
 void UIFarmUp::ShowEffect1() {
     if (!EffectDue(effectTime1)) return;
-    Restart(effect1);
-    Restart(effectTop1);
+    Replay(effect1);
+    Replay(effectTop1);
     FarmerMgr::Instance().PlayEffectFarmer(farmId);
 }
 
 void UIFarmUp::ShowEffect2() {
     if (!EffectDue(effectTime2)) return;
-    Restart(effect2);
-    Restart(effectTop2);
+    Replay(effect2);
+    Replay(effectTop2);
     FarmGridMgr::Instance().PlayEffectEnterPoint(farmId);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/text/ILocal.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/TipUIPanel.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
@@ -72,10 +73,6 @@ constexpr AttributionStep kAttributionSteps[] = {
     {2, 0, 50, "d9xhce"}, {2, 0, 100, "i6mrwy"}, {2, 1, 50, "t1kbvh"}, {2, 1, 100, "m4dwsj"},
     {2, 2, 50, "y8rfwn"}, {2, 2, 100, "f5hkya"}, {2, 3, 50, "a9brtl"}, {2, 3, 100, "g6kzhy"},
 };
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SetFace(const Ref<MyButton>& button, bool active) {
     const Ref<SpriteMgr> sprites = SpriteMgr::Current();
@@ -151,19 +148,19 @@ void UIFarmUp::UpdatePriceRow() {
     const auto next = farms.GetPriceLvUpConfig(farmId, farmInfo->priceLv + 1);
     // A missing grade row is a broken table; what depends on it keeps what it showed.
     const auto grade = farms.GetPriceGradeConfig(farmId, farmInfo->priceGrade);
-    SetActive(btnPrice->node, static_cast<bool>(next));
-    SetActive(levelNext->node, static_cast<bool>(next));
-    SetActive(max0, !next);
+    SetShown(btnPrice->node, static_cast<bool>(next));
+    SetShown(levelNext->node, static_cast<bool>(next));
+    SetShown(max0, !next);
     if (next) {
         const double cost = Data::GetFarmUpgradePrice(farmId);
         priceNeed->SetContent(UnitUtils::ConvertToUnit(cost, kCostDecimals));
         const bool worldReached = !grade || IGame::worldIdCur >= grade->shapan;
         SetFace(btnPrice, worldReached && PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, cost));
-        SetActive(lvMax, !worldReached);
+        SetShown(lvMax, !worldReached);
         progress->SetValue(FarmUIMgr::Instance().GetPriceLvProgress(&*farmInfo, farmInfo->priceLv));
     } else {
         progress->SetValue(1);
-        SetActive(lvMax, false);
+        SetShown(lvMax, false);
     }
     UpdateIncome(Data::GetSaleMinFarm(farmId));
 
@@ -191,18 +188,18 @@ void UIFarmUp::UpdateLevelRow(bool output) {
     const Ref<MyText> limit = output ? litmit1 : litmit2;
     const Ref<Node> lock = limit->node->Parent();
 
-    SetActive(max, row.atTop());
-    SetActive(button->node, !row.atTop());
+    SetShown(max, row.atTop());
+    SetShown(button->node, !row.atTop());
     shown->SetContent(std::to_string(output ? UpgradeOutput::Output[row.firstRow + row.level]
                                             : UpgradeTroops::Customer[row.firstRow + row.level]));
     if (row.atTop()) {
-        SetActive(lock, false);
+        SetShown(lock, false);
         return;
     }
     need->SetContent(UnitUtils::ConvertToUnit(row.cost, kCostDecimals));
     limit->SetText(output ? kOutputNeeds : kCustomersNeed, std::to_string(row.need));
     const bool allowed = farmInfo->priceLv >= row.need;
-    SetActive(lock, !allowed);
+    SetShown(lock, !allowed);
     button->SetInteractable(allowed);
     SetFace(button, allowed && PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, row.cost));
 }
@@ -214,7 +211,7 @@ void UIFarmUp::BtnPrice() {
     if (!UIGuide::CanUpgrade() || !farmInfo) return;
     UIGuide::ComeOnUpgrad();
     // The press hint goes with the tutorial's step on the price button, once the step after it points elsewhere.
-    SetActive(guidePress, UIGuide::CanOpenUpgrade());
+    SetShown(guidePress, UIGuide::CanOpenUpgrade());
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (main) main->CloseGuideUpgradeOnOpen();
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/menu/MainMenuUIData.h"
@@ -31,10 +32,6 @@ namespace {
 
 /// How fast the buttons step aside for a window, and come back.
 constexpr float kStepAsideSeconds = 0.15f;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SendPressed(const char* buttonPosition) {
     KelAnalystic::Analystic("main_ui_new", {{"btn_pos", buttonPosition}});
@@ -89,8 +86,8 @@ void MainMenuUIPanel::InitEventListener() {
 
 void MainMenuUIPanel::Start() {
     if (adActivityRedImg) adActivityRedImg->node->SetActive(false);
-    SetActive(taskRedPointImg, false);
-    SetActive(taskCompleteImg, false);
+    SetShown(taskRedPointImg, false);
+    SetShown(taskCompleteImg, false);
     taskWatchTimer = Timer::After(this, kTaskWatchDelay, [this] { WatchTaskCount(); });
 }
 
@@ -112,8 +109,8 @@ void MainMenuUIPanel::Active() {
 void MainMenuUIPanel::UpdateTaskState() {
     const bool nothingToClaim =
         TaskUIMgr::Instance().completeTaskCount.Value() == 0 && !TaskMgr::Instance().CanGetCur();
-    SetActive(taskRedPointImg, nothingToClaim);
-    SetActive(taskCompleteImg, !nothingToClaim);
+    SetShown(taskRedPointImg, nothingToClaim);
+    SetShown(taskCompleteImg, !nothingToClaim);
 }
 
 void MainMenuUIPanel::ActivegiftBag() {

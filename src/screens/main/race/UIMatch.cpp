@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/MatMgr.h"
 #include "foundation/util/SpriteMgr.h"
@@ -74,10 +75,6 @@ void SetLevelPicture(const Ref<Image>& image, int level) {
     image->SetNativeSize();
 }
 
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
 template <class T>
 Ref<Node> NodeOf(const Ref<T>& component) {
     return component ? component->node : nullptr;
@@ -125,8 +122,7 @@ void UIMatch::Describe(Schema& schema) {
 }
 
 void UIMatch::OpenUI(int index) {
-    SetShown(match0, index == 0);
-    SetShown(match1, index == 1);
+    ShowTabs({{match0, nullptr, index == 0}, {match1, nullptr, index == 1}});
     coinMin = Data::saleMin;
     ReadLevels();
     if (index == 0) {

@@ -11,6 +11,7 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteMgr.h"
@@ -37,10 +38,6 @@ Sprite SpriteAt(const List<Sprite>& sprites, int index, const char* arrayName) {
     // "No picture at this index"
     Log::Error("{}中没有第{}张图片", arrayName, index);
     return {};
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ void RebirthUIPanel::InitEventListener() {
 }
 
 void RebirthUIPanel::Start() {
-    SetActive(worldMapContent, true);
+    SetShown(worldMapContent, true);
 }
 
 void RebirthUIPanel::Active() {
@@ -103,14 +100,14 @@ void RebirthUIPanel::ShowItem(ItemCity& item, int world) {
         if (sprites) item.icon->SetSprite(SpriteAt(sprites->citysClear, config->iconClearId - 1, "citysClear"));
     }
     item.SetChooseStatus(world == current);
-    SetActive(item.mark, world == current);
-    SetActive(item.saled, world < current);
-    SetActive(item.locked, world > current + 1);
+    SetShown(item.mark, world == current);
+    SetShown(item.saled, world < current);
+    SetShown(item.locked, world > current + 1);
     item.cityName->SetText(config->nameId);
     item.cityDes->SetText(config->description);
     item.buildNumText->SetContent(std::to_string(FarmGridMgr::Instance().GetTargetWorldFarms(config->id).Count()));
-    SetActive(item.costTrans, world > current);
-    SetActive(item.btnBuy->node, world > current);
+    SetShown(item.costTrans, world > current);
+    SetShown(item.btnBuy->node, world > current);
 }
 
 void RebirthUIPanel::Refresh() {

@@ -9,6 +9,7 @@
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/save/ISave.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/VoUIPage.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
@@ -44,10 +45,6 @@ enum Check { kCheckFarm = 0, kCheckPark = 1, kCheckGate = 2 };
 int FirstFarmLevel() {
     const Ref<FarmInfo> farm = Data::GetFarmInfo(0);
     return farm ? farm->priceLv : 0;
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
 }
 
 void PressedWarning(const char* button) {

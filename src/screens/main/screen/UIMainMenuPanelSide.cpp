@@ -5,6 +5,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "farm/farms/FarmGridMgr.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/behaviours/Animation_RotateZ.h"
 #include "foundation/ui/behaviours/Animation_Tween_Color.h"
 #include "foundation/ui/behaviours/Animation_Tween_Scale.h"
@@ -25,10 +26,6 @@
 
 namespace fm {
 namespace {
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 Ref<Node> FirstChild(const Ref<Node>& node) {
     return node && node->ChildCount() > 0 ? node->Child(0) : nullptr;
@@ -67,7 +64,7 @@ void UIMainMenuPanel::BtnHidden() {
         group->takesTouches = false;
         Tween::Fade(group, 0, tweenTime);
     }
-    SetActive(FirstChild(btnGoldVip), false);
+    SetShown(FirstChild(btnGoldVip), false);
 }
 
 void UIMainMenuPanel::BtnShow() {
@@ -80,12 +77,12 @@ void UIMainMenuPanel::BtnShow() {
         group->takesTouches = true;
         Tween::Fade(group, 1, tweenTime);
     }
-    SetActive(FirstChild(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);
+    SetShown(FirstChild(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);
 }
 
 void UIMainMenuPanel::GuideBtnState(bool active) {
     if (btnLoginEvery) btnLoginEvery->node->SetActive(active);
-    SetActive(btnGoldVip, active);
+    SetShown(btnGoldVip, active);
 }
 
 void UIMainMenuPanel::UpdateRedPoint() {
@@ -94,15 +91,15 @@ void UIMainMenuPanel::UpdateRedPoint() {
     tickMoney = kRedPointInterval;
 
     const bool nextWorld = Data::NextWorldEnough();
-    SetActive(redReborn, nextWorld);
+    SetShown(redReborn, nextWorld);
     if (tween_rebirth) tween_rebirth->Set(nextWorld);
 
     const bool nextFarm = Data::CanUpgradeNextFarm();
-    SetActive(redBuild, Data::canBuildCommon || nextFarm);
+    SetShown(redBuild, Data::canBuildCommon || nextFarm);
     if (tween_buildingInfo) tween_buildingInfo->Set(nextFarm);
 
     const bool timeReward = IGame::CanGet();
-    SetActive(redPointAirPlane, timeReward);
+    SetShown(redPointAirPlane, timeReward);
     if (tweenAir) {
         if (timeReward) {
             tweenAir->Play();
@@ -111,8 +108,8 @@ void UIMainMenuPanel::UpdateRedPoint() {
         }
     }
 
-    SetActive(redTask, TaskUIMgr::Instance().completeTaskCount.Value() > 0 || TaskMgr::Instance().CanGetCur());
-    SetActive(redShop, uiShop && uiShop->RedShop());
+    SetShown(redTask, TaskUIMgr::Instance().completeTaskCount.Value() > 0 || TaskMgr::Instance().CanGetCur());
+    SetShown(redShop, uiShop && uiShop->RedShop());
 }
 
 void UIMainMenuPanel::UpdateSave() {

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/UICtrl.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
 #include "screens/main/offline/OfflineUICtrl.h"
@@ -17,10 +18,6 @@ namespace {
 
 /// How long the subscription's button stays after today's reward, for the flight to land and be seen.
 constexpr float kGoldVipLinger = 300;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 Ref<Node> Badge(const Ref<Node>& button) {
     return button && button->ChildCount() > 0 ? button->Child(0) : nullptr;
@@ -58,13 +55,13 @@ void UIMainMenuPanel::InitGoldVip() {
     // or the farm's first name brings both.
     const bool heldBack =
         !UIGuide::guideComplete && !UIGuide::startPastOpening && ChangeNameMgr::Instance().isFirstChange();
-    SetActive(btnGoldVip, !nothingToCollect && !heldBack);
-    SetActive(Badge(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);
+    SetShown(btnGoldVip, !nothingToCollect && !heldBack);
+    SetShown(Badge(btnGoldVip), IGame::subscribe && IGame::canGetRewardSubscribe);
 }
 
 void UIMainMenuPanel::UpdateSubscribe() {
-    SetActive(Badge(btnGoldVip), false);
-    Timer::After(this, kGoldVipLinger, [this] { SetActive(btnGoldVip, false); });
+    SetShown(Badge(btnGoldVip), false);
+    Timer::After(this, kGoldVipLinger, [this] { SetShown(btnGoldVip, false); });
 }
 
 void UIMainMenuPanel::TipInitIAP() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteMgr.h"
@@ -24,15 +25,6 @@ constexpr int kCoinAward = 1;
 constexpr int kGemAward = 2;
 /// The last of the rows, which a claimed row comes back as.
 constexpr int kLastRow = 2;
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-    if (part) part->node->SetActive(shown);
-}
 
 /// Shows a sprite of a list of the sprite holder, when the list has it. The icons keep the template's size: their
 /// pictures are drawn far larger than they show.

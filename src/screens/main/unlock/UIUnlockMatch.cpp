@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "foundation/util/SpriteMgr.h"
@@ -45,15 +46,6 @@ const Sprite* Pick(const List<Sprite>& sprites, int index, std::string_view what
         return nullptr;
     }
     return &sprites[index];
-}
-
-void SetShown(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool active) {
-    if (part) part->node->SetActive(active);
 }
 
 }  // namespace

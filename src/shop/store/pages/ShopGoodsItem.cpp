@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -14,10 +15,6 @@ namespace fm {
 namespace {
 
 constexpr int kCountDecimals = 2;
-
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 template <class T>
 Ref<T> FindAt(Node& row, std::string_view path) {
@@ -54,8 +51,8 @@ void ShopGoodsItem::RefreshUI(const GoodsData& data) {
     _data = data;
     if (countTxt) countTxt->SetContent(UnitUtils::ConvertToUnit(data.count, kCountDecimals));
     if (priceTxt) priceTxt->SetContent(data.priceStr);
-    Show(mostPopular, data.state == ShopGoodsState::MostPopular);
-    Show(mostEffective, data.state == ShopGoodsState::MostEffective);
+    SetShown(mostPopular, data.state == ShopGoodsState::MostPopular);
+    SetShown(mostEffective, data.state == ShopGoodsState::MostEffective);
     if (data.type == ShopGoodsType::Coin) RefreshAffordable();
 }
 
@@ -65,8 +62,8 @@ void ShopGoodsItem::RefreshAffordable() {
     const bool affordable = price && PlayerMgr::Instance().CheckItemIsEnough(Item::Gem, *price);
     if (buyBtn) buyBtn->SetInteractable(affordable);
     if (!cantBuyBtn) return;
-    Show(cantBuyBtn, !affordable);
-    if (buyBtn) Show(buyBtn->node, affordable);
+    SetShown(cantBuyBtn, !affordable);
+    if (buyBtn) SetShown(buyBtn->node, affordable);
 }
 
 void ShopGoodsItem::OnBuyBtnClick() {

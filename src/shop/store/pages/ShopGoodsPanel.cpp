@@ -10,11 +10,7 @@
 namespace fm {
 
 ShopGoodsPanel::ShopGoodsPanel(const char* path, List<GoodsData> ShopData::*rows)
-    : VoUIPage(UIType::SubPanel, UIMode::DoNothing, UICollider::None), rows_(rows) {
-    uiPath = path;
-    needShowAnim = false;
-    needHideAnim = false;
-}
+    : VoUIPage(TabPage{path}), rows_(rows) {}
 
 GemPanel::GemPanel() : ShopGoodsPanel(GamePath::GemPanel, &ShopData::gemGoodsDatas) {}
 

@@ -1,7 +1,7 @@
 #include "shop/store/pages/ShopPanel.h"
 
-#include "foundation/names/GameColor.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "shop/store/ShopEvent.h"
@@ -10,18 +10,6 @@
 #include "shop/store/pages/GemPanel.h"
 
 namespace fm {
-namespace {
-
-void SetShown(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
-
-void PaintTab(const Ref<MyText>& text, bool selected) {
-    if (text) text->color = selected ? GameColor::tabSelectColor : GameColor::tabUnselectColor;
-}
-
-}  // namespace
-
 ShopPanel::ShopPanel() : VoUIPage(UIType::Normal, UIMode::HideOther, UICollider::WithBg) {
     uiPath = GamePath::ShopPanel;
     BindSubPanel(static_cast<int>(ShopPanelTab::Gem), std::make_shared<GemPanel>());
@@ -58,10 +46,7 @@ void ShopPanel::Active() {
 void ShopPanel::ShowTabState(const ShopData& shopData) {
     const bool gem = shopData.curTab == ShopPanelTab::Gem;
     const bool coin = shopData.curTab == ShopPanelTab::Coin;
-    SetShown(gemSelectImg, gem);
-    SetShown(coinSelectImg, coin);
-    PaintTab(gemNameTxt, gem);
-    PaintTab(coinNameTxt, coin);
+    ShowTabs({{gemSelectImg, gemNameTxt, gem}, {coinSelectImg, coinNameTxt, coin}});
 }
 
 void ShopPanel::Hide() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/UICtrl.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -51,10 +52,6 @@ constexpr Color kLockedSkill = Color::FromHex(0xB9B2A6);
 constexpr const char* kSellFace = "UI/Kit/button-leaf";
 constexpr const char* kClaimFace = "UI/Kit/button-plum";
 constexpr const char* kClaimedFace = "UI/Kit/button-stone";
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void RunOfflineEntry() {
     if (const auto& offline = UICtrl::Instance().offlineUICtrl) offline->FristShowOfflinePanel();
@@ -116,7 +113,7 @@ void UIGoldVip::UpdateUI() {
     const Ref<Image> face = btnBuy->node->Get<Image>();
     const auto showFace = [&](const char* sprite, bool glints) {
         if (face) face->SetSprite(Sprite::Find(sprite));
-        SetActive(shine, glints);
+        SetShown(shine, glints);
     };
     if (!IGame::subscribe) {
         // The button keeps its template's words and stays as it is.
@@ -144,13 +141,13 @@ void UIGoldVip::BtnBuy() {
 
 void UIGoldVip::PayReward() {
     EffectCtrl::Instance().ShowFlyGemAnim(btnBuy->node->Position(), ValueClass::vipgem[0], ItemGetType::Award);
-    SetActive(shopGray, true);
+    SetShown(shopGray, true);
     for (int i = 0; i < kMaterialKinds; ++i) {
         IGame::AddBuildNeed(i, ValueClass::vipfacility[0]);
         FlyMaterial(i);
     }
     // Without their pictures nothing flies, and nothing must be left covering the popup.
-    if (materialsInFlight_ == 0) SetActive(shopGray, false);
+    if (materialsInFlight_ == 0) SetShown(shopGray, false);
     IGame::SetRewardSubscribe();
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->UpdateSubscribe();
     UpdateUI();
@@ -178,7 +175,7 @@ void UIGoldVip::FlyMaterial(int index) {
         .OnComplete([this, icon, target] {
             if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->PlayBaoji(target->Position(), 1);
             icon->Destroy();
-            if (--materialsInFlight_ == 0) SetActive(shopGray, false);
+            if (--materialsInFlight_ == 0) SetShown(shopGray, false);
         });
 }
 

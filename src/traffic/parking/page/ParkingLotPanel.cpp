@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/names/GamePath.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/camera/CameraActionMgr.h"
@@ -31,10 +32,6 @@ constexpr const char* kSpacesAddedText = "141";
 constexpr const char* kCarsPerMinuteText = "56";
 constexpr const char* kRateProgressText = "307";
 constexpr const char* kNoNextLevel = "--/--";
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 }  // namespace
 
@@ -95,18 +92,18 @@ void ParkingLotPanel::InitEventListener() {
 }
 
 void ParkingLotPanel::Start() {
-    SetActive(isMaxLvImg, false);
-    SetActive(isMaxRateLvImg, false);
-    SetActive(fx_anniu_dianji, false);
+    SetShown(isMaxLvImg, false);
+    SetShown(isMaxRateLvImg, false);
+    SetShown(fx_anniu_dianji, false);
     ShowState(FillState::Good, lvGoodStateBg, lvNormalStateBg, lvBadStateBg);
     ShowState(FillState::Good, rateLvGoodStateBg, rateLvNormalStateBg, rateLvBadStateBg);
     if (lvProgressTxt) lvProgressTxt->SetContent("");
 }
 
 void ParkingLotPanel::ShowState(FillState state, Ref<Node> good, Ref<Node> normal, Ref<Node> bad) {
-    SetActive(good, state == FillState::Good);
-    SetActive(normal, state == FillState::Normal);
-    SetActive(bad, state == FillState::Bad);
+    SetShown(good, state == FillState::Good);
+    SetShown(normal, state == FillState::Normal);
+    SetShown(bad, state == FillState::Bad);
 }
 
 void ParkingLotPanel::Active() {
@@ -129,16 +126,16 @@ void ParkingLotPanel::Active() {
         }
         lvProgressTxt->SetText(kRateProgressText, std::to_string(data->curRateLv), std::to_string(data->maxRateLv));
 
-        SetActive(isMaxLvImg, data->isMaxLv);
-        SetActive(lvUpBtn->node, !data->isMaxLv);
+        SetShown(isMaxLvImg, data->isMaxLv);
+        SetShown(lvUpBtn->node, !data->isMaxLv);
         if (data->isMaxLv) {
             lvUpDesTxt->SetText(kSpacesAddedText, kNoNextLevel);
         } else {
             lvUpDesTxt->SetText(kSpacesAddedText, std::to_string(data->nextLvSpace - data->totalSpace));
             lvUpNum->SetContent(UnitUtils::ConvertToUnit(data->nextLvCostNum, 2));
         }
-        SetActive(isMaxRateLvImg, data->isMaxRateLv);
-        SetActive(rateLvUpBtn->node, !data->isMaxRateLv);
+        SetShown(isMaxRateLvImg, data->isMaxRateLv);
+        SetShown(rateLvUpBtn->node, !data->isMaxRateLv);
         if (!data->isMaxRateLv) rateLvUpNum->SetContent(UnitUtils::ConvertToUnit(data->nextRateLvCostNum, 2));
         curRate->SetText(kCarsPerMinuteText, data->curLvRate);
 
@@ -187,7 +184,7 @@ void ParkingLotPanel::OnRateLvUpBtn() {
 
 void ParkingLotPanel::Hide() {
     disposable.Cancel();
-    SetActive(fx_anniu_dianji, false);
+    SetShown(fx_anniu_dianji, false);
     if (const Ref<CameraActionMgr> camera = CameraActionMgr::Current()) camera->ResetAudioTriggerLocalPos();
     VoUIPage::Hide();
     UIGuide::ComeMainBtnAd();

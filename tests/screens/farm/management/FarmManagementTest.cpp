@@ -16,6 +16,9 @@
 #include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/farm/management/FarmManagementMgr.h"
 #include "screens/farm/management/FarmManagementPanel.h"
+#include "screens/farm/management/UIBuildingInfo.h"
+#include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
@@ -147,6 +150,11 @@ TEST_F(FarmManagementTest, TheFinanceTabShowsTheWorldsOwnFigures) {
     EXPECT_EQ(page.farmInfoDatas.Count(), Data::openList.Count());
     EXPECT_DOUBLE_EQ(page.farmInfoDatas[0].saleSpeed, Data::GetSaleMinFarm(0));
     EXPECT_DOUBLE_EQ(page.totalSaleSpeed, Data::saleMin);
+    // Supply weighs what the open farms make against what they sell, and no farm of another world.
+    double made = 0;
+    for (const FinanceFarmInfoItemData& row : page.farmInfoDatas) made += row.productSpeed;
+    EXPECT_DOUBLE_EQ(page.totalProductSpeed, made);
+    EXPECT_DOUBLE_EQ(page.statusDatas[3].value, made / Data::saleMin * 100);
 
     EXPECT_EQ(TextOf("statusItem0/titleTxt"), "Arrivals");
     EXPECT_EQ(TextOf("statusItem0/desTxt"), UnitUtils::ConvertToUnit(60 / lot->rate) + "/min");
@@ -221,6 +229,24 @@ TEST_F(FarmManagementTest, TheBuildTabBuysTheNextFarmOnceItsPriceIsThere) {
     EXPECT_NE(Do("events").ToString().find("farm_build_new"), std::string::npos);
 }
 
+TEST_F(FarmManagementTest, AFarmFinishedWhileTheTabIsOpenShowsAsBuiltAndTheNextCanBeBuilt) {
+    Do("ready\nwait 1");
+    Do("grant coins " + std::to_string(Data::GetFarmPrice(kNextFarm)));
+    SceneObjMgr& sites = SceneObjMgr::Instance();
+    Open(FarmManagementPanelTab::Build);
+    Do("tap buildItem1/buyBtn\nwait 0.5");
+    ASSERT_TRUE(sites.isBuilding(kNextFarm));
+    Open(FarmManagementPanelTab::Build);
+    ASSERT_TRUE(Shown("buildItem1/isBuildingObj"));
+
+    // The last site: with none left the row must not wait for another one to notice.
+    sites.Complete(kNextFarm);
+    RunSeconds(0.2);
+    EXPECT_FALSE(Shown("buildItem1/isBuildingObj"));
+    EXPECT_TRUE(Shown("buildItem1/hasBuyImg"));
+    EXPECT_TRUE(Shown("buildItem2/buyBtn")) << "the farm after it is next in line";
+}
+
 TEST_F(FarmManagementTest, AFailedPaymentBuildsNothingAndReportsNothing) {
     Do("ready\nwait 1");
     Open(FarmManagementPanelTab::Build);
@@ -253,6 +279,26 @@ TEST_F(FarmManagementTest, TabsSwitchOnlyWhenAnotherIsChosenAndTheCampaignTabSho
     EXPECT_EQ(Page().curTab, FarmManagementPanelTab::Finance);
     Do("tap backBtn\nwait 0.5");
     EXPECT_EQ(Page().curTab, FarmManagementPanelTab::None);
+    EXPECT_FALSE(UIGuide::isGuide) << "closing the page starts no tutorial step that would hold the screen";
+}
+
+TEST_F(FarmManagementTest, WhileTheOfficesCampaignRunsTheCampaignTabSaysWhichAndCountsDown) {
+    Do("ready\nwait 1");
+    Open(FarmManagementPanelTab::Ad);
+    EXPECT_TRUE(Shown("officeNote")) << "with none running, where campaigns start";
+    EXPECT_FALSE(Shown("curType"));
+    Do("tap backBtn\nwait 0.5");
+
+    constexpr int kNewspaper = 1;
+    UIBuildingInfo::hasBuyId = kNewspaper;
+    UIMainMenuPanel::AddAdTime(kNewspaper, 300);
+    Open(FarmManagementPanelTab::Ad);
+    EXPECT_TRUE(Shown("adActiveBtn2/selectMark")) << "the tab opens on the campaign that runs";
+    EXPECT_FALSE(Shown("officeNote"));
+    EXPECT_EQ(TextOf("curType"), "Running: visitors +25%");
+    const std::string before = TextOf("remainTimeTxt");
+    RunSeconds(2);
+    EXPECT_NE(TextOf("remainTimeTxt"), before) << "the time left counts down while the tab is open";
 }
 
 TEST_F(FarmManagementTest, BuyingAFarmThatHasNoRecordDoesNothing) {

@@ -67,6 +67,10 @@ TEST_F(FarmUIPanelTest, ShowsTheFarmsFiguresAndWhatEachNextLevelNeeds) {
     // One receptionist for good, and a worker that waits for the price level it needs.
     EXPECT_TRUE(Shown("waiterIsMaxLvImg"));
     EXPECT_FALSE(Shown("waiterLvUpBtn"));
+    const Ref<Node> receptionists = Node::Find("waiterHumanContent");
+    int places = 0;
+    for (int i = 0; i < receptionists->ChildCount(); ++i) places += receptionists->Child(i)->IsActive() ? 1 : 0;
+    EXPECT_EQ(places, 1) << "no grey place beside the top mark";
     EXPECT_FALSE(Shown("farmerLvUpBtn"));
     EXPECT_EQ(TextOf("farmerLvTipTxt"), "Needs price level 100");
     EXPECT_TRUE(Shown("priceLvUpBtn"));
