@@ -12,11 +12,11 @@
 #include "foundation/ui/UICtrl.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
-#include "foundation/util/EasyCode.h"
 #include "foundation/util/SpriteMgr.h"
 #include "scene/effects/EffectCtrl.h"
 #include "scene/effects/EffectMgr.h"
 #include "screens/farm/managers/ItemChangeDirector.h"
+#include "screens/farm/managers/ManagerView.h"
 #include "screens/main/offline/OfflineUICtrl.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/unlock/UIUnlockMatch.h"
@@ -41,6 +41,8 @@ constexpr const char* kDailyText = "1744";
 constexpr const char* kLevelText = "81059";
 constexpr const char* kTimesText = "35";
 constexpr int kMaterialKinds = 3;
+/// The subscription's manager is shown working on no farm.
+constexpr int kNoFarm = -1;
 constexpr float kMaterialSize = 60;
 /// A skill counts a star more for every third level.
 constexpr int kLevelsPerStar = 3;
@@ -196,7 +198,7 @@ void UIGoldVip::BtnClose() {
         afterwards();
         return;
     }
-    main->uiUnlockMatch->OpenManager(giveId, afterwards, ManagerLevels() / kLevelsPerStar, -1, false);
+    main->uiUnlockMatch->OpenManager(giveId, afterwards, ManagerLevels() / kLevelsPerStar, kNoFarm, false);
 }
 
 void UIGoldVip::BtnManagerInfo() {
@@ -213,26 +215,9 @@ void UIGoldVip::FillManagerCard() {
     card.personIndex = giveId;
     const int levels = ManagerLevels();
     const int stars = levels / kLevelsPerStar;
-    if (card.personName) card.personName->SetText(std::string(ManagerExcel::name[giveId]));
-    if (const Ref<SpriteMgr> sprites = SpriteMgr::Current()) {
-        const int portrait = ManagerExcel::icon[giveId];
-        const int quality = ManagerExcel::quality[giveId];
-        if (card.icon && sprites->managerIcon.HasIndex(portrait)) card.icon->SetSprite(sprites->managerIcon[portrait]);
-        if (card.iconQuality && sprites->managerIconLv.HasIndex(quality)) {
-            card.iconQuality->SetSprite(sprites->managerIconLv[quality]);
-        }
-        if (card.grid) {
-            for (const Ref<Node>& badge : card.grid->Children()) badge->SetActive(false);
-            for (const int farm : EasyCode::GetInts(ManagerExcel::expertise[giveId], ',')) {
-                // 0 stands for every farm, which no badge shows.
-                if (farm == 0 || farm > card.grid->ChildCount()) continue;
-                const Ref<Node> badge = card.grid->Child(farm - 1);
-                badge->SetActive(true);
-                const Ref<Image> picture = badge->GetInChildren<Image>(true);
-                if (picture && sprites->farmIcon.HasIndex(farm - 1)) picture->SetSprite(sprites->farmIcon[farm - 1]);
-            }
-        }
-    }
+    ManagerView::ShowPerson(card.icon, card.iconQuality, card.personName, giveId);
+    // Badges in the order the manager's farms are listed, as on every other manager card.
+    ManagerView::ShowExpertise(card.grid, nullptr, giveId, kNoFarm, false);
     if (card.level) card.level->SetText(kLevelText, std::to_string(levels + 1));
     for (int i = 0; i < card.des.Count() && i < ManagerExcel::kSkills; ++i) {
         const Ref<MyText>& line = card.des[i];
