@@ -51,7 +51,6 @@ constexpr const char* kUnlockTrainKey = "Game_UnlockTrain";
 constexpr float kTradePace = 2;
 /// The visits in a row without a taken reward count round to 0 after this.
 constexpr int kVipRewardCycle = 3;
-constexpr int kShortStock = 9;
 
 /// A boost's time left as minutes within the hour and seconds.
 std::string Countdown(float seconds) {
