@@ -147,7 +147,8 @@ private:
 
     bool Take(std::string_view token) {
         while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_[0]))) rest_.remove_prefix(1);
-        if (!rest_.starts_with(token)) return false;
+        // Each level of precedence tries its tokens in turn, so most tries fail at the first character.
+        if (rest_.empty() || rest_[0] != token[0] || !rest_.starts_with(token)) return false;
         if (IsNameChar(token[0]) && rest_.size() > token.size() && IsNameChar(rest_[token.size()])) return false;
         rest_.remove_prefix(token.size());
         return true;
