@@ -94,16 +94,28 @@ List<std::string> ButtonPaths() {
     return paths;
 }
 
-/// The slowest frame of what runs inside it.
+/// The slowest frame of what runs inside it: the game's step, and the step with the drawing after it while there is a
+/// renderer to draw with.
 class FrameWatch {
 public:
     explicit FrameWatch(Driver& driver) {
-        driver.WatchFrames([this](double seconds) { slowest_ = std::max(slowest_, seconds * 1000); });
+        driver.WatchFrames([this](double seconds) {
+            const double step = seconds * 1000;
+            slowest_ = std::max(slowest_, step);
+            if (!renderer) return;
+            const Clock::time_point start = Clock::now();
+            renderer->DrawOffscreen(BuildDrawList());
+            slowestDrawn_ = std::max(slowestDrawn_, step + Milliseconds(Clock::now() - start));
+        });
     }
-    double Take() { return std::exchange(slowest_, 0); }
+    /// The slowest step, and the slowest step and drawing together.
+    std::pair<double, double> Take() { return {std::exchange(slowest_, 0), std::exchange(slowestDrawn_, 0)}; }
+
+    Renderer* renderer = nullptr;
 
 private:
     double slowest_ = 0;
+    double slowestDrawn_ = 0;
 };
 
 /// Taps what looks like a way out until none is left.
@@ -120,7 +132,8 @@ void CloseAll(Driver& driver) {
 
 /// In a fresh game at the end of the last world: every button of the main screen and of the world tapped once, so
 /// that each of their pages opens for the first time, each level button of those pages tapped a few times, and then a
-/// minute of the bot's play. Without drawing. The slowest frame of each, from the touch to a moment after.
+/// minute of the bot's play. The slowest frame of each, from the touch to a moment after: of the game's step alone,
+/// and, but for the bot's play, of the step and its drawing at 540 x 960 by the renderer without a GPU.
 void FirstPagesAndLevelsBoughtHere(benchmark::State& state) {
     for (auto _ : state) try {
             Driver driver(EndOfWorldOptions());
@@ -129,18 +142,25 @@ void FirstPagesAndLevelsBoughtHere(benchmark::State& state) {
             Put(driver, "store cancel");
             Put(driver, "grant coins 1e60");
             driver.RunSeconds(2);
+            const OffscreenContext context;
+            Renderer renderer;
             FrameWatch watch(driver);
+            watch.renderer = &renderer;
+            // The main screen has been on view for a while before the player's first touch.
+            driver.RunSeconds(1);
             watch.Take();
+            driver.RunSeconds(1);
+            const double plainDrawn = watch.Take().second;
 
-            double opening = 0;
-            double buying = 0;
+            std::pair<double, double> opening;
+            std::pair<double, double> buying;
             std::string slowestPage;
             int pages = 0;
             int levels = 0;
             for (const std::string& path : ButtonPaths()) {
                 if (kCloseNames.contains(NameOf(path)) || !driver.Run("tap " + path).error.empty()) continue;
                 driver.RunSeconds(kAfterOpening);
-                if (const double slowest = watch.Take(); slowest > opening) {
+                if (const auto slowest = watch.Take(); slowest.second > opening.second) {
                     opening = slowest;
                     slowestPage = path;
                 }
@@ -149,21 +169,27 @@ void FirstPagesAndLevelsBoughtHere(benchmark::State& state) {
                     if (!kLevelNames.contains(NameOf(button))) continue;
                     for (int i = 0; i < kLevelTaps; ++i) levels += driver.Run("tap " + button).error.empty();
                     driver.RunSeconds(kAfterTouch);
-                    buying = std::max(buying, watch.Take());
+                    const auto slowest = watch.Take();
+                    buying = {std::max(buying.first, slowest.first), std::max(buying.second, slowest.second)};
                 }
                 CloseAll(driver);
                 watch.Take();
             }
+            watch.renderer = nullptr;
             Put(driver, "play " + std::to_string(kBotSeconds));
-            const double playing = watch.Take();
+            const double playing = watch.Take().first;
 
-            std::fprintf(stderr, "the slowest first opening: %s, %.1f ms\n", slowestPage.c_str(), opening);
+            std::fprintf(stderr, "the slowest first opening: %s, %.1f ms drawn\n", slowestPage.c_str(), opening.second);
             state.counters["buttonsTapped"] = pages;
             state.counters["levelTaps"] = levels;
-            state.counters["firstOpeningMs"] = opening;
-            state.counters["levelBoughtMs"] = buying;
-            state.counters["longestMs"] = std::max(opening, buying);
-            state.counters["botPlayLongestMs"] = playing;
+            state.counters["firstOpeningStepMs"] = opening.first;
+            state.counters["firstOpeningMs"] = opening.second;
+            state.counters["levelBoughtStepMs"] = buying.first;
+            state.counters["levelBoughtMs"] = buying.second;
+            state.counters["longestStepMs"] = std::max(opening.first, buying.first);
+            state.counters["longestMs"] = std::max(opening.second, buying.second);
+            state.counters["slowestPlainDrawnMs"] = plainDrawn;
+            state.counters["botPlayLongestStepMs"] = playing;
             ExpectSound(driver);
             driver.End({.killed = true});
         } catch (const std::exception& error) {

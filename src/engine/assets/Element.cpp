@@ -36,6 +36,16 @@ int PlaceAmong(std::string_view words, std::string_view word) {
     }
 }
 
+/// Whether `word` is one of the words that stand between single spaces: a quicker `PlaceAmong(...) >= 0`.
+bool IsAmong(std::string_view words, std::string_view word) {
+    if (word.empty() || word.find(' ') != std::string_view::npos) return PlaceAmong(words, word) >= 0;
+    for (std::size_t at = 0; (at = words.find(word, at)) != std::string_view::npos; ++at) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Attribute::Fail(std::string_view problem) const {
@@ -118,7 +128,7 @@ void Element::Set(Attribute attribute) {
 
 void Element::Allow(std::string_view names) const {
     for (const Attribute& attribute : attributes) {
-        if (PlaceAmong(names, attribute.name) < 0) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
+        if (!IsAmong(names, attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
     }
 }
 
