@@ -8,6 +8,7 @@
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/OwnProcess.h"
 #include "drive/Driver.h"
 
 namespace fm {
@@ -45,7 +46,7 @@ double LoadAndStay(Driver& driver, int world) {
 /// Twenty world loads in one run, each with the three farms that every world has open. Load times include the
 /// game's own second of waiting and the loading page's bar, which run in game time and so cost little here. The
 /// nodes and the heap are read on each arrival back in the first world.
-void TwentyWorldLoads(benchmark::State& state) {
+void TwentyWorldLoadsHere(benchmark::State& state) {
     for (auto _ : state) try {
             Driver driver(DriverOptions{});
             Run(driver, R"(put save farmInfoSaveDataKey [{"isBuy":true},{"isBuy":true},{"isBuy":true}])");
@@ -82,6 +83,9 @@ void TwentyWorldLoads(benchmark::State& state) {
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
         }
+}
+void TwentyWorldLoads(benchmark::State& state) {
+    bench::RunInOwnProcess(state, "TwentyWorldLoads", TwentyWorldLoadsHere, false);
 }
 BENCHMARK(TwentyWorldLoads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <chrono>
 #include <filesystem>
 #include <utility>
 
@@ -111,7 +112,10 @@ void Driver::Settle() {
 
 void Driver::RunFrame() {
     Boot();
+    if (!watchFrames_) return GetEngine().Step(1.0 / kFramesPerSecond);
+    const auto start = std::chrono::steady_clock::now();
     GetEngine().Step(1.0 / kFramesPerSecond);
+    watchFrames_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Driver::RunSeconds(double seconds) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/Session.h"
 
@@ -71,6 +72,8 @@ public:
     bool RunsGame() const { return session_.HasBooted() && options_.scene == Session::kBootScene; }
 
     void RunFrame();
+    /// Called after each frame that the driver runs, with the seconds that its step took; for measuring.
+    void WatchFrames(std::function<void(double seconds)> watch) { watchFrames_ = std::move(watch); }
     void RunSeconds(double seconds);
     /// Asks before each frame, and tells whether it came true in time.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
@@ -101,6 +104,7 @@ private:
     Random random_;
     bool booted_ = false;
     std::optional<Ending> ending_;
+    std::function<void(double seconds)> watchFrames_;
 };
 
 }  // namespace fm

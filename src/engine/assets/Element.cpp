@@ -1,6 +1,7 @@
 #include "engine/assets/Element.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -13,15 +14,27 @@ T Expect(const Attribute& from, std::optional<T> value, std::string_view what) {
     return *value;
 }
 
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// As `Words`, but without copying them: every place and size of every asset is read so.
 template <class Vector>
 Vector ReadVector(const Attribute& from) {
-    const List<std::string> words = Words(from.value);
-    if (words.Count() != 1 && words.Count() != Vector::length()) {
+    std::array<std::string_view, Vector::length()> words;
+    int count = 0;
+    for (std::string_view rest = Trim(from.value); !rest.empty(); rest = Trim(rest)) {
+        const auto end = static_cast<std::size_t>(std::ranges::find_if(rest, IsSpace) - rest.begin());
+        if (count < Vector::length()) words[count] = rest.substr(0, end);
+        ++count;
+        rest.remove_prefix(end);
+    }
+    if (count != 1 && count != Vector::length()) {
         from.Fail(fmt::format("expected {} numbers, or one for all", Vector::length()));
     }
     Vector vector;
     for (int i = 0; i < Vector::length(); ++i) {
-        vector[i] = Expect(from, ParseFloat(words[i % words.Count()]), "numbers between spaces");
+        vector[i] = Expect(from, ParseFloat(words[i % count]), "numbers between spaces");
     }
     return vector;
 }
@@ -34,6 +47,16 @@ int PlaceAmong(std::string_view words, std::string_view word) {
         if (space == std::string_view::npos) return -1;
         words.remove_prefix(space + 1);
     }
+}
+
+/// Whether `word` is one of the words that stand between single spaces: a quicker `PlaceAmong(...) >= 0`.
+bool IsAmong(std::string_view words, std::string_view word) {
+    if (word.empty() || word.find(' ') != std::string_view::npos) return PlaceAmong(words, word) >= 0;
+    for (std::size_t at = 0; (at = words.find(word, at)) != std::string_view::npos; ++at) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -118,7 +141,7 @@ void Element::Set(Attribute attribute) {
 
 void Element::Allow(std::string_view names) const {
     for (const Attribute& attribute : attributes) {
-        if (PlaceAmong(names, attribute.name) < 0) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
+        if (!IsAmong(names, attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
     }
 }
 

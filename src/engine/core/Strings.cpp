@@ -11,7 +11,11 @@
 namespace fm {
 namespace {
 
-constexpr std::string_view kSpace = " \t\r\n";
+/// A space, a tab or an end of line. Every value of every asset is trimmed, so this stays clear of the library's
+/// searches of a set.
+constexpr bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string WithDigits(double value, int digits) {
     if (std::isnan(value)) return "NaN";
@@ -84,9 +88,9 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 List<std::string> Split(std::string_view text, char separator) {
@@ -101,7 +105,8 @@ List<std::string> Split(std::string_view text, char separator) {
 List<std::string> Words(std::string_view text) {
     List<std::string> words;
     while (!(text = Trim(text)).empty()) {
-        words.emplace_back(text.substr(0, text.find_first_of(kSpace)));
+        words.emplace_back(
+            text.substr(0, static_cast<std::size_t>(std::ranges::find_if(text, IsSpace) - text.begin())));
         text.remove_prefix(words.back().size());
     }
     return words;

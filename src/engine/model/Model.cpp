@@ -15,6 +15,12 @@ Model Model::Read(const Element& element) {
     return model;
 }
 
+Model Model::ReadShapes(const std::vector<Element>& shapes) {
+    Model model;
+    model.data_ = std::make_shared<const ModelData>(shapes);
+    return model;
+}
+
 Bounds Model::GetBounds() const {
     return data_ ? data_->RestBounds() : Bounds();
 }

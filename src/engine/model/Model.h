@@ -30,6 +30,8 @@ public:
     static Model Find(std::string_view path);
     /// From a `<model>` element.
     static Model Read(const Element& element);
+    /// From the shapes of a model with no attributes, without copying them into a `<model>`.
+    static Model ReadShapes(const std::vector<Element>& shapes);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Model&) const = default;

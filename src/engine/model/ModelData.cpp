@@ -7,6 +7,8 @@ namespace fm {
 
 ModelData::ModelData(const Element& model) : parts_(ReadParts(model)), farFrom_(model.Get<float>("far", INFINITY)) {}
 
+ModelData::ModelData(const std::vector<Element>& shapes) : parts_(ReadParts(shapes)), farFrom_(INFINITY) {}
+
 int ModelData::FindPart(std::string_view name) const {
     const auto found = std::ranges::find(parts_, name, &ModelPart::name);
     return found == parts_.end() ? -1 : static_cast<int>(found - parts_.begin());

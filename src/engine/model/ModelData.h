@@ -15,6 +15,8 @@ struct Element;
 class ModelData {
 public:
     explicit ModelData(const Element& model);
+    /// Of a model with no attributes: no far version.
+    explicit ModelData(const std::vector<Element>& shapes);
 
     const std::vector<ModelPart>& Parts() const { return parts_; }
     /// The index of the first part of that name, or -1.

@@ -60,6 +60,12 @@ public:
         return std::move(parts_);
     }
 
+    std::vector<ModelPart> Read(const std::vector<Element>& shapes) && {
+        parts_.emplace_back();
+        for (const Element& shape : shapes) ReadElement(shape, 0, Mat4(), ShapeStyle());
+        return std::move(parts_);
+    }
+
 private:
     void ReadElement(const Element& element, int part, const Mat4& matrix, const ShapeStyle& inherited) {
         const ShapeStyle style = ReadStyle(element, inherited);
@@ -67,7 +73,9 @@ private:
             if (element.tag == "part") {
                 ReadPart(element, part, matrix * place, style);
             } else if (element.tag == "group" || element.tag == "model") {
-                element.Allow(fmt::format("{} {}", element.tag == "model" ? "far" : "", kCommonAttributes));
+                static const std::string ofModel = fmt::format("far {}", kCommonAttributes);
+                static const std::string ofGroup = fmt::format(" {}", kCommonAttributes);
+                element.Allow(element.tag == "model" ? ofModel : ofGroup);
                 for (const Element& child : element.children) ReadElement(child, part, matrix * place, style);
             } else {
                 AddShapes(element, parts_[part], matrix * place, style);
@@ -76,7 +84,8 @@ private:
     }
 
     void ReadPart(const Element& element, int parent, const Mat4& rest, const ShapeStyle& style) {
-        element.Allow(fmt::format("active spin bob sway pulse period phase {}", kCommonAttributes));
+        static const std::string ofPart = fmt::format("active spin bob sway pulse period phase {}", kCommonAttributes);
+        element.Allow(ofPart);
         // A mirrored instance would be drawn inside out, so the shapes take the reflection in the part's place.
         const Mat4 inner = glm::determinant(rest) < 0 ? Reflection(0) : Mat4();
         const int index = static_cast<int>(parts_.size());
@@ -105,6 +114,10 @@ private:
 std::vector<ModelPart> ReadParts(const Element& model) {
     if (model.tag != "model") model.Fail("is not a model");
     return ModelReader().Read(model);
+}
+
+std::vector<ModelPart> ReadParts(const std::vector<Element>& shapes) {
+    return ModelReader().Read(shapes);
 }
 
 }  // namespace fm

@@ -54,7 +54,7 @@ void ModelView::Describe(Schema& schema) {
 void ModelView::ReadBody(const Element& element) {
     if (element.children.empty()) return;
     if (element.Has("src")) element.Fail("takes either src or shapes of its own");
-    model_ = Model::Read({.tag = "model", .children = element.children, .where = element.where});
+    model_ = Model::ReadShapes(element.children);
 }
 
 void ModelView::Draw(DrawList& list) {

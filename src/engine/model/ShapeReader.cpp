@@ -242,11 +242,25 @@ ShapeStyle ReadStyle(const Element& element, ShapeStyle style) {
     return style;
 }
 
+namespace {
+
+/// The attributes that a shape of that kind takes, worked out once for every shape of the game.
+const std::string& AttributesOf(const ShapeTag& known) {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> each;
+        for (const ShapeTag& tag : kShapeTags) each.push_back(fmt::format("{} {}", tag.attributes, kCommonAttributes));
+        return each;
+    }();
+    return all[static_cast<std::size_t>(&known - std::begin(kShapeTags))];
+}
+
+}  // namespace
+
 std::vector<Shape> ReadShapes(const Element& element, const ShapeStyle& style) {
     const auto* known = std::ranges::find(kShapeTags, element.tag, &ShapeTag::tag);
     if (known == std::end(kShapeTags)) element.Fail("is not a shape, a group or a part");
     if (!element.children.empty()) element.Fail("is a shape and cannot hold others; put them in a group");
-    element.Allow(fmt::format("{} {}", known->attributes, kCommonAttributes));
+    element.Allow(AttributesOf(*known));
 
     std::vector<Shape> shapes{known->read(element)};
     shapes[0].style = style;

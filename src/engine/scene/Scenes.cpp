@@ -15,10 +15,10 @@ std::string PathOf(std::string_view name) {
 }
 
 Node& BuildScene(std::string_view name) {
-    const std::optional<Element> element = Markup::Load(PathOf(name));
+    std::optional<Element> element = Markup::Load(PathOf(name));
     if (!element) throw AssetError({}, fmt::format("there is no scene \"{}\"", name));
     if (element->tag != "scene") element->Fail("expected a scene");
-    return TemplateBuilder::Build(*element);
+    return TemplateBuilder::Build(std::move(*element));
 }
 
 }  // namespace

@@ -20,13 +20,27 @@ int ReadLayer(const Attribute& attribute) {
 }  // namespace
 
 Node& TemplateBuilder::Build(const Element& element) {
+    return Build(element, false);
+}
+
+Node& TemplateBuilder::Build(Element&& element) {
+    return Build(element, true);
+}
+
+Node& TemplateBuilder::Build(const Element& element, bool releaseBodies) {
     if (element.tag != "node" && element.tag != "scene") element.Fail("expected a node or a scene");
     Node& root = SystemOf<SceneGraph>().CreateOffstage("");
     try {
         TemplateBuilder builder;
         builder.BuildNode(element, root);
         // Fields come second, so that they can refer to any node of the tree.
-        for (const Pending& pending : builder.pending_) SetFields(pending);
+        for (const Pending& pending : builder.pending_) {
+            SetFields(pending);
+            if (!releaseBodies) continue;
+            // The tree is the caller's to give away, and nothing else points below a component.
+            for (const Element* read : pending.elements)
+                std::vector<Element>().swap(const_cast<Element*>(read)->children);
+        }
         for (const Pending& pending : builder.pending_) pending.component->OnLoaded();
     } catch (...) {
         root.DestroyNow();

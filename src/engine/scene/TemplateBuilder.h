@@ -14,6 +14,9 @@ class TemplateBuilder {
 public:
     /// Throws an `AssetError`, and leaves nothing behind, if the element is broken.
     static Node& Build(const Element& element);
+    /// The same, but lets go of each component's body once it has been read, so that a large tree and what is built
+    /// from it are not held at once.
+    static Node& Build(Element&& element);
 
 private:
     /// A component and every element of its node that speaks of it.
@@ -22,6 +25,7 @@ private:
         std::vector<const Element*> elements;
     };
 
+    static Node& Build(const Element& element, bool releaseBodies);
     void BuildNode(const Element& element, Node& node);
     void AddComponent(const Element& element, Node& node, std::size_t firstOfNode);
     static void SetFields(const Pending& pending);

@@ -25,6 +25,11 @@ TEST_F(MarkupTest, DirectivesExpand) {
          "[a w=1][a v=5 w=6[b]]"},
         {R"(<define name="d"><a><b><slot/></b></a></define><repeat count="1" from="4"><d><c v="${i}"/></d></repeat>)",
          "[a[b[c v=4]]]"},
+        // A slot that is reached more than once gives the call's children each time.
+        {R"(<define name="d"><repeat count="2"><a><slot/></a></repeat></define><d><c/></d>)", "[a[c]][a[c]]"},
+        {R"(<define name="d"><a><slot/></a><b><slot/></b></define><d><c/></d>)", "[a[c]][b[c]]"},
+        {R"(<define name="d"><if test="1"><a><slot/></a></if><else><b><slot/></b></else><slot/></define><d><c/></d>)",
+         "[a[c]][c]"},
         {R"(<a v="${shade(#FF8000, 0.5)} ${item('x, y', 3)} ${z('1 2 3')}"/>)", "[a v=#804000FF y 3]"},
     };
     for (const auto& [inner, wanted] : cases) {

@@ -111,6 +111,7 @@ const Library& Catalog::Import(const std::string& path, SourceLocation where) {
         throw;
     }
     library.complete = true;
+    library.scope.sealed = true;
     return library;
 }
 

@@ -18,10 +18,18 @@ std::uint64_t SeedOf(std::string_view path) {
     return seed;
 }
 
-bool HasSlot(const Element& element) {
-    return std::ranges::any_of(element.children, [](const Element& child) {
-        return child.tag == "slot" || (child.tag != "define" && HasSlot(child));
-    });
+/// How often the expansion of a definition can reach a slot: 0, 1, or 2 for perhaps more than once.
+int SlotUses(const Element& element, bool repeated) {
+    int uses = 0;
+    for (const Element& child : element.children) {
+        if (child.tag == "slot") {
+            uses += repeated ? 2 : 1;
+        } else if (child.tag != "define") {
+            uses += SlotUses(child, repeated || child.tag == "repeat");
+        }
+        if (uses > 1) return 2;
+    }
+    return uses;
 }
 
 std::optional<Attribute> Extract(Element& element, std::string_view name) {
@@ -69,7 +77,14 @@ void Expander::ExpandOne(const Element& source, Scope& scope, const Element* han
     if (Declare(source, scope)) return;
     if (source.tag == "repeat") return ExpandRepeat(source, scope, handed, out);
     if (source.tag == "slot") {
-        if (const Output* slot = scope.FindSlot()) out.insert(out.end(), slot->begin(), slot->end());
+        const Scope* owner = scope.FindSlot();
+        if (!owner) return;
+        if (owner->slotOnce) {
+            out.insert(out.end(), std::make_move_iterator(owner->slot->begin()),
+                       std::make_move_iterator(owner->slot->end()));
+        } else {
+            out.insert(out.end(), owner->slot->begin(), owner->slot->end());
+        }
         return;
     }
 
@@ -172,8 +187,10 @@ void Expander::ExpandCall(const Element& definition, const Scope& home, Element 
     }
 
     Output slot;
-    if (!call.children.empty() && HasSlot(definition)) slot.swap(call.children);
+    const int slotUses = call.children.empty() ? 0 : SlotUses(definition, false);
+    if (slotUses > 0) slot.swap(call.children);
     scope.slot = &slot;
+    scope.slotOnce = slotUses == 1;
     ExpandChildren(definition, scope, &call, out);
     --depth_;
 }

@@ -11,6 +11,11 @@
 namespace fm::markup {
 namespace {
 
+/// As `std::isspace` in the C locale, which the game keeps, without a call for each character.
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
@@ -146,8 +151,9 @@ private:
     }
 
     bool Take(std::string_view token) {
-        while (!rest_.empty() && std::isspace(static_cast<unsigned char>(rest_[0]))) rest_.remove_prefix(1);
-        if (!rest_.starts_with(token)) return false;
+        while (!rest_.empty() && IsSpace(rest_[0])) rest_.remove_prefix(1);
+        // Each level of precedence tries its tokens in turn, so most tries fail at the first character.
+        if (rest_.empty() || rest_[0] != token[0] || !rest_.starts_with(token)) return false;
         if (IsNameChar(token[0]) && rest_.size() > token.size() && IsNameChar(rest_[token.size()])) return false;
         rest_.remove_prefix(token.size());
         return true;

@@ -21,6 +21,25 @@ auto Search(const Scope* scope, const Ask& ask) -> decltype(ask(*scope)) {
     return nullptr;
 }
 
+const Scope* HomeAmongImports(const Scope& scope, const std::string& name);
+
+const Scope* SearchHome(const Scope& scope, const std::string& name) {
+    if (!scope.definitions.empty() && scope.definitions.contains(name)) return &scope;
+    for (auto import = scope.imports.rbegin(); import != scope.imports.rend(); ++import) {
+        if (const Scope* found = HomeAmongImports(**import, name)) return found;
+    }
+    return nullptr;
+}
+
+/// Every element asks for its tag through all that its file imports, so a library remembers the answers.
+const Scope* HomeAmongImports(const Scope& scope, const std::string& name) {
+    if (!scope.sealed) return SearchHome(scope, name);
+    if (const auto known = scope.homes.find(name); known != scope.homes.end()) return known->second;
+    const Scope* found = SearchHome(scope, name);
+    scope.homes.emplace(name, found);
+    return found;
+}
+
 }  // namespace
 
 const std::string* Scope::FindValue(std::string_view name) const {
@@ -40,14 +59,14 @@ const std::vector<Attribute>* Scope::FindStyle(const std::string& name) const {
 }
 
 Scope::Definition Scope::FindDefinition(const std::string& name) const {
-    const Scope* home = Search(this, [&](const Scope& scope) {
-        return !scope.definitions.empty() && scope.definitions.contains(name) ? &scope : nullptr;
-    });
+    const Scope* home = nullptr;
+    for (const Scope* scope = this; scope && !home; scope = scope->parent) home = HomeAmongImports(*scope, name);
     return {home ? home->definitions.at(name) : nullptr, home};
 }
 
-const std::vector<Element>* Scope::FindSlot() const {
-    return slot || !parent ? slot : parent->FindSlot();
+const Scope* Scope::FindSlot() const {
+    if (slot) return this;
+    return parent ? parent->FindSlot() : nullptr;
 }
 
 }  // namespace fm::markup

@@ -24,12 +24,19 @@ struct Scope {
     std::unordered_map<std::string, std::vector<Attribute>> styles;
     std::unordered_map<std::string, const Element*> definitions;
     /// Inside a definition: the children of its call.
-    const std::vector<Element>* slot = nullptr;
+    std::vector<Element>* slot = nullptr;
+    /// The definition can reach its slot only once, so the children may be moved there rather than copied.
+    bool slotOnce = false;
+    /// A library's scope, once the library has been read: neither it nor what it imports changes any more.
+    bool sealed = false;
+    /// In a sealed scope: the scope that defines each name asked for, among it and what it imports, or null.
+    mutable std::unordered_map<std::string, const Scope*> homes;
 
     const std::string* FindValue(std::string_view name) const;
     const std::vector<Attribute>* FindStyle(const std::string& name) const;
     Definition FindDefinition(const std::string& name) const;
-    const std::vector<Element>* FindSlot() const;
+    /// The scope of the definition whose slot is seen here, or null.
+    const Scope* FindSlot() const;
 };
 
 }  // namespace fm::markup
