@@ -73,6 +73,11 @@ TEST_F(BehavioursTest, AColourPulseRunsOnceHoweverOftenItIsSetAndStopsInItsOnCol
     EXPECT_EQ(image->color, kWhite);
     RunSeconds(1);
     EXPECT_EQ(image->color, kWhite);
+
+    // The button may pulse again once its action is available again.
+    pulse->Set(true);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(image->color.g, 0.5f, 0.05f);
 }
 
 TEST_F(BehavioursTest, ASidePanelSlidesOnlyFromTheStateItIsIn) {
