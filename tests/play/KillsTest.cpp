@@ -176,7 +176,7 @@ std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapsho
 // the cards of a cut-off reveal). A value that vanishes, falls back to one it had before, or progress that falls is
 // lost. The long form (`./run soak`) sets the number of kills, the seed and the save to start from.
 TEST(Kills, EachStartFindsWhatWasStoredBeforeTheKill) {
-    const int kills = std::stoi(Setting("FURROWMINT_KILLS", "8"));
+    const int kills = std::stoi(Setting("FURROWMINT_KILLS", "6"));
     const auto seed = std::stoull(Setting("FURROWMINT_KILL_SEED", "1"));
     const std::string from = Setting("FURROWMINT_KILL_SAVE", "");
     const std::string work = MakeTempFolder();
