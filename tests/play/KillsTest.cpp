@@ -13,6 +13,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -77,8 +78,8 @@ struct Round {
     double secondsAway = 0;
 };
 
-/// Moves that leave the game at a moment of chance: in the middle of the monkey's touches, of the bot's play, or of a
-/// world's load.
+/// Moves that leave the game at a moment of chance: in the middle of the monkey's touches, of the bot's play, or of the
+/// world's load at a start.
 Round MakeRound(Random& random, int index) {
     Round round;
     const int kind = random.Range(0, 20);
@@ -87,8 +88,8 @@ Round MakeRound(Random& random, int index) {
     } else if (kind < 19) {
         round.moves = fmt::format("play {}", random.Range(2, 40));
     } else {
-        // The world changes between frames, so a frame passes before what it stored counts as stored.
-        round.moves = fmt::format("world {}\nwait {:.2f}", random.Range(1, 10), random.Range(0.04f, 3.0f));
+        // A kill, and then another in the middle of the start's load.
+        round.moves = fmt::format("restart kill\nwait {:.2f}", random.Range(0.04f, 3.0f));
     }
     const int away = random.Range(0, 10);
     round.secondsAway = away < 7 ? 0 : away < 9 ? random.Range(1, 3600) : 90'000;
@@ -134,10 +135,19 @@ std::string Tail(const std::string& file, std::size_t bytes) {
     return text.size() > bytes ? text.substr(text.size() - bytes) : text;
 }
 
-/// What went wrong between the snapshot before a kill and the one after the next start. `previous` holds the value
-/// that each key had before the one it had at the kill, which a lost write would bring back.
-std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapshot& after, bool sameMoment,
-                                           const std::map<std::string, std::string>& previous,
+/// Whether the value is a time, such as the end of an offer, that lies before the clock.
+bool HasPassed(const Json& value, const std::string& clock) {
+    const auto* text = value.As<std::string>();
+    const std::optional<DateTime> time = text ? DateTime::Parse(*text) : std::nullopt;
+    const std::optional<DateTime> now = DateTime::Parse(clock);
+    return time && now && *time < *now;
+}
+
+/// What went wrong between the snapshot before a kill and the one after the next start, at that clock. `previous`
+/// holds the value that each key had before the one it had at the kill, which a lost write would bring back. A time
+/// that has passed, such as the end of an offer, may go.
+std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapshot& after, const std::string& clock,
+                                           bool sameMoment, const std::map<std::string, std::string>& previous,
                                            std::set<std::string>& changed) {
     std::vector<std::string> faults;
     for (const auto& [table, values] : before) {
@@ -145,7 +155,9 @@ std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapsho
             const auto& now = after.at(table);
             const auto found = now.find(key);
             if (found == now.end()) {
-                if (!kTakenAtStart.contains(key)) faults.push_back(fmt::format("{} {} vanished", table, key));
+                if (!kTakenAtStart.contains(key) && !HasPassed(value, clock)) {
+                    faults.push_back(fmt::format("{} {} vanished, with {}", table, key, value.ToString()));
+                }
                 continue;
             }
             if (found->second == value) continue;
@@ -215,8 +227,9 @@ TEST(Kills, EachStartFindsWhatWasStoredBeforeTheKill) {
         }
     };
     std::set<std::string> changed;
-    // The day of a clock such as "2026-01-05 09:00:00".
-    const auto day = [&answers](int answer) { return Ptr(answers[answer].Find("clock"))->ToString().substr(0, 11); };
+    const auto clock = [&answers](int answer) { return *Ptr(Ptr(answers[answer].Find("clock"))->As<std::string>()); };
+    // Of a clock such as "2026-01-05 09:00:00".
+    const auto day = [&clock](int answer) { return clock(answer).substr(0, 10); };
     remember(ToSnapshot(answers[0]));
     for (int kill = 0; kill < kills; ++kill) {
         const int last = 4 * kill;
@@ -226,7 +239,8 @@ TEST(Kills, EachStartFindsWhatWasStoredBeforeTheKill) {
         // An absence in the moves may also have brought a new day, which the start then begins.
         const bool sameMoment =
             rounds[kill].secondsAway == 0 && day(last + 1) == day(last + 3) && day(last + 3) == day(last + 5);
-        for (const std::string& fault : CompareAcrossKill(before, after, sameMoment, previous, changed)) {
+        for (const std::string& fault :
+             CompareAcrossKill(before, after, clock(last + 5), sameMoment, previous, changed)) {
             ADD_FAILURE() << "kill " << kill + 1 << ", after \"" << rounds[kill].moves << "\": " << fault;
         }
         remember(after);
