@@ -185,13 +185,18 @@ std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapsho
 
 // Kills at moments of chance, each followed by a start on the same save: every start loads its world, and finds all
 // that was stored before the kill, save what a start itself changes (the day's counts, the income of the absence,
-// the cards of a cut-off reveal). A value that vanishes, falls back to one it had before, or progress that falls is
-// lost. The long form (`./run soak`) sets the number of kills, the seed and the save to start from.
+// an offer's end that has passed, the cards of a cut-off reveal). A value that vanishes, falls back to one it had
+// before, or progress that falls is lost. The long form (`./run soak`) sets the number of kills, the seed and the save
+// to start from.
 TEST(Kills, EachStartFindsWhatWasStoredBeforeTheKill) {
     const int kills = std::stoi(Setting("FURROWMINT_KILLS", "6"));
     const auto seed = std::stoull(Setting("FURROWMINT_KILL_SEED", "1"));
     const std::string from = Setting("FURROWMINT_KILL_SAVE", "");
-    const std::string work = MakeTempFolder();
+    const struct Work {
+        std::string path = MakeTempFolder();
+        ~Work() { std::filesystem::remove_all(path); }
+    } folder;
+    const std::string& work = folder.path;
     const std::string saveDir = work + "/save";
     if (!from.empty()) std::filesystem::copy(from, saveDir, std::filesystem::copy_options::recursive);
 
@@ -246,7 +251,6 @@ TEST(Kills, EachStartFindsWhatWasStoredBeforeTheKill) {
         remember(after);
     }
     std::printf("changed at a start: %s\n", Join(List<std::string>(changed.begin(), changed.end()), ", ").c_str());
-    std::filesystem::remove_all(work);
 }
 
 }  // namespace
