@@ -29,11 +29,32 @@ std::string Setting(const char* name, std::string_view fallback) {
     return value && *value ? value : std::string(fallback);
 }
 
-/// Keys that a start takes in and removes, having carried out what they held.
-const std::set<std::string, std::less<>> kTakenAtStart{
-    // The cards of a box whose reveal a kill cut off.
-    "Game_BoxUnrevealed",
+/// A key that a start takes in and removes, having carried out what it held, and the family of keys that this changes.
+struct TakenAtStart {
+    std::string_view key;
+    std::string_view changes;
 };
+
+constexpr TakenAtStart kTakenAtStart[] = {
+    // The cards of a box whose reveal a kill cut off, which count towards the cards' levels.
+    {"Game_BoxUnrevealed", "Game_UpgradeExp_"},
+};
+
+bool IsTakenAtStart(std::string_view key) {
+    return std::ranges::any_of(kTakenAtStart, [key](const TakenAtStart& taken) { return taken.key == key; });
+}
+
+/// One start's view of everything stored, by table and key.
+using Snapshot = std::map<std::string, std::map<std::string, Json>>;
+
+/// Whether a start that takes in what `before` holds may change the key.
+bool IsChangedByWhatIsTaken(const Snapshot& before, std::string_view key) {
+    return std::ranges::any_of(kTakenAtStart, [&](const TakenAtStart& taken) {
+        return key.starts_with(taken.changes) && std::ranges::any_of(before, [&](const auto& table) {
+                   return table.second.contains(std::string(taken.key));
+               });
+    });
+}
 
 /// Keys whose numbers are progress, which nothing but the player's spending lowers: a start only adds to them, with
 /// the income of the absence. Each is a key, or the start of the keys of a family.
@@ -57,9 +78,6 @@ std::optional<double> NumberIn(const Json& value) {
     if (const auto* text = value.As<std::string>()) return ParseDouble(*text);
     return std::nullopt;
 }
-
-/// One start's view of everything stored, by table and key.
-using Snapshot = std::map<std::string, std::map<std::string, Json>>;
 
 Snapshot ToSnapshot(const Json& answer) {
     Snapshot snapshot;
@@ -155,7 +173,7 @@ std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapsho
             const auto& now = after.at(table);
             const auto found = now.find(key);
             if (found == now.end()) {
-                if (!kTakenAtStart.contains(key) && !HasPassed(value, clock)) {
+                if (!IsTakenAtStart(key) && !HasPassed(value, clock)) {
                     faults.push_back(fmt::format("{} {} vanished, with {}", table, key, value.ToString()));
                 }
                 continue;
@@ -175,7 +193,7 @@ std::vector<std::string> CompareAcrossKill(const Snapshot& before, const Snapsho
             }
             // Time that passes while the game is closed may bring back what was before: a free box, a new day.
             const auto last = previous.find(table + " " + key);
-            if (sameMoment && last != previous.end() && last->second == is) {
+            if (sameMoment && last != previous.end() && last->second == is && !IsChangedByWhatIsTaken(before, key)) {
                 faults.push_back(fmt::format("{} {} went back from {} to {}", table, key, was, is));
             }
         }
