@@ -63,6 +63,22 @@ TEST_P(EveryWorld, BuildsEachOfItsFarmsByTouchAndEachSells) {
     EXPECT_EQ(State("errors"), 0);
 }
 
+// A player in any world, with a fortune to spend, who touches whatever comes: no fault, no logged error, no balance
+// or price below 0 or not finite, and the bot plays on afterwards and sells.
+TEST_P(EveryWorld, TakesTheMonkeyAndPlaysOn) {
+    const int world = GetParam().world;
+    const std::string level = std::to_string(world);
+    Do("put pref Game_WorldLevel " + level + "\nput save worldLevelKey " + level + "\nready");
+    const double nextWorld = State("nextWorldPrice");
+    Do("grant coins " + ToText(nextWorld > 0 ? nextWorld * 0.2 : 1e30));
+    Do("monkey 150 seed " + level);
+    const double sold = State("sales");
+    Do("play 30");
+    EXPECT_GT(State("sales"), sold);
+    EXPECT_EQ(State("faults"), 0);
+    EXPECT_EQ(State("errors"), 0);
+}
+
 /// The address checker holds freed memory back for a while, so the heap tells nothing under it.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kHeapIsMeasured = false;

@@ -136,6 +136,18 @@ void Get(Call& call) {
     call.answer["value"] = call.Last(ReadStored(call.arguments));
 }
 
+/// Everything stored, as the next start will find it once a frame has ended.
+void Stored(Call& call) {
+    call.arguments.End();
+    for (const auto& [table, name] : {std::pair{StorageTable::Preferences, "pref"}, {StorageTable::SaveFile, "save"}}) {
+        Answer values = Answer::object();
+        for (const std::string& key : Storage::Keys(table)) {
+            values[key] = Answer::parse(Storage::GetJson(table, key).value_or("null"));
+        }
+        call.answer[name] = std::move(values);
+    }
+}
+
 void Put(Call& call) {
     const StorageTable table = ReadTable(call.arguments);
     const std::string key = call.arguments.Word("a key");
@@ -419,6 +431,7 @@ constexpr Command kCommands[] = {
     {"state", State},
     {"tree", Tree},
     {"get", Get},
+    {"stored", Stored},
     {"put", Put},
     {"grant", Grant},
     {"ads", Ads},

@@ -1,6 +1,8 @@
 #include "drive/Monkey.h"
 
+#include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include <fmt/core.h>
@@ -121,6 +123,18 @@ bool IsBlocked() {
     return Pointers::UiAt(Screen::Size() * 0.5f) && ReachableButtons().empty();
 }
 
+/// What a balance or a price says, if one of them is no count: below nothing, or not finite.
+std::optional<std::string> UnsoundBalance(const GameReport& state) {
+    for (const auto& [name, value] : {std::pair{"coins", state.coins},
+                                      {"gems", state.gems},
+                                      {"incomePerMin", state.incomePerMin},
+                                      {"nextFarmPrice", state.nextFarmPrice},
+                                      {"nextWorldPrice", state.nextWorldPrice}}) {
+        if (!std::isfinite(value) || value < 0) return fmt::format("{} is {}", name, value);
+    }
+    return std::nullopt;
+}
+
 /// Watches the game between moves for the signs of a fault or a dead end.
 class Watch {
 public:
@@ -141,7 +155,11 @@ public:
 
         if (Log::ErrorCount() > errors_) Fail(firstError_.empty() ? "an error was logged" : firstError_);
 
-        const bool loading = driver_.RunsGame() && Probe::ReadState().loading;
+        const std::optional<GameReport> state = driver_.RunsGame() ? std::optional(Probe::ReadState()) : std::nullopt;
+        const bool loading = state && state->loading;
+        if (state && !loading) {
+            if (const auto unsound = UnsoundBalance(*state)) Fail(*unsound);
+        }
         if (!loading) loadingSince_ = now;
         if (now - loadingSince_ > kMostLoading) Fail(fmt::format("the world has been loading for {} s", kMostLoading));
 

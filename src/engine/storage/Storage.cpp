@@ -56,6 +56,12 @@ public:
         if (contents_.Of(table).erase(std::string(key)) > 0) NoteChange(table, key);
     }
 
+    List<std::string> Keys(StorageTable table) const {
+        List<std::string> keys;
+        for (const auto& [key, value] : contents_.Of(table)) keys.push_back(key);
+        return keys;
+    }
+
     void Commit() {
         if (!folder_ || (changed_.empty() && !failing_)) return;
         if (Track(folder_->Write(contents_, changed_))) changed_.clear();
@@ -163,6 +169,10 @@ void Storage::Put(StorageTable table, std::string_view key, Json value) {
 
 void Storage::Delete(StorageTable table, std::string_view key) {
     TheStorage().Delete(table, key);
+}
+
+List<std::string> Storage::Keys(StorageTable table) {
+    return TheStorage().Keys(table);
 }
 
 void Storage::ReportMisfit(StorageTable table, std::string_view key) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/List.h"
 #include "engine/storage/StoredValue.h"
 
 namespace fm {
@@ -40,6 +41,8 @@ public:
     static const Json* Find(StorageTable table, std::string_view key);
     static void Put(StorageTable table, std::string_view key, Json value);
     static void Delete(StorageTable table, std::string_view key);
+    /// Every key that the table holds, in order.
+    static List<std::string> Keys(StorageTable table);
 
     /// Nothing if the key is absent. A value of another type or shape is logged and counts as absent.
     template <class T>

@@ -122,11 +122,10 @@ void VipCtrl::OnVipNpcClick() {
 }
 
 void VipCtrl::DoVipNpcGoBackShip() {
+    // The offer stays open until it is closed, so the visitor may have left already: after the ad's answer, or at the
+    // end of its time at the plaza.
     const Ref<VipNpc> npc = _mgr ? _mgr->GetVipNpc() : nullptr;
-    if (!npc) {
-        Log::Error("VipNpc为空！");
-        return;
-    }
+    if (!npc) return;
     npc->SetDestination(_mgr->vipNpcStartPoint(), VipNpcWorkType::GoBackShip);
 }
 

@@ -38,6 +38,8 @@ void EndCampaign() {
     UIMainMenuPanel::addAdEffect = 0;
     UIBuildingInfo::hasBuyId = -1;
     ISave::SetInt(UIBuildingInfo::kHasBuyAdIdKey, -1);
+    // Its time goes with it, or a clock set back would find some left.
+    UIMainMenuPanel::StoreTimeLeft(0, kAdTimeKey, kAdTimeDateKey);
     const Ref<UIMainMenuPanel> screen = UIMainMenuPanel::Current();
     if (!screen || !screen->uiBuildingInfo) return;
     if (screen->uiBuildingInfo->node->IsActiveInHierarchy()) screen->uiBuildingInfo->UpdateAdDes();
@@ -97,8 +99,9 @@ void UIMainMenuPanel::SaveAdTime() {
 void UIMainMenuPanel::InitAdTime() {
     addAdTimeCur = 0;
     const double add = StoredTimeLeft(ISave::GetInt(kAdTimeKey, 0), kAdTimeDateKey);
-    // Under a second is stored as none; whatever still runs then has ended.
-    if (add < 1) {
+    // Under a second is stored as none; whatever still runs then has ended. Time left beside a campaign that has
+    // ended, as an older save may hold, brings nothing back.
+    if (add < 1 || ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, 0) == -1) {
         const bool started =
             IGame::hasAd || UIBuildingInfo::hasBuyId != -1 || ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, -1) != -1;
         if (started) EndCampaign();
