@@ -50,6 +50,9 @@ void FarmManagementCtrl::OnCloseGame() {
     FarmManagementEvent::refreshFinanceUI.Remove(this, &FarmManagementCtrl::OnRefreshFinanceUI);
     FarmManagementEvent::onBuyAdActivity.Remove(this, &FarmManagementCtrl::OnBuyAdActivity);
     FarmManagementEvent::onSelectAdActivity.Remove(this, &FarmManagementCtrl::OnSelectAdActivity);
+    // The page goes with its world after this, when nobody hears it close; a tab left chosen would make the next
+    // world's request for that tab do nothing.
+    _mgr.SetCurBtnTab(FarmManagementPanelTab::None);
 }
 
 void FarmManagementCtrl::CreateAdActivityUpdate() {

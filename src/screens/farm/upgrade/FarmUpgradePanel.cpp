@@ -288,7 +288,8 @@ void FarmUpgradePanel::RefreshPriceInfoUI() {
     const bool max = data->priceIsMaxLv;
     SetShown(arrowImg, !max);
     SetShown(nextPriceTxt, !max);
-    SetShown(priceLvUpBtn, !max && priceCanLvUp);
+    // While the workers fall short, the tip lies over the button, which stays unusable beneath it.
+    SetShown(priceLvUpBtn, !max);
     SetShown(priceIsMaxLvImg, max);
     if (!max) {
         SetContent(nextPriceTxt, UnitUtils::ConvertToUnit(data->nextPrice, kPriceDecimals));

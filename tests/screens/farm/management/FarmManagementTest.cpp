@@ -282,6 +282,16 @@ TEST_F(FarmManagementTest, TabsSwitchOnlyWhenAnotherIsChosenAndTheCampaignTabSho
     EXPECT_FALSE(UIGuide::isGuide) << "closing the page starts no tutorial step that would hold the screen";
 }
 
+TEST_F(FarmManagementTest, APageLeftOpenWhenTheWorldChangesOpensAgainInTheNextWorld) {
+    Do("ready\nwait 1");
+    Open(FarmManagementPanelTab::Build);
+    ASSERT_TRUE(Shown("itemContent"));
+    Do("world 2\nready\nwait 1");
+    EXPECT_EQ(Page().curTab, FarmManagementPanelTab::None);
+    Open(FarmManagementPanelTab::Build);
+    EXPECT_TRUE(Shown("itemContent"));
+}
+
 TEST_F(FarmManagementTest, WhileTheOfficesCampaignRunsTheCampaignTabSaysWhichAndCountsDown) {
     Do("ready\nwait 1");
     Open(FarmManagementPanelTab::Ad);

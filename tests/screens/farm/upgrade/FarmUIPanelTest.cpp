@@ -108,7 +108,7 @@ TEST_F(FarmUIPanelTest, TheStockAndTheMultipleReadAsTheyShould) {
     UpgradeTab().RefreshPriceInfoUI();
     EXPECT_TRUE(Shown("priceLvTipBg"));
     EXPECT_EQ(TextOf("priceLvTipTxt"), "Needs 3 workers");
-    EXPECT_FALSE(Shown("priceLvUpBtn"));
+    EXPECT_FALSE(Usable("priceLvUpBtn"));
     EXPECT_FALSE(UpgradeTab().priceCanLvUp);
 }
 
