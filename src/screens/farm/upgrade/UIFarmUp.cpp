@@ -7,6 +7,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "foundation/save/ISave.h"
@@ -96,6 +97,7 @@ void UIFarmUp::Describe(Schema& schema) {
     schema.Field("addPrice", &UIFarmUp::addPrice);
     schema.Field("addProductTime", &UIFarmUp::addProductTime);
     schema.OptionalField("itemFarmUps", &UIFarmUp::itemFarmUps);
+    schema.OptionalField("rowsScroll", &UIFarmUp::rowsScroll);
 
     schema.Field("nodeIcon", &UIFarmUp::nodeIcon);
     schema.Field("gridTop", &UIFarmUp::gridTop);
@@ -145,7 +147,10 @@ bool UIFarmUp::IsShown() const {
 void UIFarmUp::Open(int farmId, bool showGuideUpgrade) {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     // A window that is closing is still active, and without a new opening its close would put it away.
-    if ((!IsShown() || closing) && main) main->OpenUI(node);
+    const bool opening = !IsShown() || closing;
+    if (opening && main) main->OpenUI(node);
+    // A fresh opening starts on the price row, where the tutorial points; the arrows keep the player's place.
+    if (opening && rowsScroll) rowsScroll->SetPosition({0, 0});
     closing = false;
     ShowGuideUpgrade(showGuideUpgrade);
     this->farmId = farmId;

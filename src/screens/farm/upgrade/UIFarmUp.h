@@ -17,6 +17,7 @@ class ItemFarmUp;
 class ItemManager;
 class MyButton;
 class MyText;
+class ScrollView;
 class Slider;
 struct FarmInfo;
 
@@ -134,6 +135,8 @@ private:
     void SelectTab(int page);
     void UpdatePriceRow();
     void UpdateLevelRow(bool output);
+    /// Fills the VIP rows from the VIP view data, refreshed for this farm.
+    void UpdateVipRows();
     bool BuyLevel(bool output);
     void OnNewGrade();
     void ShowGradeBubble();
@@ -192,8 +195,10 @@ private:
     Ref<AlphaGroup> priceMulNode;
     Ref<Node> effect0, effect1, effect2, effectProgress, effectTop0, effectTop1, effectTop2, effectIcon;
     Ref<MyText> addPrice, addProductTime;
-    /// The VIP rows, by their `index`. The window does not fill them.
+    /// The VIP rows, by their `index`.
     List<Ref<ItemFarmUp>> itemFarmUps;
+    /// The list of level rows, which starts at its top whenever the window opens.
+    Ref<ScrollView> rowsScroll;
 
     // The grades.
     Ref<Node> nodeIcon;

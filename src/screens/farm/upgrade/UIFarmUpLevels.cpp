@@ -22,6 +22,7 @@
 #include "scene/hub/ObjMgr.h"
 #include "screens/farm/upgrade/FarmUIEvent.h"
 #include "screens/farm/upgrade/FarmUIMgr.h"
+#include "screens/farm/upgrade/ItemFarmUp.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/farm/upgrade/UpgradeSave.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -138,9 +139,20 @@ bool KnowsLevels(int farmId) {
 void UIFarmUp::UpdateItems() {
     if (page != 0 || !farmInfo) return;
     UpdatePriceRow();
+    UpdateVipRows();
     if (!KnowsLevels(farmId)) return;
     UpdateLevelRow(true);
     UpdateLevelRow(false);
+}
+
+void UIFarmUp::UpdateVipRows() {
+    FarmUIMgr& model = FarmUIMgr::Instance();
+    model.UpdateVipCustomerData(&*farmInfo);
+    model.UpdateVipFarmerData(&*farmInfo);
+    model.UpdateCropStrengthenData(&*farmInfo);
+    for (const Ref<ItemFarmUp>& item : itemFarmUps) {
+        if (item) item->Show(*farmInfo, model.GetData().farmGeneralizeData);
+    }
 }
 
 void UIFarmUp::UpdatePriceRow() {
@@ -312,7 +324,7 @@ bool UIFarmUp::BuyLevel(bool output) {
     return PlayerMgr::Instance().CostItem(Item::Coin, row.cost);
 }
 
-// The VIP rows, which the window does not show.
+// The VIP rows. The controller charges them, and offers more of the item when it falls short.
 
 void UIFarmUp::BtnItem0() {
     FarmUIEvent::onCustomerVipLvUp.Raise(farmId);
