@@ -130,7 +130,7 @@ void CheckWorldMapEntries(AssetReport& report) {
     const Template page = Template::Find(GamePath::RebirthUIPanel);
     const Node* content = page ? FindNamed(page.Prototype(), "worldMapContent") : nullptr;
     if (!content) {
-        report.Add(std::string(GamePath::RebirthUIPanel) + " has no worldMapContent to hold the worlds");
+        report.Add(fmt::format("{} has no worldMapContent to hold the worlds", GamePath::RebirthUIPanel));
         return;
     }
     int entries = 0;

@@ -40,7 +40,13 @@ enum class Use {
 
 /// What a button leads to or pays for, if it is something that the bot saves up for. Once that is within reach, the
 /// bot saves up for it and goes to buy it before anything else.
-enum class Goal { None, Farm, World };
+enum class Goal {
+    None,
+    Farm,
+    World,
+    /// The main task's tip: a claim once the task is met, and else a way to what the task asks for.
+    Task,
+};
 
 struct Rule {
     std::string_view pathEnd;
@@ -48,6 +54,8 @@ struct Rule {
     Goal goal = Goal::None;
     /// A place that a new player leaves alone until its tutorial has shown it: this preference is 1 from then on.
     std::string_view shownBy = {};
+    /// It costs nothing, such as a claim, so it is taken while the bot saves up too.
+    bool free = false;
 };
 
 // Earlier rows win over later ones of the same use. Teach the bot a new screen here.
@@ -57,9 +65,15 @@ constexpr Rule kRules[] = {
     {"itemBuildInfo/btnBuy", Use::Raise, Goal::Farm},
     // The farm window, and the gem of a grade reached on its grade page.
     {"btnPrice", Use::Raise},
+    // The main task's reward, as it is and not four times over for an ad, and those of the task page.
+    {"taskTipObj/BtnTaskTip", Use::Open, Goal::Task, {}, true},
+    {"buttons/getBtn", Use::Raise, Goal::None, {}, true},
+    {"getBtn", Use::Raise, Goal::None, {}, true},
     // The box shop's gem packs are purchases, and its free box an ad.
     {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
     {"btnWatch", Use::Avoid},
+    // The double income's chest opens for watched ads; before that, it only shows what it holds.
+    {"chest/btnGet", Use::Avoid},
     // The new player's pack is a purchase, and its award an ad.
     {"buttons/buyBtn", Use::Avoid},
     {"getAwardBtn", Use::Avoid},
@@ -103,6 +117,8 @@ constexpr Rule kRules[] = {
 
 /// Game seconds for which a touch that changed nothing is not tried again.
 constexpr double kRestAfterNothing = 20;
+/// Game seconds between two visits to what the main task asks for, so that the rest is not left behind.
+constexpr double kTaskVisitRest = 30;
 constexpr double kIdleWait = 1;
 /// The next farm or world is saved up for once this many minutes of income would pay for it.
 constexpr double kSavingMinutes = 2;
@@ -222,7 +238,10 @@ void Bot::PlayOneMove() {
 
     // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
     // the bot goes to buy it first; the next world before the next farm, which it would leave behind.
-    const GameReport state = Probe::ReadState();
+    GameReport state = Probe::ReadState();
+    // The next world waits until the main tasks of this one are done and the chain asks for it.
+    if (state.taskWorld <= state.world) state.nextWorldPrice = 0;
+    const bool claimable = TaskIsClaimable();
     const auto withinReach = [&](double price) {
         return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
     };
@@ -236,10 +255,16 @@ void Bot::PlayOneMove() {
 
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
+    // A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
+    const auto useOf = [&](const Rule& rule) {
+        return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use;
+    };
     const auto skips = [&](const Rule& rule) {
         if (rule.goal == Goal::World) return !worldAffordable;
         if (rule.goal == Goal::Farm) return worldAffordable;
-        return (saving && rule.use == Use::Raise) || (affordable && rule.use == Use::Open);
+        if (rule.goal == Goal::Task && claimable) return false;
+        const Use use = useOf(rule);
+        return (saving && use == Use::Raise && !rule.free) || (affordable && use == Use::Open);
     };
     // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.
     const auto lastTouched = [this](const std::string& path) {
@@ -248,7 +273,7 @@ void Bot::PlayOneMove() {
     };
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
-            if (rule.use != use || skips(rule) || !IsShown(rule)) continue;
+            if (useOf(rule) != use || skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string path = button.node->Path();
                 if (!button.enabled || RuleOf(path) != &rule || resting_.contains(path)) continue;
@@ -265,20 +290,51 @@ void Bot::PlayOneMove() {
     }
 
     const std::string path = choice->node->Path();
-    if (chosenRule->use == Use::Open) lastOpened_ = path;
-    if (chosenRule->use == Use::Raise) lastOpened_.clear();
+    const Use use = useOf(*chosenRule);
+    // A place of the same kind out of view, such as a farm, that waits longer goes first: the view is dragged to it.
+    if (use == Use::Open) {
+        std::set<const Node*> inReach;
+        for (const SeenButton& button : buttons) inReach.insert(&*button.node);
+        for (const auto& [place, rule] : PlacesInTheWorld()) {
+            const std::string placePath = place->Path();
+            if (rule != chosenRule || inReach.contains(&*place) || resting_.contains(placePath)) continue;
+            if (lastTouched(placePath) >= lastTouched(path)) continue;
+            if (LookAt(place, placePath)) return;
+        }
+    }
+    if (use == Use::Open) lastOpened_ = path;
+    if (use == Use::Raise) lastOpened_.clear();
     // Left without a purchase, what was opened is not worth opening again for a while.
-    if (chosenRule->use == Use::Leave && !lastOpened_.empty()) {
+    if (use == Use::Leave && !lastOpened_.empty()) {
         resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + kRestAfterNothing;
     }
+    if (chosenRule->goal == Goal::World && use == Use::Raise && beforeWorld_) beforeWorld_();
     const View before = View::Now();
     Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
     lastMove_ = "a tap on " + path;
     touched_[path] = now;
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
-    if (chosenRule->use != Use::Raise) driver_.RunSeconds(kIdleWait);
-    if (!before.ChangedInto(View::Now())) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+    if (use != Use::Raise) driver_.RunSeconds(kIdleWait);
+    const View after = View::Now();
+    if (!before.ChangedInto(after)) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+    if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[path] = Time::Elapsed() + kTaskVisitRest;
+    if (use != Use::Raise) return;
+    if (after.coins < before.coins) {
+        ++purchases_;
+        spent_ += before.coins - after.coins;
+        lastPurchase_ = Time::Elapsed();
+    } else if (after.buttons != before.buttons && !chosenRule->free) {
+        // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
+        lastOpened_ = path;
+    }
+}
+
+bool Bot::TaskIsClaimable() {
+    for (const Ref<Node>& mark : FindNodes("taskTipObj/*/taskAwardImg")) {
+        if (IsVisible(mark)) return true;
+    }
+    return false;
 }
 
 bool Bot::FollowTutorial() {

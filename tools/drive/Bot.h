@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,10 +24,20 @@ public:
     /// The last touch, as a failure would name it.
     const std::string& LastMove() const { return lastMove_; }
 
+    /// Called just before the touch that buys the next world.
+    void OnWorldPurchase(std::function<void()> call) { beforeWorld_ = std::move(call); }
+    /// Touches that spent coins, and how much they spent in all.
+    int Purchases() const { return purchases_; }
+    double Spent() const { return spent_; }
+    /// The game time of the last of them.
+    double LastPurchase() const { return lastPurchase_; }
+
 private:
     /// Does what the tutorial's step on screen asks, or waits for it to ask something; false when no step shows.
     /// Throws a `CommandError` naming the step when it has shown too long with nothing to touch.
     bool FollowTutorial();
+    /// Whether the main task's tip on screen says that its reward waits.
+    static bool TaskIsClaimable();
 
     /// Scrolls the list that holds the button of the next farm, when that button is out of its view; false when there
     /// is none to bring nearer.
@@ -51,6 +62,10 @@ private:
     /// Its speech as far as it was typed, and since when it has stood still.
     std::string speech_;
     double speechSince_ = 0;
+    std::function<void()> beforeWorld_;
+    int purchases_ = 0;
+    double spent_ = 0;
+    double lastPurchase_ = 0;
 };
 
 }  // namespace fm
