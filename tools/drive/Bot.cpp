@@ -127,6 +127,8 @@ constexpr double kSavingMinutes = 2;
 constexpr float kLongestDrag = 0.55f;
 /// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
 constexpr float kCentred = 0.08f;
+/// Drags of the view towards one place before the bot gives up on it for a while.
+constexpr int kMostDrags = 4;
 /// A drag of a list is at most this share of its height.
 constexpr float kLongestScroll = 0.4f;
 /// How often a tutorial's step is looked at while it asks nothing yet.
@@ -164,6 +166,17 @@ const Rule* RuleOf(std::string path) {
         if (EndsIn(path, rule.pathEnd)) return &rule;
     }
     return nullptr;
+}
+
+/// What the bot remembers a button by. Two farms of one kind share their names, so the path alone will not do.
+std::string KeyOf(const Node& node) {
+    return fmt::format("{}@{}", node.Path(), static_cast<const void*>(&node));
+}
+
+/// The same for a button of that rule, on a page opened from `opened`: one page serves every farm, and what one farm
+/// refuses another may sell.
+std::string KeyOfOn(const Node& button, const Rule& rule, const std::string& opened) {
+    return rule.use == Use::Raise ? KeyOf(button) + " on " + opened : KeyOf(button);
 }
 
 /// Whether a new player would open it yet.
@@ -232,8 +245,8 @@ void Bot::PlayOneMove() {
     }
     // Out of reach, it is sought before anything else is opened, which would only cover it again.
     if (!sites.empty()) {
-        const std::string path = sites.front()->Path();
-        if (!resting_.contains(path) && LookAt(sites.front(), path)) return;
+        const std::string key = KeyOf(*sites.front());
+        if (!resting_.contains(key) && LookAt(sites.front(), key)) return;
     }
 
     // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
@@ -275,9 +288,9 @@ void Bot::PlayOneMove() {
         for (const Rule& rule : kRules) {
             if (useOf(rule) != use || skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
-                const std::string path = button.node->Path();
-                if (!button.enabled || RuleOf(path) != &rule || resting_.contains(path)) continue;
-                if (!choice || lastTouched(path) < lastTouched(choice->node->Path())) choice = &button;
+                const std::string key = KeyOfOn(*button.node, rule, opened_);
+                if (!button.enabled || RuleOf(button.node->Path()) != &rule || resting_.contains(key)) continue;
+                if (!choice || lastTouched(key) < lastTouched(KeyOfOn(*choice->node, rule, opened_))) choice = &button;
                 chosenRule = &rule;
             }
             if (choice) break;
@@ -290,19 +303,20 @@ void Bot::PlayOneMove() {
     }
 
     const std::string path = choice->node->Path();
+    const std::string key = KeyOfOn(*choice->node, *chosenRule, opened_);
     const Use use = useOf(*chosenRule);
     // A place of the same kind out of view, such as a farm, that waits longer goes first: the view is dragged to it.
     if (use == Use::Open) {
         std::set<const Node*> inReach;
         for (const SeenButton& button : buttons) inReach.insert(&*button.node);
         for (const auto& [place, rule] : PlacesInTheWorld()) {
-            const std::string placePath = place->Path();
-            if (rule != chosenRule || inReach.contains(&*place) || resting_.contains(placePath)) continue;
-            if (lastTouched(placePath) >= lastTouched(path)) continue;
-            if (LookAt(place, placePath)) return;
+            const std::string placeKey = KeyOf(*place);
+            if (rule != chosenRule || inReach.contains(&*place) || resting_.contains(placeKey)) continue;
+            if (lastTouched(placeKey) >= lastTouched(key)) continue;
+            if (LookAt(place, placeKey)) return;
         }
     }
-    if (use == Use::Open) lastOpened_ = path;
+    if (use == Use::Open) lastOpened_ = opened_ = key;
     if (use == Use::Raise) lastOpened_.clear();
     // Left without a purchase, what was opened is not worth opening again for a while.
     if (use == Use::Leave && !lastOpened_.empty()) {
@@ -312,13 +326,14 @@ void Bot::PlayOneMove() {
     const View before = View::Now();
     Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
     lastMove_ = "a tap on " + path;
-    touched_[path] = now;
+    touched_[key] = now;
+    drags_.erase(key);
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
     if (use != Use::Raise) driver_.RunSeconds(kIdleWait);
     const View after = View::Now();
-    if (!before.ChangedInto(after)) resting_[path] = Time::Elapsed() + kRestAfterNothing;
-    if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[path] = Time::Elapsed() + kTaskVisitRest;
+    if (!before.ChangedInto(after)) resting_[key] = Time::Elapsed() + kRestAfterNothing;
+    if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[key] = Time::Elapsed() + kTaskVisitRest;
     if (use != Use::Raise) return;
     if (after.coins < before.coins) {
         ++purchases_;
@@ -326,7 +341,7 @@ void Bot::PlayOneMove() {
         lastPurchase_ = Time::Elapsed();
     } else if (after.buttons != before.buttons && !chosenRule->free) {
         // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
-        lastOpened_ = path;
+        lastOpened_ = key;
     }
 }
 
@@ -433,23 +448,29 @@ bool Bot::LookAround(const List<SeenButton>& buttons) {
     std::set<const Node*> inReach;
     for (const SeenButton& button : buttons) inReach.insert(&*button.node);
     for (const auto& [place, rule] : PlacesInTheWorld()) {
-        const std::string path = place->Path();
-        if (inReach.contains(&*place) || resting_.contains(path)) continue;
-        return LookAt(place, path);
+        const std::string key = KeyOf(*place);
+        if (inReach.contains(&*place) || resting_.contains(key)) continue;
+        return LookAt(place, key);
     }
     return false;
 }
 
-bool Bot::LookAt(const Ref<Node>& place, const std::string& path) {
+bool Bot::LookAt(const Ref<Node>& place, const std::string& key) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
     const auto seen = [&] { return Vec2(camera->WorldToScreen(place->Position())); };
     const Vec2 middle = Screen::Size() * 0.5f;
     Vec2 way = middle - seen();
     const float longest = kLongestDrag * Screen::Width();
+    // Some places lie where the view will not go, however often it is dragged their way.
+    if (!key.empty() && ++drags_[key] > kMostDrags) {
+        drags_.erase(key);
+        resting_[key] = Time::Elapsed() + kRestAfterNothing;
+        return false;
+    }
     if (glm::length(way) < kCentred * Screen::Width()) {
         // In the middle and still out of reach: something covers it.
-        if (!path.empty()) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+        if (!key.empty()) resting_[key] = Time::Elapsed() + kRestAfterNothing;
         return false;
     }
     if (glm::length(way) > longest) way *= longest / glm::length(way);
@@ -459,7 +480,7 @@ bool Bot::LookAt(const Ref<Node>& place, const std::string& path) {
     // The view slides on a little after the finger has left.
     driver_.RunSeconds(kIdleWait);
     // Where the view ends, what lies beyond cannot be reached.
-    if (glm::length(seen() - before) < 1 && !path.empty()) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+    if (glm::length(seen() - before) < 1 && !key.empty()) resting_[key] = Time::Elapsed() + kRestAfterNothing;
     return true;
 }
 

@@ -45,16 +45,20 @@ private:
     /// Drags the view towards a place in the world that the bot would open and cannot reach; false when there is none
     /// to go to.
     bool LookAround(const List<SeenButton>& buttons);
-    /// Drags the view to bring the node nearer the middle. A path is rested when the view cannot bring it nearer.
-    bool LookAt(const Ref<Node>& place, const std::string& path);
+    /// Drags the view to bring the node nearer the middle. Its key is rested when the view cannot bring it nearer.
+    bool LookAt(const Ref<Node>& place, const std::string& key);
 
     Driver& driver_;
-    /// Touches that changed nothing, by path, with the time after which they may be tried again.
+    /// Touches that changed nothing, by key, with the time after which they may be tried again.
     std::map<std::string, double> resting_;
-    /// When each button was last touched, by path.
+    /// When each button was last touched, by key.
     std::map<std::string, double> touched_;
+    /// Drags of the view towards a place since it was last touched, by key.
+    std::map<std::string, int> drags_;
     /// What the last touch opened, until something is bought.
     std::string lastOpened_;
+    /// What the last touch that opened something opened.
+    std::string opened_;
     std::string lastMove_;
     /// The tutorial's step as last seen, and since when it has looked so.
     std::string step_;

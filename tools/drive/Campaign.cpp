@@ -113,7 +113,8 @@ void RunCampaign(Driver& driver, const CampaignPlan& plan, Answer& answer) {
                 const int bought = bot.Purchases() - purchasesBefore;
                 if (csv) {
                     csv << fmt::format("{:.0f},{},{:.6g},{:.6g},{},{:.6g}\n", now / kMinute, state.world,
-                                       state.incomePerMin, state.coins, bought, changedWorld ? 0.0 : earned);
+                                       state.incomePerMin, state.coins, bought, changedWorld ? 0.0 : earned)
+                        << std::flush;
                 }
                 // A world's change resets the coins, and a load earns nothing.
                 if (!changedWorld && !state.loading) {
