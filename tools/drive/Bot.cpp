@@ -284,16 +284,20 @@ void Bot::PlayOneMove() {
         const auto found = touched_.find(path);
         return found == touched_.end() ? -1.0 : found->second;
     };
+    // What opens a place is taken in turn, whatever it opens: a farm, the gate, the car park, the office.
+    std::string choiceKey;
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
             if (useOf(rule) != use || skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string key = KeyOfOn(*button.node, rule, opened_);
                 if (!button.enabled || RuleOf(button.node->Path()) != &rule || resting_.contains(key)) continue;
-                if (!choice || lastTouched(key) < lastTouched(KeyOfOn(*choice->node, rule, opened_))) choice = &button;
+                if (choice && lastTouched(key) >= lastTouched(choiceKey)) continue;
+                choice = &button;
                 chosenRule = &rule;
+                choiceKey = key;
             }
-            if (choice) break;
+            if (choice && use != Use::Open) break;
         }
         if (choice) break;
     }
@@ -303,7 +307,7 @@ void Bot::PlayOneMove() {
     }
 
     const std::string path = choice->node->Path();
-    const std::string key = KeyOfOn(*choice->node, *chosenRule, opened_);
+    const std::string key = choiceKey;
     const Use use = useOf(*chosenRule);
     // A place of the same kind out of view, such as a farm, that waits longer goes first: the view is dragged to it.
     if (use == Use::Open) {
