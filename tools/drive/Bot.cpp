@@ -189,11 +189,20 @@ struct View {
     std::set<std::string> buttons;
     double coins = 0;
 
-    static View Now() {
+    static View Of(const List<SeenButton>& seen) {
         View view;
-        for (const SeenButton& button : ReachableButtons()) view.buttons.insert(button.node->Path());
+        for (const SeenButton& button : seen) view.buttons.insert(button.node->Path());
         view.coins = Probe::ReadState().coins;
         return view;
+    }
+
+    /// Looking at every button takes longer than a frame of the game, so a purchase, which shows in the coins, is
+    /// told by them alone.
+    static View After(const View& before) {
+        View view;
+        view.coins = Probe::ReadState().coins;
+        if (view.coins < before.coins) return view;
+        return Of(ReachableButtons());
     }
 
     /// Whether a touch made between the two did something: sales go on meanwhile, so only spending counts.
@@ -327,7 +336,7 @@ void Bot::PlayOneMove() {
         resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + kRestAfterNothing;
     }
     if (chosenRule->goal == Goal::World && use == Use::Raise && beforeWorld_) beforeWorld_();
-    const View before = View::Now();
+    const View before = View::Of(buttons);
     Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
     lastMove_ = "a tap on " + path;
     touched_[key] = now;
@@ -335,7 +344,7 @@ void Bot::PlayOneMove() {
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
     if (use != Use::Raise) driver_.RunSeconds(kIdleWait);
-    const View after = View::Now();
+    const View after = View::After(before);
     if (!before.ChangedInto(after)) resting_[key] = Time::Elapsed() + kRestAfterNothing;
     if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[key] = Time::Elapsed() + kTaskVisitRest;
     if (use != Use::Raise) return;
@@ -343,7 +352,7 @@ void Bot::PlayOneMove() {
         ++purchases_;
         spent_ += before.coins - after.coins;
         lastPurchase_ = Time::Elapsed();
-    } else if (after.buttons != before.buttons && !chosenRule->free) {
+    } else if (before.ChangedInto(after) && !chosenRule->free) {
         // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
         lastOpened_ = key;
     }
