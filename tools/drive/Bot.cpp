@@ -127,6 +127,8 @@ constexpr double kSavingMinutes = 2;
 constexpr float kLongestDrag = 0.55f;
 /// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
 constexpr float kCentred = 0.08f;
+/// Purchases on one button in a row before the bot looks at the screen again.
+constexpr int kRepeats = 10;
 /// Drags of the view towards one place before the bot gives up on it for a while.
 constexpr int kMostDrags = 4;
 /// A drag of a list is at most this share of its height.
@@ -278,9 +280,7 @@ void Bot::PlayOneMove() {
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
     // A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
-    const auto useOf = [&](const Rule& rule) {
-        return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use;
-    };
+    const auto useOf = [&](const Rule& rule) { return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use; };
     const auto skips = [&](const Rule& rule) {
         if (rule.goal == Goal::World) return !worldAffordable;
         if (rule.goal == Goal::Farm) return worldAffordable;
@@ -352,6 +352,19 @@ void Bot::PlayOneMove() {
         ++purchases_;
         spent_ += before.coins - after.coins;
         lastPurchase_ = Time::Elapsed();
+        // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb
+        // would; the screen is not looked over again for each.
+        double coins = after.coins;
+        for (int again = 1; again < kRepeats && chosenRule->goal == Goal::None && !Probe::ReadGuide().showing;
+             ++again) {
+            Hands(driver_).Tap(choice->point);
+            const double now = Probe::ReadState().coins;
+            if (now >= coins) break;
+            ++purchases_;
+            spent_ += coins - now;
+            lastPurchase_ = Time::Elapsed();
+            coins = now;
+        }
     } else if (before.ChangedInto(after) && !chosenRule->free) {
         // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
         lastOpened_ = key;

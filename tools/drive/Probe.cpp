@@ -41,10 +41,10 @@
 #include "shop/store/IAP_Ctrl.h"
 #include "shop/vip/VipCtrl.h"
 #include "state/Data.h"
-#include "state/config/builtin/MainTask.h"
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
+#include "state/config/builtin/MainTask.h"
 #include "state/items/PlayerMgr.h"
 #include "traffic/vehicles/CarCtrl.h"
 
