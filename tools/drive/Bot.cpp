@@ -127,8 +127,12 @@ constexpr double kSavingMinutes = 2;
 constexpr float kLongestDrag = 0.55f;
 /// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
 constexpr float kCentred = 0.08f;
-/// Purchases on one button in a row before the bot looks at the screen again.
-constexpr int kRepeats = 10;
+/// Purchases on one button in a row before the bot looks at the screen again: a price raised by a hundred levels at a
+/// visit, as a player holding the button would.
+constexpr int kRepeats = 100;
+/// Game seconds for which a purchase that only opened a page, such as an offer of gems for what the coins do not cover,
+/// is not tried again on the same place.
+constexpr double kRestAfterOffer = 120;
 /// Drags of the view towards one place before the bot gives up on it for a while.
 constexpr int kMostDrags = 4;
 /// A drag of a list is at most this share of its height.
@@ -333,7 +337,8 @@ void Bot::PlayOneMove() {
     if (use == Use::Raise) lastOpened_.clear();
     // Left without a purchase, what was opened is not worth opening again for a while.
     if (use == Use::Leave && !lastOpened_.empty()) {
-        resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + kRestAfterNothing;
+        const bool offer = lastOpened_.find(" on ") != std::string::npos;
+        resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + (offer ? kRestAfterOffer : kRestAfterNothing);
     }
     if (chosenRule->goal == Goal::World && use == Use::Raise && beforeWorld_) beforeWorld_();
     const View before = View::Of(buttons);
