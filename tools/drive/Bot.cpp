@@ -121,7 +121,7 @@ constexpr double kRestAfterNothing = 20;
 constexpr double kTaskVisitRest = 30;
 constexpr double kIdleWait = 1;
 /// The next farm or world is saved up for once this many minutes of income would pay for it.
-constexpr double kSavingMinutes = 2;
+constexpr double kSavingMinutes = 1.5;
 /// A drag of the view is at most this share of the screen's width, so that it starts and ends clear of the side
 /// buttons.
 constexpr float kLongestDrag = 0.55f;
@@ -190,29 +190,44 @@ bool IsShown(const Rule& rule) {
     return rule.shownBy.empty() || Storage::Read<int>(StorageTable::Preferences, rule.shownBy).value_or(0) == 1;
 }
 
+/// The coins, and the price levels of the farms: a level that costs less than the coins' last digit shows in these.
+struct Wealth {
+    double coins = 0;
+    int levels = 0;
+
+    static Wealth Now() {
+        const GameReport state = Probe::ReadState();
+        Wealth wealth{.coins = state.coins};
+        for (const GameReport::Farm& farm : state.farms) wealth.levels += farm.priceLv;
+        return wealth;
+    }
+
+    bool BoughtSince(const Wealth& before) const { return coins < before.coins || levels > before.levels; }
+};
+
 /// What the bot can see: the buttons, and what it has to spend.
 struct View {
     std::set<std::string> buttons;
-    double coins = 0;
+    Wealth wealth;
 
     static View Of(const List<SeenButton>& seen) {
         View view;
         for (const SeenButton& button : seen) view.buttons.insert(button.node->Path());
-        view.coins = Probe::ReadState().coins;
+        view.wealth = Wealth::Now();
         return view;
     }
 
-    /// Looking at every button takes longer than a frame of the game, so a purchase, which shows in the coins, is
-    /// told by them alone.
+    /// Looking at every button takes longer than a frame of the game, so a purchase is told by the wealth alone.
     static View After(const View& before) {
         View view;
-        view.coins = Probe::ReadState().coins;
-        if (view.coins < before.coins) return view;
+        view.wealth = Wealth::Now();
+        if (view.Bought(before)) return view;
         return Of(ReachableButtons());
     }
 
+    bool Bought(const View& before) const { return wealth.BoughtSince(before.wealth); }
     /// Whether a touch made between the two did something: sales go on meanwhile, so only spending counts.
-    bool ChangedInto(const View& later) const { return later.buttons != buttons || later.coins < coins; }
+    bool ChangedInto(const View& later) const { return later.buttons != buttons || later.Bought(*this); }
 };
 
 /// The world's nodes that a rule opens, in the order of the table, also those out of view.
@@ -353,22 +368,22 @@ void Bot::PlayOneMove() {
     if (!before.ChangedInto(after)) resting_[key] = Time::Elapsed() + kRestAfterNothing;
     if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[key] = Time::Elapsed() + kTaskVisitRest;
     if (use != Use::Raise) return;
-    if (after.coins < before.coins) {
+    if (after.Bought(before)) {
         ++purchases_;
-        spent_ += before.coins - after.coins;
+        spent_ += std::max(before.wealth.coins - after.wealth.coins, 0.0);
         lastPurchase_ = Time::Elapsed();
         // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb
         // would; the screen is not looked over again for each.
-        double coins = after.coins;
+        Wealth last = after.wealth;
         for (int again = 1; again < kRepeats && chosenRule->goal == Goal::None && !Probe::ReadGuide().showing;
              ++again) {
             Hands(driver_).Tap(choice->point);
-            const double now = Probe::ReadState().coins;
-            if (now >= coins) break;
+            const Wealth now = Wealth::Now();
+            if (!now.BoughtSince(last)) break;
             ++purchases_;
-            spent_ += coins - now;
+            spent_ += std::max(last.coins - now.coins, 0.0);
             lastPurchase_ = Time::Elapsed();
-            coins = now;
+            last = now;
         }
     } else if (before.ChangedInto(after) && !chosenRule->free) {
         // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
