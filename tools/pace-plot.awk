@@ -1,6 +1,6 @@
 # Draws the minutes of a campaign (./run campaign writes them to build/campaign/minutes.csv) as an SVG: the income
 # per minute shown and the coins earned, on a scale of powers of ten, with the purchases of each minute as bars below
-# and a line where each world begins.
+# and a numbered line where each world begins.
 #   awk -f tools/pace-plot.awk build/campaign/minutes.csv > pace.svg
 BEGIN {
     FS = ","
@@ -45,7 +45,7 @@ END {
     for (i = 1; i <= n; i++) {
         if (world[i] != world[i - 1]) {
             printf "<line x1=\"%.1f\" x2=\"%.1f\" y1=\"%d\" y2=\"%d\" stroke=\"#b9ad95\" stroke-dasharray=\"4 3\"/>\n", x(minute[i]), x(minute[i]), top, base
-            printf "<text x=\"%.1f\" y=\"%d\">world %d</text>\n", x(minute[i]) + 4, top - 8, world[i]
+            printf "<text x=\"%.1f\" y=\"%d\">%d</text>\n", x(minute[i]) + 4, top - 8, world[i]
         }
         if (bought[i] > 0) {
             h = bought[i] / mostBought * barsHeight
