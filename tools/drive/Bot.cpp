@@ -40,7 +40,13 @@ enum class Use {
 
 /// What a button leads to or pays for, if it is something that the bot saves up for. Once that is within reach, the
 /// bot saves up for it and goes to buy it before anything else.
-enum class Goal { None, Farm, World };
+enum class Goal {
+    None,
+    Farm,
+    World,
+    /// The main task's tip: a claim once the task is met, and else a way to what the task asks for.
+    Task,
+};
 
 struct Rule {
     std::string_view pathEnd;
@@ -48,6 +54,8 @@ struct Rule {
     Goal goal = Goal::None;
     /// A place that a new player leaves alone until its tutorial has shown it: this preference is 1 from then on.
     std::string_view shownBy = {};
+    /// It costs nothing, such as a claim, so it is taken while the bot saves up too.
+    bool free = false;
 };
 
 // Earlier rows win over later ones of the same use. Teach the bot a new screen here.
@@ -57,9 +65,15 @@ constexpr Rule kRules[] = {
     {"itemBuildInfo/btnBuy", Use::Raise, Goal::Farm},
     // The farm window, and the gem of a grade reached on its grade page.
     {"btnPrice", Use::Raise},
+    // The main task's reward, as it is and not four times over for an ad, and those of the task page.
+    {"taskTipObj/BtnTaskTip", Use::Open, Goal::Task, {}, true},
+    {"buttons/getBtn", Use::Raise, Goal::None, {}, true},
+    {"getBtn", Use::Raise, Goal::None, {}, true},
     // The box shop's gem packs are purchases, and its free box an ad.
     {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
     {"btnWatch", Use::Avoid},
+    // The double income's chest opens for watched ads; before that, it only shows what it holds.
+    {"chest/btnGet", Use::Avoid},
     // The new player's pack is a purchase, and its award an ad.
     {"buttons/buyBtn", Use::Avoid},
     {"getAwardBtn", Use::Avoid},
@@ -103,14 +117,24 @@ constexpr Rule kRules[] = {
 
 /// Game seconds for which a touch that changed nothing is not tried again.
 constexpr double kRestAfterNothing = 20;
+/// Game seconds between two visits to what the main task asks for, so that the rest is not left behind.
+constexpr double kTaskVisitRest = 30;
 constexpr double kIdleWait = 1;
 /// The next farm or world is saved up for once this many minutes of income would pay for it.
-constexpr double kSavingMinutes = 2;
+constexpr double kSavingMinutes = 1.5;
 /// A drag of the view is at most this share of the screen's width, so that it starts and ends clear of the side
 /// buttons.
 constexpr float kLongestDrag = 0.55f;
 /// Nearer the middle than this share of the width, what is out of reach cannot be brought nearer by a drag.
 constexpr float kCentred = 0.08f;
+/// Purchases on one button in a row before the bot looks at the screen again: a price raised by a hundred levels at a
+/// visit, as a player holding the button would.
+constexpr int kRepeats = 100;
+/// Game seconds for which a purchase that only opened a page, such as an offer of gems for what the coins do not cover,
+/// is not tried again on the same place.
+constexpr double kRestAfterOffer = 120;
+/// Drags of the view towards one place before the bot gives up on it for a while.
+constexpr int kMostDrags = 4;
 /// A drag of a list is at most this share of its height.
 constexpr float kLongestScroll = 0.4f;
 /// How often a tutorial's step is looked at while it asks nothing yet.
@@ -150,25 +174,60 @@ const Rule* RuleOf(std::string path) {
     return nullptr;
 }
 
+/// What the bot remembers a button by. Two farms of one kind share their names, so the path alone will not do.
+std::string KeyOf(const Node& node) {
+    return fmt::format("{}@{}", node.Path(), static_cast<const void*>(&node));
+}
+
+/// The same for a button of that rule, on a page opened from `opened`: one page serves every farm, and what one farm
+/// refuses another may sell.
+std::string KeyOfOn(const Node& button, const Rule& rule, const std::string& opened) {
+    return rule.use == Use::Raise ? KeyOf(button) + " on " + opened : KeyOf(button);
+}
+
 /// Whether a new player would open it yet.
 bool IsShown(const Rule& rule) {
     return rule.shownBy.empty() || Storage::Read<int>(StorageTable::Preferences, rule.shownBy).value_or(0) == 1;
 }
 
+/// The coins, and the price levels of the farms: a level that costs less than the coins' last digit shows in these.
+struct Wealth {
+    double coins = 0;
+    int levels = 0;
+
+    static Wealth Now() {
+        const GameReport state = Probe::ReadState();
+        Wealth wealth{.coins = state.coins};
+        for (const GameReport::Farm& farm : state.farms) wealth.levels += farm.priceLv;
+        return wealth;
+    }
+
+    bool BoughtSince(const Wealth& before) const { return coins < before.coins || levels > before.levels; }
+};
+
 /// What the bot can see: the buttons, and what it has to spend.
 struct View {
     std::set<std::string> buttons;
-    double coins = 0;
+    Wealth wealth;
 
-    static View Now() {
+    static View Of(const List<SeenButton>& seen) {
         View view;
-        for (const SeenButton& button : ReachableButtons()) view.buttons.insert(button.node->Path());
-        view.coins = Probe::ReadState().coins;
+        for (const SeenButton& button : seen) view.buttons.insert(button.node->Path());
+        view.wealth = Wealth::Now();
         return view;
     }
 
+    /// Looking at every button takes longer than a frame of the game, so a purchase is told by the wealth alone.
+    static View After(const View& before) {
+        View view;
+        view.wealth = Wealth::Now();
+        if (view.Bought(before)) return view;
+        return Of(ReachableButtons());
+    }
+
+    bool Bought(const View& before) const { return wealth.BoughtSince(before.wealth); }
     /// Whether a touch made between the two did something: sales go on meanwhile, so only spending counts.
-    bool ChangedInto(const View& later) const { return later.buttons != buttons || later.coins < coins; }
+    bool ChangedInto(const View& later) const { return later.buttons != buttons || later.Bought(*this); }
 };
 
 /// The world's nodes that a rule opens, in the order of the table, also those out of view.
@@ -216,13 +275,16 @@ void Bot::PlayOneMove() {
     }
     // Out of reach, it is sought before anything else is opened, which would only cover it again.
     if (!sites.empty()) {
-        const std::string path = sites.front()->Path();
-        if (!resting_.contains(path) && LookAt(sites.front(), path)) return;
+        const std::string key = KeyOf(*sites.front());
+        if (!resting_.contains(key) && LookAt(sites.front(), key)) return;
     }
 
     // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
     // the bot goes to buy it first; the next world before the next farm, which it would leave behind.
-    const GameReport state = Probe::ReadState();
+    GameReport state = Probe::ReadState();
+    // The next world waits until the main tasks of this one are done and the chain asks for it.
+    if (state.taskWorld <= state.world) state.nextWorldPrice = 0;
+    const bool claimable = TaskIsClaimable();
     const auto withinReach = [&](double price) {
         return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
     };
@@ -236,26 +298,34 @@ void Bot::PlayOneMove() {
 
     const SeenButton* choice = nullptr;
     const Rule* chosenRule = nullptr;
+    // A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
+    const auto useOf = [&](const Rule& rule) { return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use; };
     const auto skips = [&](const Rule& rule) {
         if (rule.goal == Goal::World) return !worldAffordable;
         if (rule.goal == Goal::Farm) return worldAffordable;
-        return (saving && rule.use == Use::Raise) || (affordable && rule.use == Use::Open);
+        if (rule.goal == Goal::Task && claimable) return false;
+        const Use use = useOf(rule);
+        return (saving && use == Use::Raise && !rule.free) || (affordable && use == Use::Open);
     };
     // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.
     const auto lastTouched = [this](const std::string& path) {
         const auto found = touched_.find(path);
         return found == touched_.end() ? -1.0 : found->second;
     };
+    // What opens a place is taken in turn, whatever it opens: a farm, the gate, the car park, the office.
+    std::string choiceKey;
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
-            if (rule.use != use || skips(rule) || !IsShown(rule)) continue;
+            if (useOf(rule) != use || skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
-                const std::string path = button.node->Path();
-                if (!button.enabled || RuleOf(path) != &rule || resting_.contains(path)) continue;
-                if (!choice || lastTouched(path) < lastTouched(choice->node->Path())) choice = &button;
+                const std::string key = KeyOfOn(*button.node, rule, opened_);
+                if (!button.enabled || RuleOf(button.node->Path()) != &rule || resting_.contains(key)) continue;
+                if (choice && lastTouched(key) >= lastTouched(choiceKey)) continue;
+                choice = &button;
                 chosenRule = &rule;
+                choiceKey = key;
             }
-            if (choice) break;
+            if (choice && use != Use::Open) break;
         }
         if (choice) break;
     }
@@ -265,20 +335,67 @@ void Bot::PlayOneMove() {
     }
 
     const std::string path = choice->node->Path();
-    if (chosenRule->use == Use::Open) lastOpened_ = path;
-    if (chosenRule->use == Use::Raise) lastOpened_.clear();
-    // Left without a purchase, what was opened is not worth opening again for a while.
-    if (chosenRule->use == Use::Leave && !lastOpened_.empty()) {
-        resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + kRestAfterNothing;
+    const std::string key = choiceKey;
+    const Use use = useOf(*chosenRule);
+    // A place of the same kind out of view, such as a farm, that waits longer goes first: the view is dragged to it.
+    if (use == Use::Open) {
+        std::set<const Node*> inReach;
+        for (const SeenButton& button : buttons) inReach.insert(&*button.node);
+        for (const auto& [place, rule] : PlacesInTheWorld()) {
+            const std::string placeKey = KeyOf(*place);
+            if (rule != chosenRule || inReach.contains(&*place) || resting_.contains(placeKey)) continue;
+            if (lastTouched(placeKey) >= lastTouched(key)) continue;
+            if (LookAt(place, placeKey)) return;
+        }
     }
-    const View before = View::Now();
+    if (use == Use::Open) lastOpened_ = opened_ = key;
+    if (use == Use::Raise) lastOpened_.clear();
+    // Left without a purchase, what was opened is not worth opening again for a while.
+    if (use == Use::Leave && !lastOpened_.empty()) {
+        const bool offer = lastOpened_.find(" on ") != std::string::npos;
+        resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + (offer ? kRestAfterOffer : kRestAfterNothing);
+    }
+    if (chosenRule->goal == Goal::World && use == Use::Raise && beforeWorld_) beforeWorld_();
+    const View before = View::Of(buttons);
     Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
     lastMove_ = "a tap on " + path;
-    touched_[path] = now;
+    touched_[key] = now;
+    drags_.erase(key);
     Hands(driver_).Tap(choice->point);
     // A page takes a moment to open or to close.
-    if (chosenRule->use != Use::Raise) driver_.RunSeconds(kIdleWait);
-    if (!before.ChangedInto(View::Now())) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+    if (use != Use::Raise) driver_.RunSeconds(kIdleWait);
+    const View after = View::After(before);
+    if (!before.ChangedInto(after)) resting_[key] = Time::Elapsed() + kRestAfterNothing;
+    if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[key] = Time::Elapsed() + kTaskVisitRest;
+    if (use != Use::Raise) return;
+    if (after.Bought(before)) {
+        ++purchases_;
+        spent_ += std::max(before.wealth.coins - after.wealth.coins, 0.0);
+        lastPurchase_ = Time::Elapsed();
+        // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb
+        // would; the screen is not looked over again for each.
+        Wealth last = after.wealth;
+        for (int again = 1; again < kRepeats && chosenRule->goal == Goal::None && !Probe::ReadGuide().showing;
+             ++again) {
+            Hands(driver_).Tap(choice->point);
+            const Wealth now = Wealth::Now();
+            if (!now.BoughtSince(last)) break;
+            ++purchases_;
+            spent_ += std::max(last.coins - now.coins, 0.0);
+            lastPurchase_ = Time::Elapsed();
+            last = now;
+        }
+    } else if (before.ChangedInto(after) && !chosenRule->free) {
+        // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
+        lastOpened_ = key;
+    }
+}
+
+bool Bot::TaskIsClaimable() {
+    for (const Ref<Node>& mark : FindNodes("taskTipObj/*/taskAwardImg")) {
+        if (IsVisible(mark)) return true;
+    }
+    return false;
 }
 
 bool Bot::FollowTutorial() {
@@ -377,23 +494,29 @@ bool Bot::LookAround(const List<SeenButton>& buttons) {
     std::set<const Node*> inReach;
     for (const SeenButton& button : buttons) inReach.insert(&*button.node);
     for (const auto& [place, rule] : PlacesInTheWorld()) {
-        const std::string path = place->Path();
-        if (inReach.contains(&*place) || resting_.contains(path)) continue;
-        return LookAt(place, path);
+        const std::string key = KeyOf(*place);
+        if (inReach.contains(&*place) || resting_.contains(key)) continue;
+        return LookAt(place, key);
     }
     return false;
 }
 
-bool Bot::LookAt(const Ref<Node>& place, const std::string& path) {
+bool Bot::LookAt(const Ref<Node>& place, const std::string& key) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
     const auto seen = [&] { return Vec2(camera->WorldToScreen(place->Position())); };
     const Vec2 middle = Screen::Size() * 0.5f;
     Vec2 way = middle - seen();
     const float longest = kLongestDrag * Screen::Width();
+    // Some places lie where the view will not go, however often it is dragged their way.
+    if (!key.empty() && ++drags_[key] > kMostDrags) {
+        drags_.erase(key);
+        resting_[key] = Time::Elapsed() + kRestAfterNothing;
+        return false;
+    }
     if (glm::length(way) < kCentred * Screen::Width()) {
         // In the middle and still out of reach: something covers it.
-        if (!path.empty()) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+        if (!key.empty()) resting_[key] = Time::Elapsed() + kRestAfterNothing;
         return false;
     }
     if (glm::length(way) > longest) way *= longest / glm::length(way);
@@ -403,7 +526,7 @@ bool Bot::LookAt(const Ref<Node>& place, const std::string& path) {
     // The view slides on a little after the finger has left.
     driver_.RunSeconds(kIdleWait);
     // Where the view ends, what lies beyond cannot be reached.
-    if (glm::length(seen() - before) < 1 && !path.empty()) resting_[path] = Time::Elapsed() + kRestAfterNothing;
+    if (glm::length(seen() - before) < 1 && !key.empty()) resting_[key] = Time::Elapsed() + kRestAfterNothing;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,10 +24,20 @@ public:
     /// The last touch, as a failure would name it.
     const std::string& LastMove() const { return lastMove_; }
 
+    /// Called just before the touch that buys the next world.
+    void OnWorldPurchase(std::function<void()> call) { beforeWorld_ = std::move(call); }
+    /// Touches that spent coins, and how much they spent in all.
+    int Purchases() const { return purchases_; }
+    double Spent() const { return spent_; }
+    /// The game time of the last of them.
+    double LastPurchase() const { return lastPurchase_; }
+
 private:
     /// Does what the tutorial's step on screen asks, or waits for it to ask something; false when no step shows.
     /// Throws a `CommandError` naming the step when it has shown too long with nothing to touch.
     bool FollowTutorial();
+    /// Whether the main task's tip on screen says that its reward waits.
+    static bool TaskIsClaimable();
 
     /// Scrolls the list that holds the button of the next farm, when that button is out of its view; false when there
     /// is none to bring nearer.
@@ -34,16 +45,20 @@ private:
     /// Drags the view towards a place in the world that the bot would open and cannot reach; false when there is none
     /// to go to.
     bool LookAround(const List<SeenButton>& buttons);
-    /// Drags the view to bring the node nearer the middle. A path is rested when the view cannot bring it nearer.
-    bool LookAt(const Ref<Node>& place, const std::string& path);
+    /// Drags the view to bring the node nearer the middle. Its key is rested when the view cannot bring it nearer.
+    bool LookAt(const Ref<Node>& place, const std::string& key);
 
     Driver& driver_;
-    /// Touches that changed nothing, by path, with the time after which they may be tried again.
+    /// Touches that changed nothing, by key, with the time after which they may be tried again.
     std::map<std::string, double> resting_;
-    /// When each button was last touched, by path.
+    /// When each button was last touched, by key.
     std::map<std::string, double> touched_;
+    /// Drags of the view towards a place since it was last touched, by key.
+    std::map<std::string, int> drags_;
     /// What the last touch opened, until something is bought.
     std::string lastOpened_;
+    /// What the last touch that opened something opened.
+    std::string opened_;
     std::string lastMove_;
     /// The tutorial's step as last seen, and since when it has looked so.
     std::string step_;
@@ -51,6 +66,10 @@ private:
     /// Its speech as far as it was typed, and since when it has stood still.
     std::string speech_;
     double speechSince_ = 0;
+    std::function<void()> beforeWorld_;
+    int purchases_ = 0;
+    double spent_ = 0;
+    double lastPurchase_ = 0;
 };
 
 }  // namespace fm

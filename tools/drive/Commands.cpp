@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "drive/Bot.h"
+#include "drive/Campaign.h"
 #include "drive/Condition.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
@@ -292,6 +293,13 @@ void Play(Call& call) {
     }
 }
 
+void Campaign(Call& call) {
+    CampaignPlan plan{.saves = call.arguments.Word("a folder for the saves")};
+    if (call.arguments.Take("csv")) plan.csv = call.arguments.Word("a file for the minutes");
+    call.arguments.End();
+    RunCampaign(call.driver, plan, call.answer);
+}
+
 void Monkey(Call& call) {
     MonkeyPlan plan;
     if (call.arguments.Take("for")) {
@@ -441,6 +449,7 @@ constexpr Command kCommands[] = {
     {"until", Until},
     {"shot", Shot},
     {"play", Play},
+    {"campaign", Campaign},
     {"monkey", Monkey},
     {"quit", Quit},
     {"kill", Kill},

@@ -55,6 +55,8 @@ Reply Driver::Run(std::string_view line) {
     try {
         Answer answer{{"ok", true}};
         RunCommand(*this, Arguments(line), answer);
+        // A command that reports more than its failure sets these itself.
+        if (answer["ok"] == false) return {answer.value("error", "failed"), OneLine(answer)};
         return {"", OneLine(answer)};
     } catch (const Fault& fault) {
         ReportFault(fault, line);

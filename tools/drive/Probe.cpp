@@ -44,6 +44,7 @@
 #include "state/GameManager.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
+#include "state/config/builtin/MainTask.h"
 #include "state/items/PlayerMgr.h"
 #include "traffic/vehicles/CarCtrl.h"
 
@@ -115,6 +116,11 @@ GameReport Probe::ReadState() {
     state.adsUnrewarded = adsUnrewarded;
 
     state.task = TaskMgr::Instance().currentTask;
+    if (state.task >= 0 && state.task < MainTask::kRows && MainTask::type[state.task] == MainTask::kWorld) {
+        state.taskWorld = MainTask::need[state.task];
+    }
+    state.tasksDone = TaskMgr::Instance().CompeleAll();
+    if (!state.tasksDone && IsWorldReady()) state.taskAsks = TaskMgr::Instance().ShowDes();
 
     state.inGuide = UIGuide::isGuide;
     state.guideStep = UIGuide::guideId;

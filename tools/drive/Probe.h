@@ -37,6 +37,12 @@ struct GameReport {
     int sales = 0;
     /// Main tasks claimed.
     int task = 0;
+    /// The world that the current main task asks to reach, or 0 when it asks for something else or none is left.
+    int taskWorld = 0;
+    /// Every main task has been claimed.
+    bool tasksDone = false;
+    /// What the current main task asks for, as its tip says it.
+    std::string taskAsks;
     bool inGuide = false;
     int guideStep = 0;
     /// The opening tutorial is over.

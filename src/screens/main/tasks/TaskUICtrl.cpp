@@ -82,7 +82,9 @@ void TaskUICtrl::OnCloseGame() {
 }
 
 void TaskUICtrl::UpdateTaskListener() {
-    for (const int id : _mgr.GetShowTaskIdLst()) {
+    // A task met already is announced as it is subscribed, and that renews the list: so a copy is read.
+    const List<int> shown = _mgr.GetShowTaskIdLst();
+    for (const int id : shown) {
         if (_preShowTaskIds.Contains(id)) continue;
         const TaskConfig* config = _mgr.GetTaskConfigById(id);
         if (!config) {

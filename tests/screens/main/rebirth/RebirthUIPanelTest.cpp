@@ -83,7 +83,7 @@ TEST_F(RebirthUIPanelTest, InTheFirstWorldItIsMarkedTheSecondIsForSaleAndTheRest
     }
     const ItemCity& next = *page->items[1];
     EXPECT_EQ(TextOf(next.costNum), UnitUtils::ConvertToUnit(Data::NextWorldPrice(), 2));
-    EXPECT_EQ(TextOf(next.costNum), "60M");
+    EXPECT_EQ(TextOf(next.costNum), "200M");
     EXPECT_TRUE(next.btnBuy->IsInteractable()) << "the buy action itself checks the coins";
     EXPECT_EQ(Face(next), Look(4)) << "600 coins do not pay for it";
     EXPECT_FLOAT_EQ(ContentY(), -9 * 380 / 2.0f) << "the top of the list, where the first two worlds stand";
