@@ -164,9 +164,9 @@ TEST_F(VipVisitTest, AGuestWhoIsSentAwayCanNoLongerBeTappedButItsOpenOfferStillP
     RunSeconds(kFlightSeconds);
     EXPECT_EQ(State("gems"), 3);
     ExpectTheVisitEnds();
-    // With nobody to send back, that is logged and nothing moves.
+    // With nobody to send back, as when the offer outlives its guest, nothing moves and nothing is amiss.
     VipCtrl::Instance().DoVipNpcGoBackShip();
-    EXPECT_EQ(State("errors"), 1);
+    EXPECT_EQ(State("errors"), 0);
 }
 
 TEST_F(VipVisitTest, InASpaceportWorldTheRocketLandsOnThePierAndTakesOffAgain) {
