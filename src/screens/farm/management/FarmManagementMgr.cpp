@@ -33,6 +33,12 @@ FarmManagementMgr::FarmManagementMgr() {
 
 void FarmManagementMgr::InitAdSaveData() {
     _saveData = SaveFile::Load<AdActivitySaveData>(SaveKey::adActivitySaveDataKey);
+    const int stored = _saveData ? _saveData->activityId : AdActivitySaveData::kNone;
+    if (stored != AdActivitySaveData::kNone && (stored < 0 || stored >= _adActivityConfigs.Count())) {
+        Log::Error("The stored {} names campaign {}, which does not exist; no campaign runs",
+                   SaveKey::adActivitySaveDataKey, stored);
+        _saveData.reset();
+    }
     if (!_saveData) {
         _saveData = AdActivitySaveData{AdActivitySaveData::kNone, NowTicks()};
         SaveData();
