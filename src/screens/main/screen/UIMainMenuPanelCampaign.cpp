@@ -2,6 +2,7 @@
 // and is stored with a stamp on pause, quit and the screen's end. Also the reading of such stamps, which double income
 // shares.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -105,7 +106,19 @@ void UIMainMenuPanel::InitAdTime() {
         return;
     }
     UIBuildingInfo::hasBuyId = ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, 0);
-    AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(add));
+    if (!CampaignKnown(UIBuildingInfo::hasBuyId)) {
+        Log::Error("The stored {} leaves {} s of campaign {}, which does not exist; no campaign runs", kAdTimeKey, add,
+                   UIBuildingInfo::hasBuyId);
+        EndCampaign();
+        return;
+    }
+    const AdActivityConfig& row = GameDataManager::Instance().GetAllAdActivityConfigs()[UIBuildingInfo::hasBuyId];
+    const double longest = (Data::GetOtherUpgradeAdd(CardIndex::kCampaign) + row.timeLimit) * 60;
+    if (add > longest) {
+        Log::Error("The stored {} leaves {} s of a campaign that lasts {} s; it is cut to that", kAdTimeKey, add,
+                   longest);
+    }
+    AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(std::min(add, longest)));
 }
 
 }  // namespace fm
