@@ -167,7 +167,7 @@ double HeapInUse() {
 #endif
 }
 
-/// Game hours of the long day: one by default, 24 with FURROWMINT_LONG_DAY=1 (`./run day`).
+/// Game hours of the long day: one by default, 24 with FURROWMINT_LONG_DAY=1 (`./run long`).
 int LongDayHours() {
     const char* full = std::getenv("FURROWMINT_LONG_DAY");
     return full && std::string(full) == "1" ? 24 : 1;

@@ -24,7 +24,7 @@
 // The played save is tests/play/PlayedSave.json: a new game played by tests/play/newgame.drive into the second world,
 // then `play 600`, `monkey for 600 seed 3`, `play 300`, `management build`, `farmpage 0` and `vip`, as its database
 // held it. By default each family of keys (those that differ only in their numbers) meets one kind of damage, and the
-// kinds take turns; with FURROWMINT_EVERY_KEY=1 (`./run keys`) every key meets every kind.
+// kinds take turns; with FURROWMINT_EVERY_KEY=1 (`./run long`) every key meets every kind.
 
 namespace fm {
 namespace {
