@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,9 @@ bool IsDerived(const std::string& key, const std::string& from) {
         {"Game_OpenShopBoxCanGet", "Game_OpenShopBox"},
         // The task of the car park's level counts the level that the car park has.
         {"taskSaveDatasKey", "parkingLotSaveDataKey"},
+        // The boosts' time left is stored again with its stamp once a damaged one has been cut.
+        {"Game_DoubleTime_DateTime", "Game_DoubleTime"},
+        {"Game_AdTime_DateTime", "Game_AdTime"},
     };
     const auto found = kFrom.find(key);
     return found != kFrom.end() && found->second == from;
@@ -204,6 +208,8 @@ struct Outcome {
     Contents started;
     Json state;
     std::vector<std::string> errors;
+    /// Visible texts that show a count or time below zero.
+    std::vector<std::string> negativeFigures;
 };
 
 /// Each start is a process of its own, as the game boots once in a process.
@@ -222,7 +228,7 @@ protected:
         }
         script += "ready\n";
         for (const auto& [where, value] : save) script += fmt::format("get {} {}\n", NameOf(where.first), where.second);
-        script += "play 5\nstate\nquit\n";
+        script += "play 5\nscreen\nstate\nquit\n";
 
         const std::string name = tempDir + "/start-" + std::to_string(++starts_);
         std::ofstream(name + ".drive") << script;
@@ -243,15 +249,24 @@ protected:
         for (std::string text; std::getline(log, text);) {
             if (text.starts_with("error: ")) run.errors.push_back(text);
         }
-        // An answer for each put, the ready, each get, the play, the state and the quit.
+        // An answer for each put, the ready, each get, the play, the screen, the state and the quit.
         const std::size_t gets = save.size() + 1;
-        if (replies.size() != 2 * save.size() + 4) return run;
+        if (replies.size() != 2 * save.size() + 5) return run;
         std::size_t index = gets;
         for (const auto& [where, value] : save) {
             const Json* now = replies[index++].Find("value");
             if (now && !now->As<std::monostate>()) run.started[where] = *now;
         }
         run.state = replies[replies.size() - 2];
+        static const std::regex kNegative(R"((^|[^\w-])-\d)");
+        if (const Json* texts = replies[replies.size() - 3].Find("texts"); texts && texts->As<Json::Items>()) {
+            for (const Json& text : *texts->As<Json::Items>()) {
+                const Json* shown = text.Find("text");
+                if (shown && shown->As<std::string>() && std::regex_search(*shown->As<std::string>(), kNegative)) {
+                    run.negativeFigures.push_back(*shown->As<std::string>());
+                }
+            }
+        }
         return run;
     }
 
@@ -267,6 +282,7 @@ TEST_P(StoredKeys, EachDamagedKeyIsRejectedAloneAndTheGamePlaysOn) {
     const Outcome undamaged = Start(save);
     ASSERT_TRUE(undamaged.passed);
     ASSERT_TRUE(undamaged.errors.empty()) << "the undamaged save logs: " << undamaged.errors.front();
+    ASSERT_TRUE(undamaged.negativeFigures.empty()) << undamaged.negativeFigures.front();
 
     const std::vector<Case> cases = CasesOf(save, EveryKey());
     for (int index = GetParam(); index < std::ssize(cases); index += kShards) {
@@ -289,6 +305,7 @@ TEST_P(StoredKeys, EachDamagedKeyIsRejectedAloneAndTheGamePlaysOn) {
         }
 
         const Json& state = run.state;
+        for (const std::string& text : run.negativeFigures) ADD_FAILURE() << "a figure below zero shows: " << text;
         for (const char* balance : {"coins", "gems", "incomePerMin"}) {
             const double number = ParseDouble(Ptr(state.Find(balance))->ToString()).value_or(-1);
             EXPECT_TRUE(std::isfinite(number) && number >= 0) << balance << " is " << number;
