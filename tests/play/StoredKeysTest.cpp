@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -29,8 +29,6 @@
 
 namespace fm {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr StorageTable kTables[] = {StorageTable::Preferences, StorageTable::SaveFile};
 
@@ -241,9 +239,13 @@ protected:
         std::vector<Json> replies;
         FILE* output = popen(command.c_str(), "r");
         if (!output) return run;
-        char line[1 << 16];
-        while (std::fgets(line, sizeof line, output)) replies.push_back(Json::Parse(line).value_or(Json{}));
+        std::string answers;
+        char chunk[4096];
+        for (std::size_t read; (read = std::fread(chunk, 1, sizeof chunk, output)) > 0;) answers.append(chunk, read);
         run.passed = pclose(output) == 0;
+        for (const std::string& line : Split(answers, '\n')) {
+            if (!Trim(line).empty()) replies.push_back(Json::Parse(line).value_or(Json{}));
+        }
 
         std::ifstream log(name + ".log");
         for (std::string text; std::getline(log, text);) {
