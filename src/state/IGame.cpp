@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Timer.h"
@@ -147,7 +148,7 @@ void IGame::OnCreate() {
     node->KeepAcrossLoads();
     farmCount = kFarmSlots;
     LoadCards();
-    AwakeNumber = Preferences::GetInt("Game_AwakeNumber", 0) + 1;
+    AwakeNumber = ToInt(Preferences::GetInt("Game_AwakeNumber", 0) + 1.0);
     Preferences::SetInt("Game_AwakeNumber", AwakeNumber);
     for (int type = 0; type < kVipTypes; ++type) {
         for (int farm = 0; farm < kFarmSlots; ++farm) {
@@ -194,7 +195,7 @@ void IGame::BeginDay() {
     ITime::LoginSpaceComplete("Game_Space");
     gameTime = 0;
     for (int i = 0; i < states.Count(); ++i) SetState(i, kRewardWaiting);
-    daysLogin = ReadCount("Game_DaysLogin", 0) + 1;
+    daysLogin = ToInt(ReadCount("Game_DaysLogin", 0) + 1.0);
     Preferences::SetInt("Game_DaysLogin", daysLogin);
     Preferences::SetInt("Game_StarShowToday", 0);
     Preferences::SetInt("Game_WatchShowNoAdsNumber", 0);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -12,7 +13,8 @@
 #include "support/GameTest.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
+// The address checker's own count of what is allocated, which GCC offers without a header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 // A full disk, a clock moved ten years either way and a long day of play: the game goes on through each, and nothing

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
@@ -213,7 +214,7 @@ void UIShop::WatchAdCallBack(bool success) {
     lastTimeFree = Time::Now();
     SetActive(needTimeFree->node->Parent(), true);
     canGetFree = false;
-    const int opened = ISave::GetInt(kFreeCountKey, 0) + 1;
+    const int opened = ToInt(ISave::GetInt(kFreeCountKey, 0) + 1.0);
     ISave::SetInt(kFreeCountKey, opened);
     if (opened >= ValueClass::Adboxlimit[0]) {
         ISave::SetInt(kFreeLimitKey, 1);
