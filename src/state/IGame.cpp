@@ -374,6 +374,9 @@ int IGame::StoredWorld(bool report) {
     // A damaged preference need not cost the player the world: the rebirth record keeps it too.
     const int world = record && WorldExists(*record) ? *record : NearestWorld(stored.value_or(record.value_or(1)));
     if (report && stored) Log::Error("The stored {} has no world {}; world {} is played", kKey, *stored, world);
+    if (report && record && *record != world) {
+        Log::Error("The stored {} has no world {}; world {} is played", SaveKey::worldLevelKey, *record, world);
+    }
     return world;
 }
 
