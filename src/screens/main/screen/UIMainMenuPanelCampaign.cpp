@@ -27,6 +27,8 @@ constexpr const char* kAdTimeKey = "Game_AdTime";
 constexpr const char* kAdTimeDateKey = "Game_AdTime_DateTime";
 /// A stamp further ahead than this was not written by this clock: the boost it belongs to counts as over.
 constexpr double kMostSecondsAhead = 86'400;
+/// Far longer than a campaign lasts with every card that lengthens it, which may not be counted yet at a restore.
+constexpr double kLongestCampaign = 86'400;
 
 bool CampaignKnown(int buyId) {
     return buyId >= 0 && buyId < GameDataManager::Instance().GetAllAdActivityConfigs().Count();
@@ -112,13 +114,11 @@ void UIMainMenuPanel::InitAdTime() {
         EndCampaign();
         return;
     }
-    const AdActivityConfig& row = GameDataManager::Instance().GetAllAdActivityConfigs()[UIBuildingInfo::hasBuyId];
-    const double longest = (Data::GetOtherUpgradeAdd(CardIndex::kCampaign) + row.timeLimit) * 60;
-    if (add > longest) {
-        Log::Error("The stored {} leaves {} s of a campaign that lasts {} s; it is cut to that", kAdTimeKey, add,
-                   longest);
+    if (add > kLongestCampaign) {
+        Log::Error("The stored {} leaves {} s of a campaign, longer than any lasts; it is cut to {} s", kAdTimeKey, add,
+                   kLongestCampaign);
     }
-    AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(std::min(add, longest)));
+    AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(std::min(add, kLongestCampaign)));
 }
 
 }  // namespace fm

@@ -120,12 +120,11 @@ TEST_F(DoubleIncomeTest, AResumeReadsTheStampOfThePause) {
     main.AddDounleTime(900);
     UIBuildingInfo::hasBuyId = 0;
     ISave::SetInt(UIBuildingInfo::kHasBuyAdIdKey, 0);
-    // The first campaign lasts three minutes.
-    UIMainMenuPanel::AddAdTime(0, 150);
+    UIMainMenuPanel::AddAdTime(0, 900);
     // The first restore of the run found no stamps; the pause writes them, and the absence counts.
-    Do("away 100");
-    EXPECT_NEAR(main.addTimeCur, 800, 2);
-    EXPECT_NEAR(UIMainMenuPanel::addAdTimeCur, 50, 2);
+    Do("away 600");
+    EXPECT_NEAR(main.addTimeCur, 300, 2);
+    EXPECT_NEAR(UIMainMenuPanel::addAdTimeCur, 300, 2);
 }
 
 TEST_F(DoubleIncomeTest, TheBannerShowsOneBoostAtATime) {
