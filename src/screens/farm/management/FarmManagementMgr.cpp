@@ -33,12 +33,6 @@ FarmManagementMgr::FarmManagementMgr() {
 
 void FarmManagementMgr::InitAdSaveData() {
     _saveData = SaveFile::Load<AdActivitySaveData>(SaveKey::adActivitySaveDataKey);
-    const int stored = _saveData ? _saveData->activityId : AdActivitySaveData::kNone;
-    if (stored != AdActivitySaveData::kNone && (stored < 0 || stored >= _adActivityConfigs.Count())) {
-        Log::Error("The stored {} names campaign {}, which does not exist; no campaign runs",
-                   SaveKey::adActivitySaveDataKey, stored);
-        _saveData.reset();
-    }
     if (!_saveData) {
         _saveData = AdActivitySaveData{AdActivitySaveData::kNone, NowTicks()};
         SaveData();
@@ -74,7 +68,7 @@ Ptr<const AdActivityConfig> FarmManagementMgr::GetAdActivityConfigById(int index
     }
     if (index >= 0 && index < _adActivityConfigs.Count()) return &_adActivityConfigs[index];
     // "Campaign index out of range"
-    Log::Error("活动Id越界，adIdx为：{}", index);
+    Log::Error("活动Id越界（{}），adIdx为：{}", SaveKey::adActivitySaveDataKey, index);
     return nullptr;
 }
 
