@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
@@ -91,7 +92,7 @@ void GameManager::OnStart() {
 
     // The engine always steps at 30 frames a second, which is the rate the game wants.
     currentLanguage.Set(ChooseLanguage(Engine::Current().Options().locale, Preferences::GetInt(kLanguageKey, -1)));
-    _appOpenCount = SaveFile::Load(SaveKey::appOpenCountKey, 0) + 1;
+    _appOpenCount = ToInt(SaveFile::Load(SaveKey::appOpenCountKey, 0) + 1.0);
     SaveFile::Save(SaveKey::appOpenCountKey, _appOpenCount);
 
     KelAnalystic::Init("", "", "");
@@ -125,7 +126,7 @@ void GameManager::CallBack(const std::string& /*sceneName*/) {
     const LoadingEnds ends{_isLoadingMainScene};
     if (isFirstLoad) {
         isFirstLoad = false;
-        _appInterCount = SaveFile::Load(SaveKey::appInterCountKey, 0) + 1;
+        _appInterCount = ToInt(SaveFile::Load(SaveKey::appInterCountKey, 0) + 1.0);
         SaveFile::Save(SaveKey::appInterCountKey, _appInterCount);
         RecordLoginDay();
     } else {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "farm/customers/CustomerCtrl.h"
 #include "farm/customers/CustomerMgr.h"
 #include "farm/farms/FarmGrid.h"
@@ -84,16 +86,14 @@ int ReadCount(const std::string& key, int fallback, int lowest = 0, int highest 
     return fallback;
 }
 
-/// The stored world, or the nearest one that exists.
-int ReadWorld() {
-    constexpr const char* kKey = "Game_WorldLevel";
-    const int stored = Preferences::GetInt(kKey, 1);
+bool WorldExists(int world) {
     const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
-    if (worlds.IsEmpty() ? stored >= 1 : static_cast<bool>(worlds.Find(stored))) return stored;
-    const int nearest = worlds.IsEmpty() ? 1 : std::clamp(stored, worlds[0].id, worlds[worlds.Count() - 1].id);
-    // "The stored world does not exist; going to world ..."
-    Log::Error("存档 {} 的世界{}不存在，改为世界{}", kKey, stored, nearest);
-    return nearest;
+    return worlds.IsEmpty() ? world >= 1 : static_cast<bool>(worlds.Find(world));
+}
+
+int NearestWorld(int world) {
+    const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
+    return worlds.IsEmpty() ? std::max(world, 1) : std::clamp(world, worlds[0].id, worlds[worlds.Count() - 1].id);
 }
 
 int ReadBit(const std::string& key) {
@@ -149,14 +149,14 @@ void IGame::OnCreate() {
     node->KeepAcrossLoads();
     farmCount = kFarmSlots;
     LoadCards();
-    AwakeNumber = Preferences::GetInt("Game_AwakeNumber", 0) + 1;
+    AwakeNumber = ToInt(Preferences::GetInt("Game_AwakeNumber", 0) + 1.0);
     Preferences::SetInt("Game_AwakeNumber", AwakeNumber);
     for (int type = 0; type < kVipTypes; ++type) {
         for (int farm = 0; farm < kFarmSlots; ++farm) {
             vipLv[type][farm] = ReadCount("Game_VIP_" + std::to_string(type) + "_" + std::to_string(farm), 0);
         }
     }
-    worldIdCur = ReadWorld();
+    worldIdCur = StoredWorld(true);
     LoadStocks();
     LoadDay();
     LoadPurchases();
@@ -196,7 +196,7 @@ void IGame::BeginDay() {
     ITime::LoginSpaceComplete("Game_Space");
     gameTime = 0;
     for (int i = 0; i < states.Count(); ++i) SetState(i, kRewardWaiting);
-    daysLogin = ReadCount("Game_DaysLogin", 0) + 1;
+    daysLogin = ToInt(ReadCount("Game_DaysLogin", 0) + 1.0);
     Preferences::SetInt("Game_DaysLogin", daysLogin);
     Preferences::SetInt("Game_StarShowToday", 0);
     Preferences::SetInt("Game_WatchShowNoAdsNumber", 0);
@@ -359,6 +359,26 @@ bool IGame::ViewIsOpen() {
     }
     const auto main = GetUIMain();
     return main && main->isOpen();
+}
+
+int IGame::StoredWorld(bool report) {
+    constexpr const char* kKey = "Game_WorldLevel";
+    const std::optional<int> stored = Storage::Read<int>(StorageTable::Preferences, kKey);
+    const std::optional<int> record = SaveFile::Load<int>(SaveKey::worldLevelKey);
+    if (stored && WorldExists(*stored)) {
+        if (report && record && *record != *stored) {
+            Log::Error("The stored {} says world {}, which is not the world {} of {}; world {} is played",
+                       SaveKey::worldLevelKey, *record, *stored, kKey, *stored);
+        }
+        return *stored;
+    }
+    // A damaged preference need not cost the player the world: the rebirth record keeps it too.
+    const int world = record && WorldExists(*record) ? *record : NearestWorld(stored.value_or(record.value_or(1)));
+    if (report && stored) Log::Error("The stored {} has no world {}; world {} is played", kKey, *stored, world);
+    if (report && record && *record != world) {
+        Log::Error("The stored {} has no world {}; world {} is played", SaveKey::worldLevelKey, *record, world);
+    }
+    return world;
 }
 
 void IGame::SetWorldLevelCur(int worldLevel) {

@@ -34,6 +34,9 @@ public:
     static inline bool showBuildAnim = false;
 
     static void SetWorldLevelCur(int worldLevel);
+    /// The world that the save is in. It is kept in two stores; a damaged one gives way to the other, and `report`
+    /// logs what was wrong.
+    static int StoredWorld(bool report = false);
     /// The main screen's periodic save.
     void SaveTick();
 

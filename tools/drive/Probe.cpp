@@ -243,10 +243,10 @@ void Probe::LoadWorld(int world) {
     if (!RebirthMgr::Instance().GetAllRebirthConfigs().Find(world)) {
         throw CommandError(fmt::format("there is no world {}", world));
     }
-    // The world record reads the level back from the save.
+    // The world record reads the level back from both stores.
     SaveFile::Save(SaveKey::worldLevelKey, world);
-    RebirthMgr::Instance().InitRebirthInfo();
     IGame::SetWorldLevelCur(world);
+    RebirthMgr::Instance().InitRebirthInfo();
     // The decorations built so far are the old world's; the new one's are read when its main screen starts.
     IGame::unlocks.clear();
     Data::ClearOpen();

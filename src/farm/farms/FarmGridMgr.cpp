@@ -57,7 +57,8 @@ void MendLevel(const Table& table, const FarmInfo& info, int& level, const char*
         return;
     }
     // "The saved {} level {} of farm {} has no row; it becomes the nearest level that has one, {}"
-    Log::Error("农场{}存档的{}等级{}没有配置，改为最近的有配置的等级{}", info.farmId, kind, level, nearest);
+    Log::Error("农场{}存档 {} 的{}等级{}没有配置，改为最近的有配置的等级{}", info.farmId, SaveKey::farmInfoSaveDataKey,
+               kind, level, nearest);
     level = nearest;
 }
 

@@ -137,7 +137,7 @@ void AirPortObjMgr::SaveTime() {
 void AirPortObjMgr::InitTime() {
     timeCount = Preferences::GetFloat("Game_AirportBuildTime", 0);
     if (!std::isfinite(timeCount) || timeCount < 0) {
-        Log::Error("机场的建造时间无效：{}", timeCount);
+        Log::Error("机场的建造时间 Game_AirportBuildTime 无效：{}", timeCount);
         timeCount = 0;
     }
     if (timeCount <= 0) return;

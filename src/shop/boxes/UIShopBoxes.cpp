@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -87,8 +89,7 @@ void UIShop::InitTimes() {
     canGetFree = ISave::GetInt(kFreeReadyKey, 0) == 1;
 
     // A first start: the free box is ready at once, the gold box one full wait later.
-    const std::optional<DateTime> goldDate = StoredDate(kGoldDateKey);
-    if (!goldDate) {
+    if (!Preferences::Has(kGoldDateKey)) {
         canGet = false;
         lastTime = Time::Now();
         ISave::SetInt(kGoldFreeKey, 0);
@@ -99,7 +100,12 @@ void UIShop::InitTimes() {
         StoreNow(kFreeDateKey);
         return;
     }
-    if (!canGet) {
+    // A date that cannot be read costs the gold box its wait and nothing more: a box already won stays won.
+    const std::optional<DateTime> goldDate = StoredDate(kGoldDateKey);
+    if (!goldDate) {
+        lastTime = Time::Now();
+        StoreNow(kGoldDateKey);
+    } else if (!canGet) {
         lastTime = *goldDate;
         canGet = Time::Now().SecondsSince(lastTime) > ValueClass::treasureinterval[0];
         ISave::SetInt(kGoldFreeKey, canGet ? 1 : 0);
@@ -205,7 +211,7 @@ void UIShop::WatchAdCallBack(bool success) {
     lastTimeFree = Time::Now();
     SetShown(needTimeFree->node->Parent(), true);
     canGetFree = false;
-    const int opened = ISave::GetInt(kFreeCountKey, 0) + 1;
+    const int opened = ToInt(ISave::GetInt(kFreeCountKey, 0) + 1.0);
     ISave::SetInt(kFreeCountKey, opened);
     if (opened >= ValueClass::Adboxlimit[0]) {
         ISave::SetInt(kFreeLimitKey, 1);

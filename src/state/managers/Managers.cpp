@@ -119,7 +119,8 @@ void ReadWorking(const List<int>& keptAs) {
         const int card = cards[i] < 0 ? -1 : keptAs[cards[i]];
         const bool sound = farms[i] >= 0 && card >= 0 && !IGame::managerWorking.Contains(farms[i]) && FarmOf(card) < 0;
         if (!sound) {
-            Log::Error("the stored manager {} at farm {} is dropped", cards[i], farms[i]);
+            Log::Error("the stored manager {} at farm {} ({}, {}) is dropped", cards[i], farms[i], kWorkingCards,
+                       kWorkingFarms);
             continue;
         }
         IGame::managerWorking[farms[i]] = card;

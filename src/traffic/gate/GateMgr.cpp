@@ -50,15 +50,16 @@ void GateMgr::MendGateInfo() {
     List<bool>& open = _gateInfo.channelOpenMap;
     List<int>& levels = _gateInfo.channelLevels;
     if (open.Count() != levels.Count()) {
-        Log::Error("the stored gate has {} channels open or shut but {} levels; the shorter list is filled up",
-                   open.Count(), levels.Count());
+        Log::Error("the stored gate ({}) has {} channels open or shut but {} levels; the shorter list is filled up",
+                   SaveKey::gateInfoKey, open.Count(), levels.Count());
         while (open.Count() < levels.Count()) open.push_back(false);
         while (levels.Count() < open.Count()) levels.push_back(GameConst::defaultChannelLevel);
     }
     for (int i = 0; i < levels.Count(); ++i) {
         const int nearest = NearestLevel(i, levels[i]);
         if (nearest == levels[i]) continue;
-        Log::Error("channel {} is stored at level {}, which the table lacks; it is at level {}", i, levels[i], nearest);
+        Log::Error("channel {} is stored at level {} in {}, which the table lacks; it is at level {}", i, levels[i],
+                   SaveKey::gateInfoKey, nearest);
         levels[i] = nearest;
     }
     const int defaultChannel = GameConst::defaultchannelId;
@@ -66,7 +67,8 @@ void GateMgr::MendGateInfo() {
         bool anyOpen = false;
         for (bool isOpen : open) anyOpen |= isOpen;
         if (!anyOpen) {
-            Log::Error("the stored gate has no open channel, so channel {} is opened", defaultChannel);
+            Log::Error("the stored gate ({}) has no open channel, so channel {} is opened", SaveKey::gateInfoKey,
+                       defaultChannel);
             open[defaultChannel] = true;
         }
     }

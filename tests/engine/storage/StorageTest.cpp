@@ -10,30 +10,12 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFolder.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace fm {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives no file can be written to, as on a full disk. It binds root too.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-        std::clearerr(stderr);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 /// While it lives a folder and its files have only those permissions. Root, which ignores them, becomes a guest.
 class Restricted {

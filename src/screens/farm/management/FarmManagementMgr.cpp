@@ -68,7 +68,7 @@ Ptr<const AdActivityConfig> FarmManagementMgr::GetAdActivityConfigById(int index
     }
     if (index >= 0 && index < _adActivityConfigs.Count()) return &_adActivityConfigs[index];
     // "Campaign index out of range"
-    Log::Error("活动Id越界，adIdx为：{}", index);
+    Log::Error("活动Id越界（{}），adIdx为：{}", SaveKey::adActivitySaveDataKey, index);
     return nullptr;
 }
 

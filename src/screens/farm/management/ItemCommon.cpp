@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -220,7 +221,7 @@ void ItemCommon::Success() {
     Data::UpdateSaleMin();
     UIGuide::GuideZhuangshiClose();
 
-    const int built = ISave::GetInt("GameCommonNumber", 0) + 1;
+    const int built = ToInt(ISave::GetInt("GameCommonNumber", 0) + 1.0);
     ISave::SetInt("openDecorate", 0);
     ISave::SetInt("Game_GuideZhuangshi", 1);
     ISave::SetInt("GameCommonNumber", built);

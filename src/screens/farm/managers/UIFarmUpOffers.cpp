@@ -44,7 +44,7 @@ std::optional<List<int>> StoredIds() {
     const bool sound = ids && ids->Count() <= kOffers &&
                        std::ranges::all_of(*ids, [](int id) { return id >= 0 && id < ManagerExcel::kRows; });
     if (!sound) {
-        Log::Error("存储的经理报价无效，重新抽取: \"{}\"", text);
+        Log::Error("存储的经理报价 {} 无效，重新抽取: \"{}\"", kIdsKey, text);
         return std::nullopt;
     }
     return ids;

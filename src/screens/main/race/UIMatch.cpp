@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
@@ -282,7 +283,7 @@ void UIMatch::Reward(double coin) {
     PlayerMgr::Instance().SaveData();
     EffectCtrl::Instance().ShowFlyCoinAnim(from, 0, ItemGetType::Award);
     if (main) main->CloseUI(node);
-    Preferences::SetInt(MatchKeys::kStarRank, Preferences::GetInt(MatchKeys::kStarRank, 0) + 1);
+    Preferences::SetInt(MatchKeys::kStarRank, ToInt(Preferences::GetInt(MatchKeys::kStarRank, 0) + 1.0));
     Preferences::SetString(MatchKeys::kLastRank, ToText(rankGet));
     // The race is settled before any popup shows, so that leaving the game on the popup cannot pay it again.
     if (main) main->ResetMatch();

@@ -1,45 +1,21 @@
 #include "screens/main/rebirth/RebirthMgr.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 #include "foundation/save/SaveKey.h"
+#include "state/IGame.h"
 #include "state/config/GameDataManager.h"
 #include "state/config/builtin/GameConst.h"
 
 namespace fm {
-namespace {
-
-/// The world with the record nearest to a level; the level itself if there are none.
-int NearestWorld(const Table<RebirthConfig>& configs, int worldLv) {
-    int nearest = worldLv;
-    int distance = -1;
-    for (const RebirthConfig& config : configs) {
-        const int away = std::abs(config.id - worldLv);
-        if (distance >= 0 && away >= distance) continue;
-        nearest = config.id;
-        distance = away;
-    }
-    return nearest;
-}
-
-}  // namespace
-
 void RebirthMgr::Init() {
     _rebirthConfigs = &GameDataManager::Instance().GetAllRebirthConfigs();
 }
 
 void RebirthMgr::InitRebirthInfo() {
     RebirthInfo info;
-    info.worldLevel = SaveFile::Load(SaveKey::worldLevelKey, GameConst::defaultWorldLevel);
+    info.worldLevel = IGame::StoredWorld();
     const auto& configs = GetAllRebirthConfigs();
-    if (!configs.IsEmpty() && !configs.Find(info.worldLevel)) {
-        const int nearest = NearestWorld(configs, info.worldLevel);
-        // "The stored world does not exist; going to world ..."
-        Log::Error("存档的世界{}不存在，改为世界{}", info.worldLevel, nearest);
-        info.worldLevel = nearest;
-    }
     const auto config = configs.Find(info.worldLevel);
     info.incomeCoefficient = config ? config->incomeCoefficient : GameConst::defaultIncomeCoef;
     _rebirthInfo = info;

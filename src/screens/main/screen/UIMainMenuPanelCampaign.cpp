@@ -2,6 +2,7 @@
 // and is stored with a stamp on pause, quit and the screen's end. Also the reading of such stamps, which double income
 // shares.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,6 +27,8 @@ constexpr const char* kAdTimeKey = "Game_AdTime";
 constexpr const char* kAdTimeDateKey = "Game_AdTime_DateTime";
 /// A stamp further ahead than this was not written by this clock: the boost it belongs to counts as over.
 constexpr double kMostSecondsAhead = 86'400;
+/// Far longer than a campaign lasts with every card that lengthens it, which may not be counted yet at a restore.
+constexpr double kLongestCampaign = 86'400;
 
 bool CampaignKnown(int buyId) {
     return buyId >= 0 && buyId < GameDataManager::Instance().GetAllAdActivityConfigs().Count();
@@ -108,7 +111,17 @@ void UIMainMenuPanel::InitAdTime() {
         return;
     }
     UIBuildingInfo::hasBuyId = ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, 0);
-    AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(add));
+    if (!CampaignKnown(UIBuildingInfo::hasBuyId)) {
+        Log::Error("The stored {} leaves {} s of campaign {}, which does not exist; no campaign runs", kAdTimeKey, add,
+                   UIBuildingInfo::hasBuyId);
+        EndCampaign();
+        return;
+    }
+    if (add > kLongestCampaign) {
+        Log::Error("The stored {} leaves {} s of a campaign, longer than any lasts; it is cut to {} s", kAdTimeKey, add,
+                   kLongestCampaign);
+    }
+    AddAdTime(UIBuildingInfo::hasBuyId, static_cast<float>(std::min(add, kLongestCampaign)));
 }
 
 }  // namespace fm

@@ -1,11 +1,13 @@
 // Double income on the main screen: its countdown, which outlives the page that starts it and is stored with a stamp,
 // the double button's look, the multiplier panel, the banner that announces a boost, and the two hints at the button.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -128,7 +130,11 @@ void UIMainMenuPanel::InitDoubleTime() {
         }
         return;
     }
-    AddDounleTime(static_cast<int>(add));
+    if (add > addTimeMax()) {
+        Log::Error("The stored {} leaves {} s of double income, more than the {} s it can last; it is cut to that",
+                   kDoubleTimeKey, add, addTimeMax());
+    }
+    AddDounleTime(static_cast<int>(std::min(add, static_cast<double>(addTimeMax()))));
     Data::UpdateSaleMin();
 }
 

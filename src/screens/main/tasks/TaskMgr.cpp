@@ -64,9 +64,21 @@ void TaskMgr::Load() {
     currentState = Preferences::GetInt(kStateKey, kInProgress);
     currentHave = Preferences::GetInt(kHaveKey, 0);
     if (currentTask < 0) {
-        Log::Error("The stored main task {} lies before the chain; it starts again from the first", currentTask);
+        Log::Error("The stored main task {} ({}) lies before the chain; it starts again from the first", currentTask,
+                   kCurrentKey);
         currentTask = 0;
         currentState = kInProgress;
+        currentHave = 0;
+    }
+    if (currentState != kInProgress && currentState != kClaimable) {
+        Log::Error("The stored state {} of the main task ({}) is none; the task is in progress", currentState,
+                   kStateKey);
+        currentState = kInProgress;
+    }
+    // Progress only grows from nothing, and is counted again by the next report.
+    if (currentHave < 0) {
+        Log::Error("The stored progress {} of the main task ({}) is below nothing; it counts from 0", currentHave,
+                   kHaveKey);
         currentHave = 0;
     }
 }

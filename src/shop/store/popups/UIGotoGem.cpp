@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "farm/farms/FarmInfo.h"
@@ -97,7 +98,7 @@ void UIGotoGem::BtnGo() {
 void UIGotoGem::BtnGoCoin() {
     // Too few gems: the failed payment turns this popup to its gem page.
     if (!PlayerMgr::Instance().CostItem(Item::Gem, need)) return;
-    ISave::SetInt(kBuyTimesKey, ISave::GetInt(kBuyTimesKey, 0) + 1);
+    ISave::SetInt(kBuyTimesKey, ToInt(ISave::GetInt(kBuyTimesKey, 0) + 1.0));
     BtnClose();
     if (const Ref<EffectMgr> effects = EffectMgr::Current()) {
         effects->PlayFlyCoin(coinNumber->node->Position(), false, coin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 namespace fm {
@@ -8,8 +9,9 @@ namespace fm {
 
 constexpr int kFarmKeyStride = 10000;
 
+/// A level beyond the stride, as a damaged save may hold, is held to its ends, so that it names no other farm's row.
 constexpr int FarmLevelKey(int farmId, int level) {
-    return farmId * kFarmKeyStride + level;
+    return farmId * kFarmKeyStride + std::clamp(level, 0, kFarmKeyStride - 1);
 }
 
 /// A price level, from 1.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "state/config/records/ConfigEnums.h"
@@ -9,12 +10,13 @@ namespace fm {
 constexpr int kParkingLotKeyStride = 10000;
 constexpr int kChannelKeyStride = 1000;
 
+// A level beyond the stride, as a damaged save may hold, is held to its ends, so that it names no other row.
 constexpr int ParkingLotKey(int world, int level) {
-    return world * kParkingLotKeyStride + level;
+    return world * kParkingLotKeyStride + std::clamp(level, 0, kParkingLotKeyStride - 1);
 }
 
 constexpr int ChannelLevelKey(int channelId, int level) {
-    return channelId * kChannelKeyStride + level;
+    return channelId * kChannelKeyStride + std::clamp(level, 0, kChannelKeyStride - 1);
 }
 
 /// A level of the car park in one world. Its id is `ParkingLotKey(world, level)`.
