@@ -14,7 +14,8 @@ class QuadDrawer {
 public:
     explicit QuadDrawer(Gpu& gpu);
 
-    void BeginFrame() { atlas_.BeginFrame(); }
+    /// With `spread`, new pictures may take a few frames to be painted at their size.
+    void BeginFrame(bool spread) { atlas_.BeginFrame(spread); }
     /// With `behindMeshes`, the depth buffer hides the quads that are not on top.
     void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
 
