@@ -20,6 +20,7 @@ struct Renderer::Stages {
         gpu.stats = {};
         meshes.BeginFrame();
         quads.BeginFrame(spread);
+        for (const DrawPass& pass : list.Passes()) quads.Prepare(pass.quads);
 
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
