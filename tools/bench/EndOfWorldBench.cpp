@@ -160,7 +160,10 @@ void FirstPagesAndLevelsBoughtHere(benchmark::State& state) {
             for (const std::string& path : ButtonPaths()) {
                 if (kCloseNames.contains(NameOf(path)) || !driver.Run("tap " + path).error.empty()) continue;
                 driver.RunSeconds(kAfterOpening);
-                if (const auto slowest = watch.Take(); slowest.second > opening.second) {
+                const auto slowest = watch.Take();
+                std::fprintf(stderr, "first opening: %s, %.1f ms drawn, %.1f ms step\n", path.c_str(), slowest.second,
+                             slowest.first);
+                if (slowest.second > opening.second) {
                     opening = slowest;
                     slowestPage = path;
                 }

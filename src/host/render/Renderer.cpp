@@ -14,12 +14,13 @@ struct Renderer::Stages {
     explicit Stages(RenderQuality quality) : gpu(quality) {}
 
     /// Leaves the picture bound for reading.
-    void DrawFrame(const DrawList& list) {
+    void DrawFrame(const DrawList& list, bool spread) {
         const glm::ivec2 size = glm::max(glm::ivec2(list.ScreenSize()), 1);
         if (!target || target->Size() != size) target.emplace(gpu, size);
         gpu.stats = {};
         meshes.BeginFrame();
-        quads.BeginFrame();
+        quads.BeginFrame(spread);
+        for (const DrawPass& pass : list.Passes()) quads.Prepare(pass.quads);
 
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
@@ -93,7 +94,7 @@ Renderer::Renderer(RenderQuality quality) : stages_(std::make_unique<Stages>(qua
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) {
-    stages_->DrawFrame(list);
+    stages_->DrawFrame(list, true);
     const glm::ivec2 size = stages_->target->Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -101,12 +102,12 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::DrawOffscreen(const DrawList& list) {
-    stages_->DrawFrame(list);
+    stages_->DrawFrame(list, true);
     glFinish();
 }
 
 Bitmap Renderer::Capture(const DrawList& list) {
-    stages_->DrawFrame(list);
+    stages_->DrawFrame(list, false);
     const glm::ivec2 size = stages_->target->Size();
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

@@ -28,11 +28,12 @@ public:
     explicit Renderer(RenderQuality quality = RenderQuality::Automatic);
     ~Renderer();
 
-    /// Draws into the window, which must be of the list's size and needs no depth, stencil or multisampling.
+    /// Draws into the window, which must be of the list's size and needs no depth, stencil or multisampling. When many
+    /// pictures are new, some are drawn coarse for a few frames, so that no frame spends long on painting them.
     void Draw(const DrawList& list);
-    /// Draws the same into a buffer of its own, and waits until that is done.
+    /// Draws the same into a buffer of its own, as the window would, and waits until that is done.
     void DrawOffscreen(const DrawList& list);
-    /// Draws offscreen and gives the picture.
+    /// Draws offscreen, with every picture at its size, and gives the picture.
     Bitmap Capture(const DrawList& list);
 
     RenderStats Stats() const;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
+#include "host/render/pictures/Atlas.h"
 #include "support/EngineTest.h"
 
 namespace fm {
@@ -198,6 +199,47 @@ TEST_P(RendererTest, PicturesHaveNoDarkFringeAndSurviveAFullAtlas) {
         EXPECT_TRUE(Looks(ColorOnCanvas(0, 0), {1, 0, 0})) << i;
         EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return (pixel & 0xFF) > 250; })) << i;
     }
+}
+
+class AtlasTest : public EngineTest {
+protected:
+    OffscreenContext context;
+};
+
+/// A page of new pictures: when the painting is spread, each frame paints a few at their size and shows the rest
+/// coarse, never missing, until all are painted; otherwise the first frame paints them all.
+TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
+    constexpr int kPictures = 60;
+    constexpr float kDensity = 6;
+    constexpr int kMostFrames = 1000;
+    constexpr float kPageWidth = 2048;
+    std::vector<ScreenQuad> quads(kPictures);
+    for (int i = 0; i < kPictures; ++i) {
+        WriteAsset(fmt::format("T/{}.svg", i), R"(<svg width="100" height="100">
+          <circle cx="50" cy="50" r="40" fill="#FF0000"/></svg>)");
+        quads[i].sprite = Sprite::Find(fmt::format("T/{}", i)).Source();
+        quads[i].density = kDensity;
+    }
+    const auto framesToPaint = [&](bool spread) {
+        Atlas atlas;
+        atlas.BeginFrame(spread);
+        atlas.Find(ScreenQuad{});
+        for (int frame = 1; frame <= kMostFrames; ++frame) {
+            atlas.BeginFrame(spread);
+            bool allAtSize = true;
+            for (const ScreenQuad& quad : quads) {
+                const AtlasRegion region = atlas.Find(quad);
+                EXPECT_NE(region.texture, 0u);
+                allAtSize &= region.extent.x * kPageWidth >= 100 * kDensity;
+            }
+            if (allAtSize) return frame;
+        }
+        return kMostFrames + 1;
+    };
+    EXPECT_EQ(framesToPaint(false), 1);
+    const int spread = framesToPaint(true);
+    EXPECT_GT(spread, 1);
+    EXPECT_LE(spread, kMostFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Thrifty, RenderQuality::Full));

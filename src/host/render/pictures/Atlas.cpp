@@ -1,5 +1,7 @@
 #include "host/render/pictures/Atlas.h"
 
+#include <chrono>
+
 #include <glm/gtc/packing.hpp>
 
 #include "engine/core/Fault.h"
@@ -17,6 +19,11 @@ constexpr std::uint64_t kWhiteKey = 0;
 /// Sprites are rasterised at densities a factor of the root of 2 apart, so that a tween needs few of them.
 constexpr int kLeastLevel = -12;
 constexpr int kGreatestLevel = 12;
+
+/// What a frame may spend on painting pictures at their size when it spreads that over frames.
+constexpr double kPaintingPerFrameSeconds = 0.008;
+/// Until then a picture is drawn from a copy this many levels coarser: a quarter as wide, a sixteenth of the work.
+constexpr int kCoarserLevels = 4;
 
 int LevelFor(float density) {
     constexpr float kTolerance = 0.1f;
@@ -36,18 +43,22 @@ void MakeGrey(Bitmap& bitmap) {
 
 }  // namespace
 
-void Atlas::BeginFrame() {
+void Atlas::BeginFrame(bool spread) {
     constexpr int kFramesToRefill = 3;
     ++framesSinceClear_;
-    if (pages_.size() <= pageLimit_) return;
-    if (framesSinceClear_ <= kFramesToRefill) {
-        // What is on the screen really needs this much.
-        pageLimit_ = pages_.size();
-        return;
+    paintingSeconds_ = 0;
+    if (pages_.size() > pageLimit_) {
+        if (framesSinceClear_ <= kFramesToRefill) {
+            // What is on the screen really needs this much.
+            pageLimit_ = pages_.size();
+        } else {
+            pages_.clear();
+            regions_.clear();
+            framesSinceClear_ = 0;
+        }
     }
-    pages_.clear();
-    regions_.clear();
-    framesSinceClear_ = 0;
+    // A whole screen of coarse pictures would show; a few, while a page opens, do not.
+    paintsAll_ = !spread || regions_.empty();
 }
 
 AtlasRegion Atlas::Find(const ScreenQuad& quad) {
@@ -64,6 +75,32 @@ AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool gr
         }
     }
 
+    if (paintsAll_ || paintingSeconds_ < kPaintingPerFrameSeconds) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        const AtlasRegion region = PaintSprite(sprite, level, grey);
+        paintingSeconds_ += std::chrono::duration<double>(Clock::now() - start).count();
+        return region;
+    }
+    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return *painted;
+    return PaintSprite(sprite, std::max(level - kCoarserLevels, kLeastLevel), grey);
+}
+
+const AtlasRegion* Atlas::NearestPainted(const SpriteSource& sprite, int level, bool grey) const {
+    for (int away = 1; away <= kGreatestLevel - kLeastLevel; ++away) {
+        // Sharper first, then coarser.
+        for (const int other : {level + away, level - away}) {
+            if (other < kLeastLevel || other > kGreatestLevel) continue;
+            if (const auto known = regions_.find(KeyOf(sprite.id, other, grey)); known != regions_.end()) {
+                return &known->second;
+            }
+        }
+    }
+    return nullptr;
+}
+
+AtlasRegion Atlas::PaintSprite(const SpriteSource& sprite, int level, bool grey) {
+    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
     const float scale = std::min(std::exp2(static_cast<float>(level) / 2), densest);
     const int width = std::max(FloorToInt(sprite.size.x * scale), 1);
     const Vec2 covered = sprite.size * (static_cast<float>(width) / sprite.size.x);

@@ -19,10 +19,15 @@ struct AtlasRegion {
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
 /// calls. It fills on demand, and starts afresh when it has overflowed.
+///
+/// Painting a page full of new pictures can take longer than several frames, so with `spread` a frame stops painting
+/// pictures at their size once it has spent a few milliseconds on it. Until a later frame has painted one, it is drawn
+/// from another size that is already painted, or else from a coarse copy that is quick to paint. Nothing is ever
+/// drawn blank; a frame that starts on an empty atlas paints all that it shows.
 class Atlas {
 public:
     /// Regions hold until this is called again.
-    void BeginFrame();
+    void BeginFrame(bool spread = false);
 
     /// The quad's sprite or glyph, or plain white.
     AtlasRegion Find(const ScreenQuad& quad);
@@ -42,6 +47,10 @@ private:
     enum class Margin { Edge, Clear };
 
     AtlasRegion FindSprite(const SpriteSource& sprite, float density, bool grey);
+    /// The sprite at the size of the given level, painted now.
+    AtlasRegion PaintSprite(const SpriteSource& sprite, int level, bool grey);
+    /// The painted size of the sprite nearest to the level, if any.
+    const AtlasRegion* NearestPainted(const SpriteSource& sprite, int level, bool grey) const;
     AtlasRegion FindGlyph(const GlyphPicture& glyph);
     AtlasRegion FindWhite();
 
@@ -53,6 +62,9 @@ private:
     std::unordered_map<std::uint64_t, AtlasRegion> regions_;
     std::size_t pageLimit_ = 1;
     int framesSinceClear_ = 0;
+    /// Whether this frame paints every picture at its size, and the seconds that it has spent painting.
+    bool paintsAll_ = true;
+    double paintingSeconds_ = 0;
 };
 
 /// The grey that stands for a colour.

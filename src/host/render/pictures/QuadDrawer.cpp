@@ -60,6 +60,10 @@ QuadDrawer::QuadDrawer(Gpu& gpu)
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+void QuadDrawer::Prepare(std::span<const ScreenQuad> quads) {
+    for (const ScreenQuad& quad : quads) atlas_.Find(quad);
+}
+
 void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes) {
     if (quads.empty()) return;
     vertices_.clear();

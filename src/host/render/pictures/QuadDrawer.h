@@ -14,7 +14,11 @@ class QuadDrawer {
 public:
     explicit QuadDrawer(Gpu& gpu);
 
-    void BeginFrame() { atlas_.BeginFrame(); }
+    /// With `spread`, new pictures may take a few frames to be painted at their size.
+    void BeginFrame(bool spread) { atlas_.BeginFrame(spread); }
+    /// Paints the quads' new pictures. Done for all quads before the frame draws anything, it spares the rasteriser
+    /// of a machine without a GPU from finishing the drawing so far each time that a texture in use changes.
+    void Prepare(std::span<const ScreenQuad> quads);
     /// With `behindMeshes`, the depth buffer hides the quads that are not on top.
     void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
 
