@@ -76,7 +76,8 @@ protected:
     /// Takes what the offline page offers with its plain button, and gives the coins that it paid.
     double ClaimOffline() {
         const double before = State("coins");
-        Do("until visible backBtn within 5\ntap backBtn\nwait 2");
+        // The bot may leave a page of its own open, which has a back button too.
+        Do("until visible preOfflineTimeTxt within 5\ntap backBtn\nwait 2");
         return State("coins") - before;
     }
 
