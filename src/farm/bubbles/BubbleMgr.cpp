@@ -62,9 +62,9 @@ Ref<TimerUIView> BubbleMgr::ShowTimerUI(Ref<Node> person, Vec3 add) {
     return view;
 }
 
-void BubbleMgr::ShowMoney(double amount, Vec3 position, bool isDouble) {
+void BubbleMgr::ShowMoney(double amount, Vec3 position, bool isDouble, Vec3 offset) {
     const auto view = TakeFree(moneyList, money, IGame::GetRootBubble(), true);
-    if (view) view->ShowBubble(amount, position, isDouble);
+    if (view) view->ShowBubble(amount, position, isDouble, offset);
 }
 
 Ref<FlyCropUIView> BubbleMgr::ShowCropFly(Ref<Node> parent) {

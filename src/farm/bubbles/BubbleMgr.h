@@ -30,7 +30,8 @@ public:
     Ref<CustomerBubbleUI> ShowBubble(bubbleType type, Ref<Node> person, Vec3 add, const std::string& text = "");
     /// An empty timer, which the caller gives a picture, shows, and hands back with `ResetBubble`.
     Ref<TimerUIView> ShowTimerUI(Ref<Node> person, Vec3 add);
-    void ShowMoney(double amount, Vec3 position, bool isDouble);
+    /// `offset` in UI units, as for `MoneyBubbleUI::ShowBubble`.
+    void ShowMoney(double amount, Vec3 position, bool isDouble, Vec3 offset = {0, 100, 0});
     /// A free produce icon, not shown yet. A new one is made under `parent`, which must last as long as the world; with
     /// none, under this manager.
     Ref<FlyCropUIView> ShowCropFly(Ref<Node> parent = {});

@@ -32,8 +32,9 @@ void MoneyBubbleUI::OnCreate() {
     if (moneyTxt) moneyTxt->node->SetActive(false);
 }
 
-void MoneyBubbleUI::ShowBubble(double amount, Vec3 position, bool isDouble) {
+void MoneyBubbleUI::ShowBubble(double amount, Vec3 position, bool isDouble, Vec3 offset) {
     personVec = position;
+    add = offset;
     isShow = true;
     Tween::KillAll(this);
     if (moneyContent) {

@@ -18,13 +18,17 @@ public:
     /// In use.
     bool isShow = false;
 
-    void ShowBubble(double amount, Vec3 position, bool isDouble);
+    /// Where an amount rises from over its point, in UI units.
+    static constexpr Vec3 kAdd{0, 100, 0};
+
+    /// `offset` lifts the amount above its point; a caller whose point already wears a bubble lifts it clear.
+    void ShowBubble(double amount, Vec3 position, bool isDouble, Vec3 offset = kAdd);
 
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    static constexpr Vec3 add{0, 100, 0};
+    Vec3 add = kAdd;
 
     Ref<Image> doubleImg;
     Ref<MyText> moneyTxt;

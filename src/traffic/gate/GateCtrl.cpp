@@ -28,6 +28,8 @@ namespace fm {
 namespace {
 
 constexpr float kFeeSoundVolume = 0.24f;
+// The next customer's check-in ring takes the lane's head at once, at the usual bubble height; the fee rises above it.
+constexpr Vec3 kFeeOffset{0, 220, 0};
 constexpr float kOpenSoundVolume = 0.5f;
 constexpr float kFocusDelay = 0.2f;
 
@@ -106,7 +108,9 @@ void GateCtrl::OnCheckInFinish(int customerGUID) {
     PlayerMgr::Instance().AddItem(Item::Coin, fee, ItemGetType::Award);
     AudioController::Instance().SoundPlay(AudioName::TradeComplete, kFeeSoundVolume);
     const Ref<Customer> customer = CustomerMgr::Instance().GetCustomerByGUID(customerGUID);
-    if (customer && BubbleMgr::Current()) BubbleMgr::Instance().ShowMoney(fee, customer->node->Position(), false);
+    if (customer && BubbleMgr::Current()) {
+        BubbleMgr::Instance().ShowMoney(fee, customer->node->Position(), false, kFeeOffset);
+    }
 }
 
 void GateCtrl::OnBuyChannelSuccess(int channelId) {

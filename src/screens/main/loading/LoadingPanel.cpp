@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Timer.h"
@@ -24,6 +25,12 @@ constexpr const char* kLastWorldKey = "Game_Loaing";
 constexpr const char* kFirstStartSentKey = "Game_EventQidong";
 constexpr float kMusicVolume = 0.7f;
 
+// A template that lacks a part still loads the world; the page only loses that part's look.
+template <typename T>
+void ReportMissing(const Ref<T>& part, const char* name) {
+    if (!part) Log::Error("加载界面缺少 {}，照常加载", name);
+}
+
 }  // namespace
 
 LoadingPanel::LoadingPanel() : VoUIPage(UIType::PopUp, UIMode::HideOther, UICollider::WithBg) {
@@ -38,8 +45,14 @@ void LoadingPanel::Awake(Ref<Node>) {
     worldName = Find<MyText>("worldName");
     worldMul = Find<MyText>("worldMul");
     white = Find<Image>("white");
-    bg2->SetActive(false);
-    sldFillImg->fillAmount = 0;
+    ReportMissing(bg2, "bg2");
+    ReportMissing(sldFillImg, "sldFillImg");
+    ReportMissing(white, "white");
+    ReportMissing(worldName, "worldName");
+    ReportMissing(worldMul, "worldMul");
+    if (bg2) bg2->SetActive(false);
+    fill = 0;
+    ShowFill();
     AudioController::Instance().BGMPlay(AudioName::LoadingBGM, kMusicVolume);
 }
 
@@ -48,26 +61,30 @@ void LoadingPanel::Active() {
     const int world = IGame::worldIdCur;
     const bool anotherWorld = world != Preferences::GetInt(kLastWorldKey, 1);
     if (anotherWorld) Preferences::SetInt(kLastWorldKey, world);
-    bg2->SetActive(anotherWorld);
-    white->color = Color{1, 1, 1, 0};
+    if (bg2) bg2->SetActive(anotherWorld);
+    if (white) white->color = Color{1, 1, 1, 0};
     if (const auto config = RebirthMgr::Instance().GetRebirthConfigByLv(world)) {
-        worldName->SetText(config->nameId);
-        worldMul->SetContent(std::to_string(config->incomeCoefficientShow * 100) + "%");
+        if (worldName) worldName->SetText(config->nameId);
+        if (worldMul) worldMul->SetContent(std::to_string(config->incomeCoefficientShow * 100) + "%");
     }
     disposable.Cancel();
     disposable = Timer::EachFrame(this, [this] { Step(); });
 }
 
 float LoadingPanel::Fill() const {
-    return sldFillImg ? sldFillImg->fillAmount : 0;
+    return fill;
+}
+
+void LoadingPanel::ShowFill() {
+    if (sldFillImg) sldFillImg->fillAmount = fill;
 }
 
 void LoadingPanel::Step() {
-    float& fill = sldFillImg->fillAmount;
     fill = Lerp(fill, 1, Time::Delta());
+    ShowFill();
     const Ref<SceneLoad>& load = GameManager::Instance().asyncOperation;
     if (!load) return;
-    if (fill > kVeilFill) white->color.a += kVeilStep;
+    if (fill > kVeilFill && white) white->color.a += kVeilStep;
     if (load->allowActivation || fill < kReleaseFill) return;
     if (const Ref<SceneLoad>& unload = GameManager::Instance().asyncOperation2) {
         if (unload->Progress() < SceneLoad::kReady) return;
@@ -83,13 +100,15 @@ void LoadingPanel::Step() {
 }
 
 void LoadingPanel::LetSceneIn() {
-    sldFillImg->fillAmount = 1;
+    fill = 1;
+    ShowFill();
     GameManager::Instance().asyncOperation->allowActivation = true;
 }
 
 void LoadingPanel::Hide() {
     disposable.Cancel();
-    if (sldFillImg) sldFillImg->fillAmount = 0;
+    fill = 0;
+    ShowFill();
     VoUIPage::Hide();
 }
 

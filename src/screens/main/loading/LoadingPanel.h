@@ -31,12 +31,15 @@ public:
 private:
     void Step();
     void LetSceneIn();
+    void ShowFill();
 
     Ref<Node> bg2;
     Ref<Image> sldFillImg;
     Ref<MyText> worldName;
     Ref<MyText> worldMul;
     Ref<Image> white;
+    /// Kept apart from the bar, so that the scene comes in even when the template lacks one.
+    float fill = 0;
     Subscription disposable;
 };
 

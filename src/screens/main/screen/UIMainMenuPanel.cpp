@@ -298,6 +298,11 @@ void UIMainMenuPanel::FindDoorMgrPos() {
 void UIMainMenuPanel::StartCrossPromotion() {
     if (!m_Brindleway) return;
     crossPromotionPresses = Preferences::GetInt(kCrossPromotionCount, 0);
+    // With nowhere to send the player, the button would only open an apology; the day's showing is kept for later.
+    if (Settings::AddressOf(Address::CrossPromotion).empty()) {
+        m_Brindleway->node->SetActive(false);
+        return;
+    }
     const bool shown = ITime::LoginSpacing(kCrossPromotionDay, true) &&
                        GameSetting::value[kCrossPromotionPresses] > static_cast<float>(crossPromotionPresses);
     m_Brindleway->node->SetActive(shown);

@@ -48,5 +48,12 @@ TEST_F(LoadingPanelTest, TheSecondPictureMarksTheFirstLoadingOfAnotherWorld) {
     Do("wait 1.5\nexpect visible worldName\nexpect not visible bg2\nready");
 }
 
+TEST_F(LoadingPanelTest, AWorldStillLoadsUnderATemplateThatLacksItsParts) {
+    WriteAsset("Prefabs/UI/UIPanel/LoadingPanel.xml", R"(<rect anchor="fill"/>)");
+    Do("ready");
+    // One line for each of the five missing parts, and no fault.
+    EXPECT_EQ(State("errors"), 5);
+}
+
 }  // namespace
 }  // namespace fm

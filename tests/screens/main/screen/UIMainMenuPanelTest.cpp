@@ -156,7 +156,13 @@ TEST_F(UIMainMenuPanelTest, TheGameIsSavedEveryTwoMinutes) {
     EXPECT_GE(stored(), before);
 }
 
+TEST_F(UIMainMenuPanelTest, TheCrossPromotionButtonStaysAwayWhileItHasNowhereToGo) {
+    Do("ready\nexpect not visible m_Brindleway");
+    EXPECT_EQ(Preferences::GetInt("Brindleway"), 0);
+}
+
 TEST_F(UIMainMenuPanelTest, TheCrossPromotionButtonShowsOnceADayForAWhileAndNotAfterItsLastPress) {
+    WriteAsset("settings/addresses.csv", "name,address\ncrossPromotion,https://example.com/games\n");
     Do("ready");
     EXPECT_TRUE(Node::Find("m_Brindleway"));
     Do("tap m_Brindleway\nwait 1\ntap m_Brindleway");

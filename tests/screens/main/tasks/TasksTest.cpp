@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/AlphaGroup.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/save/ISave.h"
 #include "foundation/ui/VoUIPage.h"
@@ -256,6 +257,23 @@ TEST_F(TasksTest, ADoneTaskKeepsItsRecordAndIsAnnouncedAgainWhenItsTargetIsMetAg
     EXPECT_TRUE(tipShown());
     EXPECT_EQ(list.completeTaskCount.Value(), 1);
     EXPECT_EQ(list.GetTaskStateById(0), TaskState::Complete);
+}
+
+TEST_F(TasksTest, TheNoteOfATaskDoneKeepsOffAWindowAndComesOnceItHasGone) {
+    Do("ready\nwait 1\ntap taskBtn\nwait 1");
+    TaskUIMgr& list = TaskUIMgr::Instance();
+    const TaskConfig& sales = *list.GetTaskConfigById(0);
+    AttributeMgr::Instance().ChangeAttributeValue(TaskUIMgr::AttrId(sales), sales.targetValue);
+    const Ref<TaskTipUIPanel> tip = VoUIPage::GetPage<TaskTipUIPanel>();
+    ASSERT_TRUE(tip && tip->isActive());
+    const Ref<AlphaGroup> note = tip->gameObject->Descendant<AlphaGroup>("tipContent");
+    ASSERT_TRUE(note);
+    RunSeconds(1);
+    EXPECT_EQ(note->alpha, 0) << "not over the task page";
+    Do("tap TaskUIPanel/window/fitter/frame/backBtn\nwait 1.2");
+    EXPECT_GT(note->alpha, 0.9f);
+    Do("tap taskBtn\nwait 0.3");
+    EXPECT_EQ(note->alpha, 0) << "a window that opens while it shows puts it away";
 }
 
 TEST_F(TasksTest, WithEveryTaskClaimedThePageSaysSoAndNothingIsAmiss) {
