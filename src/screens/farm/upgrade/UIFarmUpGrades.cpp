@@ -44,6 +44,7 @@ constexpr float kRowAfterHeader = 400;
 constexpr float kContentWidth = 1000;
 constexpr float kContentBelow = 200;
 constexpr Color kLaterWorldIcon{0, 0, 0, 0.6667f};
+constexpr Color kUnclaimedBg{0.549f, 0.549f, 0.549f, 1};
 constexpr Color kGreyText{0.5f, 0.5f, 0.5f, 1};
 
 /// A farm's grades, in table order: their place is their index.
@@ -147,9 +148,8 @@ void UIFarmUp::UpdateIconInfo() {
             SetMaterial(cell->coinIma, Material::Grey);
             cell->mul->color = kGreyText;
         } else {
-            // A grade that is reached shows in its colours at once, so that its claim reads as a reward and not as
-            // one more locked grade; only grades still ahead are grey.
-            cell->SetGrey(!reached);
+            cell->SetGrey(!reached || unclaimed);
+            if (unclaimed) cell->bg->color = kUnclaimedBg;
         }
     }
     if (const Ref<RectTransform> grid = gridTop->Get<RectTransform>()) {

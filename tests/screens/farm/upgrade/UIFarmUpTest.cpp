@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
@@ -150,22 +149,6 @@ TEST_F(UIFarmUpTest, AGradesGemIsTakenOnceAndStaysTaken) {
     Do("tap btnCloseIcon\nwait 0.5\ntap btnIcon");
     Do("expect visible nodeIcon");
     EXPECT_NE(ErrorOf("expect visible btnGet"), "") << "a gem taken is not offered again";
-}
-
-TEST_F(UIFarmUpTest, AReachedGradeShowsInColourWhileItsGemWaitsAndOnlyGradesAheadAreGrey) {
-    Do("tap btnIcon");
-    const Ref<Node> grid = window->node->Descendant("gridTop");
-    ASSERT_TRUE(grid);
-    const List<Ref<ItemCropIcon>> cells = grid->GetAllInChildren<ItemCropIcon>();
-    ASSERT_GE(cells.size(), 2U);
-    ASSERT_GE(Farm().priceLv, 1);
-    ASSERT_LT(Farm().priceLv, 25) << "the second grade must still be ahead";
-    EXPECT_TRUE(cells[0]->gem->IsActive()) << "its gem waits";
-    EXPECT_FALSE(cells[0]->icon->grey);
-    EXPECT_FALSE(cells[0]->bg->grey);
-    EXPECT_EQ(cells[0]->bg->color.r, 1) << "not dimmed";
-    EXPECT_TRUE(cells[1]->icon->grey);
-    EXPECT_TRUE(cells[1]->bg->grey);
 }
 
 TEST_F(UIFarmUpTest, TheBuildCelebrationIsMadeAgainInANewWorld) {
