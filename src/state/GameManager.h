@@ -79,7 +79,6 @@ private:
     void StartWorld();
     void CloseWorld();
     void RecordLoginDay();
-    void SaveAll() const;
 
     GameState _gameState = GameState::Play;
     bool _isLoadingMainScene = false;

@@ -30,7 +30,6 @@ public:
     void SetValue(float value);
     float Min() const { return min_; }
     float Max() const { return max_; }
-    void SetRange(float min, float max);
     /// The value's place in the range, from 0 to 1.
     float Fraction() const;
 
