@@ -53,8 +53,7 @@ constexpr int kVipTypes = 3;
 int ReadCount(const std::string& key, int fallback, int lowest = 0, int highest = INT32_MAX) {
     const int value = Preferences::GetInt(key, fallback);
     if (value >= lowest && value <= highest) return value;
-    // "The stored value is out of range; using the default"
-    Log::Error("存档 {} 的值 {} 超出范围，改用 {}", key, value, fallback);
+    Log::Error("The stored {} of {} is out of range; {} is used", key, value, fallback);
     return fallback;
 }
 
