@@ -47,6 +47,7 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const;
 };
 
+/// A half line from a point, for hit tests.
 struct Ray {
     Vec3 origin;
     Vec3 direction;
