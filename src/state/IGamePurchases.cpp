@@ -40,6 +40,9 @@ namespace {
 using igame::Key;
 using igame::MainScreen;
 
+/// The row of `ManagerExcel` whose manager comes with the subscription.
+constexpr int kSubscriptionManager = 31;
+
 }  // namespace
 
 void IGame::SetNoAds() {
@@ -94,7 +97,7 @@ void IGame::SetChristgift() {
 void IGame::SetSubscribe() {
     subscribe = true;
     ISave::SetInt("Game_BuySubscribe", 1);
-    GetManagerMax(31);
+    GetManagerMax(kSubscriptionManager);
     Data::UpdateSaleMin();
 }
 
