@@ -1,6 +1,5 @@
 #include "bench/EndOfWorld.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -155,17 +154,6 @@ void FillTo(Driver& driver, int count, bool withTrain) {
         },
         7200);
     if (!filled) throw std::runtime_error("only " + std::to_string(Customers()) + " customers came within two hours");
-}
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Share(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
 }
 
 void ExpectSound(Driver& driver) {
