@@ -72,52 +72,46 @@ LevelUpFigures MeasureLevelUp(Driver& driver) {
 /// The real game at the end of the last world: the frames at about 150 customers and at twice as many (at least 300),
 /// and car-park level-ups that rebuild the navigation mesh, while the car park has levels left.
 void GameFrameOfTheCrowdHere(benchmark::State& state) {
-    for (auto _ : state) try {
-            Driver driver(EndOfWorldOptions());
-            Put(driver, "ready");
-            ExpectSound(driver);
-            FillTo(driver, kHalfCrowd, false);
-            const FrameFigures half = MeasureFrames(driver, false);
-            FillTo(driver, std::max(kCrowd, 2 * half.customers), true);
-            const FrameFigures crowd = MeasureFrames(driver, true);
+    Driver driver(EndOfWorldOptions());
+    Put(driver, "ready");
+    ExpectSound(driver);
+    FillTo(driver, kHalfCrowd, false);
+    const FrameFigures half = MeasureFrames(driver, false);
+    FillTo(driver, std::max(kCrowd, 2 * half.customers), true);
+    const FrameFigures crowd = MeasureFrames(driver, true);
 
-            Put(driver, "grant coins 1e30");
-            std::vector<LevelUpFigures> levelUps;
-            for (int i = 0; i < kLevelUps; ++i) {
-                levelUps.push_back(MeasureLevelUp(driver));
-                if (!levelUps.back().happened) {
-                    levelUps.pop_back();
-                    break;
-                }
-            }
-            const auto slowest = std::max_element(levelUps.begin(), levelUps.end(), [](const auto& a, const auto& b) {
-                return a.eventMs + a.frameMs < b.eventMs + b.frameMs;
-            });
-
-            state.counters["customers"] = crowd.customers;
-            state.counters["frameMedianMs"] = crowd.median;
-            state.counters["frameP99Ms"] = crowd.p99;
-            state.counters["halfCustomers"] = half.customers;
-            state.counters["halfFrameMedianMs"] = half.median;
-            state.counters["halfFrameP99Ms"] = half.p99;
-            state.counters["costRatioOfTwice"] = crowd.median / half.median;
-            // The raise builds the new lot and opens its page; the frame after it rebuilds the mesh.
-            if (slowest != levelUps.end()) {
-                state.counters["levelUpMs"] = slowest->eventMs + slowest->frameMs;
-                state.counters["levelUpEventMs"] = slowest->eventMs;
-                state.counters["levelUpFrameMs"] = slowest->frameMs;
-            }
-            state.counters["levelUps"] = static_cast<double>(levelUps.size());
-            ExpectSound(driver);
-            driver.End({.killed = true});
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
+    Put(driver, "grant coins 1e30");
+    std::vector<LevelUpFigures> levelUps;
+    for (int i = 0; i < kLevelUps; ++i) {
+        levelUps.push_back(MeasureLevelUp(driver));
+        if (!levelUps.back().happened) {
+            levelUps.pop_back();
+            break;
         }
+    }
+    const auto slowest = std::max_element(levelUps.begin(), levelUps.end(), [](const auto& a, const auto& b) {
+        return a.eventMs + a.frameMs < b.eventMs + b.frameMs;
+    });
+
+    state.counters["customers"] = crowd.customers;
+    state.counters["frameMedianMs"] = crowd.median;
+    state.counters["frameP99Ms"] = crowd.p99;
+    state.counters["halfCustomers"] = half.customers;
+    state.counters["halfFrameMedianMs"] = half.median;
+    state.counters["halfFrameP99Ms"] = half.p99;
+    state.counters["costRatioOfTwice"] = crowd.median / half.median;
+    // The raise builds the new lot and opens its page; the frame after it rebuilds the mesh.
+    if (slowest != levelUps.end()) {
+        state.counters["levelUpMs"] = slowest->eventMs + slowest->frameMs;
+        state.counters["levelUpEventMs"] = slowest->eventMs;
+        state.counters["levelUpFrameMs"] = slowest->frameMs;
+    }
+    state.counters["levelUps"] = static_cast<double>(levelUps.size());
+    ExpectSound(driver);
+    driver.End({.killed = true});
 }
-void GameFrameOfTheCrowd(benchmark::State& state) {
-    bench::RunInOwnProcess(state, "GameFrameOfTheCrowd", GameFrameOfTheCrowdHere);
-}
-BENCHMARK(GameFrameOfTheCrowd)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+[[maybe_unused]] const auto* const kGameFrameOfTheCrowd =
+    bench::BenchmarkInOwnProcess("GameFrameOfTheCrowd", GameFrameOfTheCrowdHere);
 
 }  // namespace
 }  // namespace fm

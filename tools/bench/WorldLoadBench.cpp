@@ -47,47 +47,41 @@ double LoadAndStay(Driver& driver, int world) {
 /// game's own second of waiting and the loading page's bar, which run in game time and so cost little here. The
 /// nodes and the heap are read on each arrival back in the first world.
 void TwentyWorldLoadsHere(benchmark::State& state) {
-    for (auto _ : state) try {
-            Driver driver(DriverOptions{});
-            Run(driver, R"(put save farmInfoSaveDataKey [{"isBuy":true},{"isBuy":true},{"isBuy":true}])");
-            Run(driver, "ready");
-            const nlohmann::json first = Run(driver, "state");
-            std::vector<double> loads;
-            double heapOnceAllSeen = 0;
-            nlohmann::json last;
-            for (int visit = 0; visit < static_cast<int>(std::size(kVisits)); ++visit) {
-                loads.push_back(LoadAndStay(driver, kVisits[visit]));
-                const Clock::time_point start = Clock::now();
-                Run(driver, "world 1");
-                Run(driver, "ready");
-                loads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-                last = Run(driver, "state");
-                if (visit + 1 == kEveryWorldSeen) heapOnceAllSeen = HeapMegabytes();
-                Run(driver, "wait " + std::to_string(kStaySeconds));
-            }
-            std::sort(loads.begin(), loads.end());
-            state.counters["loads"] = static_cast<double>(loads.size());
-            state.counters["loadMedianMs"] = loads[loads.size() / 2];
-            state.counters["loadMaxMs"] = loads.back();
-            state.counters["nodesFirst"] = first["nodes"].get<double>();
-            state.counters["nodesLast"] = last["nodes"].get<double>();
-            state.counters["objectsFirst"] = first["objects"].get<double>();
-            state.counters["objectsLast"] = last["objects"].get<double>();
-            state.counters["residentFirstMB"] = first["residentMB"].get<double>();
-            state.counters["residentLastMB"] = last["residentMB"].get<double>();
-            state.counters["heapOnceAllSeenMB"] = heapOnceAllSeen;
-            state.counters["heapLastMB"] = HeapMegabytes();
-            if (last["faults"] != 0 || last["errors"] != 0)
-                throw std::runtime_error("the game logged faults or errors: " + last.dump());
-            driver.End({.killed = true});
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
+    Driver driver(DriverOptions{});
+    Run(driver, R"(put save farmInfoSaveDataKey [{"isBuy":true},{"isBuy":true},{"isBuy":true}])");
+    Run(driver, "ready");
+    const nlohmann::json first = Run(driver, "state");
+    std::vector<double> loads;
+    double heapOnceAllSeen = 0;
+    nlohmann::json last;
+    for (int visit = 0; visit < static_cast<int>(std::size(kVisits)); ++visit) {
+        loads.push_back(LoadAndStay(driver, kVisits[visit]));
+        const Clock::time_point start = Clock::now();
+        Run(driver, "world 1");
+        Run(driver, "ready");
+        loads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        last = Run(driver, "state");
+        if (visit + 1 == kEveryWorldSeen) heapOnceAllSeen = HeapMegabytes();
+        Run(driver, "wait " + std::to_string(kStaySeconds));
+    }
+    std::sort(loads.begin(), loads.end());
+    state.counters["loads"] = static_cast<double>(loads.size());
+    state.counters["loadMedianMs"] = loads[loads.size() / 2];
+    state.counters["loadMaxMs"] = loads.back();
+    state.counters["nodesFirst"] = first["nodes"].get<double>();
+    state.counters["nodesLast"] = last["nodes"].get<double>();
+    state.counters["objectsFirst"] = first["objects"].get<double>();
+    state.counters["objectsLast"] = last["objects"].get<double>();
+    state.counters["residentFirstMB"] = first["residentMB"].get<double>();
+    state.counters["residentLastMB"] = last["residentMB"].get<double>();
+    state.counters["heapOnceAllSeenMB"] = heapOnceAllSeen;
+    state.counters["heapLastMB"] = HeapMegabytes();
+    if (last["faults"] != 0 || last["errors"] != 0)
+        throw std::runtime_error("the game logged faults or errors: " + last.dump());
+    driver.End({.killed = true});
 }
-void TwentyWorldLoads(benchmark::State& state) {
-    bench::RunInOwnProcess(state, "TwentyWorldLoads", TwentyWorldLoadsHere, false);
-}
-BENCHMARK(TwentyWorldLoads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+[[maybe_unused]] const auto* const kTwentyWorldLoads =
+    bench::BenchmarkInOwnProcess("TwentyWorldLoads", TwentyWorldLoadsHere, {.onTheSave = false});
 
 }  // namespace
 }  // namespace fm
