@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/EndOfWorld.h"
+#include "bench/Measure.h"
 #include "bench/OwnProcess.h"
 #include "drive/Driver.h"
 #include "engine/core/Time.h"
@@ -39,9 +39,7 @@ FrameFigures MeasureFrames(Driver& driver, bool withTrain) {
     long long customers = 0;
     for (int i = 0; i < kSampleFrames; ++i) {
         if (withTrain) CallTrain();
-        const Clock::time_point start = Clock::now();
-        driver.RunFrame();
-        frames.push_back(Milliseconds(Clock::now() - start));
+        frames.push_back(MillisecondsOf([&] { driver.RunFrame(); }));
         customers += Customers();
     }
     std::sort(frames.begin(), frames.end());
@@ -57,16 +55,14 @@ struct LevelUpFigures {
 /// A car-park level-up as its page asks for it, and the frame after it, in which the mesh is rebuilt.
 LevelUpFigures MeasureLevelUp(Driver& driver) {
     const int before = ParkingLotMgr::Instance().GetParkingLotInfo()->parkLv;
-    const Clock::time_point start = Clock::now();
-    ParkingLotUIEvent::onLvUpBtnClick.Raise();
-    const Clock::time_point raised = Clock::now();
-    driver.RunFrame();
-    benchmark::DoNotOptimize(NavMesh::CanWalk({}, {}));
-    const Clock::time_point end = Clock::now();
+    const double eventMs = MillisecondsOf([] { ParkingLotUIEvent::onLvUpBtnClick.Raise(); });
+    const double frameMs = MillisecondsOf([&] {
+        driver.RunFrame();
+        benchmark::DoNotOptimize(NavMesh::CanWalk({}, {}));
+    });
     // A second of play between two, as a player would take.
     driver.RunSeconds(1);
-    return {Milliseconds(raised - start), Milliseconds(end - raised),
-            ParkingLotMgr::Instance().GetParkingLotInfo()->parkLv == before + 1};
+    return {eventMs, frameMs, ParkingLotMgr::Instance().GetParkingLotInfo()->parkLv == before + 1};
 }
 
 /// The real game at the end of the last world: the frames at about 150 customers and at twice as many (at least 300),

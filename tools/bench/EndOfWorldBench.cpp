@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/EndOfWorld.h"
+#include "bench/Measure.h"
 #include "bench/OwnProcess.h"
 #include "drive/Eyes.h"
 #include "engine/render/Camera.h"
@@ -42,14 +43,11 @@ void DrawnFrameAtWidestZoomHere(benchmark::State& state) {
     std::vector<double> drawn;
     std::vector<double> whole;
     for (int i = 0; i < kWarmUpFrames + kDrawnFrames; ++i) {
-        const Clock::time_point start = Clock::now();
-        driver.RunFrame();
-        const Clock::time_point stepped = Clock::now();
-        renderer.DrawOffscreen(BuildDrawList());
-        const Clock::time_point end = Clock::now();
+        const double step = MillisecondsOf([&] { driver.RunFrame(); });
+        const double draw = MillisecondsOf([&] { renderer.DrawOffscreen(BuildDrawList()); });
         if (i < kWarmUpFrames) continue;
-        drawn.push_back(Milliseconds(end - stepped));
-        whole.push_back(Milliseconds(end - start));
+        drawn.push_back(draw);
+        whole.push_back(step + draw);
     }
     state.counters["customers"] = Customers();
     state.counters["cameraSize"] = Camera::Main()->size;
@@ -97,9 +95,8 @@ public:
             const double step = seconds * 1000;
             slowest_ = std::max(slowest_, step);
             if (!renderer) return;
-            const Clock::time_point start = Clock::now();
-            renderer->DrawOffscreen(BuildDrawList());
-            slowestDrawn_ = std::max(slowestDrawn_, step + Milliseconds(Clock::now() - start));
+            const double draw = MillisecondsOf([this] { renderer->DrawOffscreen(BuildDrawList()); });
+            slowestDrawn_ = std::max(slowestDrawn_, step + draw);
         });
     }
     /// The slowest step, and the slowest step and drawing together.

@@ -1,6 +1,5 @@
 #include "bench/OwnProcess.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -12,14 +11,13 @@
 #include <unistd.h>
 
 #include "bench/EndOfWorld.h"
+#include "bench/Measure.h"
 
 namespace fm::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Milliseconds(Clock::now() - start) / 1000;
 }
 
 /// A virtual display that ends with the process.
