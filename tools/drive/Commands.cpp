@@ -297,13 +297,43 @@ double ResidentMegabytes() {
     return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte * 10) / 10;
 }
 
+/// The driver's commands; those that set a game up are in their own table.
 constexpr Command kCommands[] = {
-    {"wait", Wait},   {"ready", Ready},    {"away", Away},         {"tap", Tap},       {"hold", Hold},
-    {"drag", Drag},   {"wheel", Wheel},    {"type", Type},         {"key", PressKey},  {"screen", ListScreen},
-    {"state", State}, {"tree", Tree},      {"get", Get},           {"stored", Stored}, {"put", Put},
-    {"ads", Ads},     {"store", SetStore}, {"events", Events},     {"expect", Expect}, {"until", Until},
-    {"shot", Shot},   {"play", Play},      {"campaign", Campaign}, {"monkey", Monkey}, {"quit", Quit},
-    {"kill", Kill},   {"size", Size},      {"restart", Restart},
+    // Time.
+    {"wait", Wait},
+    {"ready", Ready},
+    {"away", Away},
+    // A player's input.
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"wheel", Wheel},
+    {"type", Type},
+    {"key", PressKey},
+    // What the game shows and holds.
+    {"screen", ListScreen},
+    {"state", State},
+    {"tree", Tree},
+    {"get", Get},
+    {"stored", Stored},
+    {"put", Put},
+    {"shot", Shot},
+    // The platform's ads, store and analytics.
+    {"ads", Ads},
+    {"store", SetStore},
+    {"events", Events},
+    // Checks.
+    {"expect", Expect},
+    {"until", Until},
+    // Play by the bot and the monkey.
+    {"play", Play},
+    {"campaign", Campaign},
+    {"monkey", Monkey},
+    // Ends of a run, and the window's size.
+    {"quit", Quit},
+    {"kill", Kill},
+    {"restart", Restart},
+    {"size", Size},
 };
 
 /// The entry of that name in a table of commands, or null.

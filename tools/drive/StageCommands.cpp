@@ -34,15 +34,19 @@ void Grant(Call& call) {
     Probe::Grant(balance, amount);
 }
 
+/// Two numbers written "A,B", such as a point `form` "X,Y" on the screen.
+Vec2 ParsePoint(const std::string& text, std::string_view form) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point {}", text, form));
+    return Vec2(std::stof(text.substr(0, comma)), std::stof(text.substr(comma + 1)));
+}
+
 void Fly(Call& call) {
     const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
     const double amount = call.arguments.Number("an amount");
     std::optional<Vec2> from;
     if (!call.arguments.IsEmpty()) {
-        const std::string point = call.Last(call.arguments.Word("a point X,Y"));
-        const auto comma = point.find(',');
-        if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Y", point));
-        from = Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1)));
+        from = ParsePoint(call.Last(call.arguments.Word("a point X,Y")), "X,Y");
     } else {
         call.arguments.End();
     }
@@ -56,22 +60,12 @@ void LoadWorld(Call& call) {
     Probe::LoadWorld(world);
 }
 
-void Visit(Call& call) {
+/// A command without arguments that calls up something of the game once the frame has settled.
+template <void (*callUp)()>
+void CallUp(Call& call) {
     call.arguments.End();
     call.driver.Settle();
-    Probe::StartVipVisit();
-}
-
-void Season(Call& call) {
-    call.arguments.End();
-    call.driver.Settle();
-    Probe::StartSeasonalOffer();
-}
-
-void Busy(Call& call) {
-    call.arguments.End();
-    call.driver.Settle();
-    Probe::ShowEveryOffer();
+    callUp();
 }
 
 void FarmPage(Call& call) {
@@ -81,11 +75,9 @@ void FarmPage(Call& call) {
 }
 
 void Look(Call& call) {
-    const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
-    const auto comma = point.find(',');
-    if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Z", point));
+    const Vec2 point = ParsePoint(call.Last(call.arguments.Word("a point X,Z on the ground")), "X,Z");
     call.driver.Settle();
-    Probe::LookAt(Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1))));
+    Probe::LookAt(point);
 }
 
 void Scene(Call& call) {
@@ -121,11 +113,13 @@ void Management(Call& call) {
 }
 
 constexpr Command kStageCommands[] = {
+    // Assets on their own.
     {"show", Show},
     {"sheet", Sheet},
     {"sheets", Sheets},
     {"camera", MoveCamera},
     {"scene", Scene},
+    // A game set up: balances, the world, the view, and what a test lets run.
     {"grant", Grant},
     {"fly", Fly},
     {"world", LoadWorld},
@@ -133,9 +127,10 @@ constexpr Command kStageCommands[] = {
     {"tutorial", Tutorial},
     {"dev", WithDeveloperTools},
     {"sidetutorials", SideTutorials},
-    {"vip", Visit},
-    {"busy", Busy},
-    {"season", Season},
+    // Pages and offers called up for a picture.
+    {"vip", CallUp<Probe::StartVipVisit>},
+    {"busy", CallUp<Probe::ShowEveryOffer>},
+    {"season", CallUp<Probe::StartSeasonalOffer>},
     {"farmpage", FarmPage},
     {"management", Management},
 };
