@@ -256,6 +256,57 @@ Ref<RectTransform> ListFrameAround(const Node& node) {
 
 }  // namespace
 
+/// What the bot makes of its coins: whether it saves up, and for what.
+struct Bot::Outlook {
+    GameReport state;
+    /// The main task is met and its reward waits.
+    bool claimable = false;
+    bool farmAffordable = false;
+    bool worldAffordable = false;
+    /// The next farm or world is within reach, and nothing else is bought meanwhile.
+    bool saving = false;
+    bool affordable = false;
+
+    /// Within reach, the next farm or world is saved for. Once it is affordable, the bot goes to buy it first; the next
+    /// world before the next farm, which it would leave behind.
+    static Outlook Now() {
+        Outlook outlook{.state = Probe::ReadState()};
+        GameReport& state = outlook.state;
+        // The next world waits until the main tasks of this one are done and the chain asks for it.
+        if (state.taskWorld <= state.world) state.nextWorldPrice = 0;
+        outlook.claimable = TaskIsClaimable();
+        const auto withinReach = [&](double price) {
+            return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
+        };
+        const auto canPay = [&](double price) { return price > 0 && price <= state.coins; };
+        outlook.farmAffordable = canPay(state.nextFarmPrice);
+        outlook.worldAffordable = canPay(state.nextWorldPrice);
+        outlook.saving = withinReach(state.nextFarmPrice) || withinReach(state.nextWorldPrice);
+        outlook.affordable = outlook.farmAffordable || outlook.worldAffordable;
+        return outlook;
+    }
+
+    /// A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
+    Use UseOf(const Rule& rule) const { return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use; }
+
+    /// Whether the buttons of this rule wait, while the bot saves up or goes to buy.
+    bool Skips(const Rule& rule) const {
+        if (rule.goal == Goal::World) return !worldAffordable;
+        if (rule.goal == Goal::Farm) return worldAffordable;
+        if (rule.goal == Goal::Task && claimable) return false;
+        const Use use = UseOf(rule);
+        return (saving && use == Use::Raise && !rule.free) || (affordable && use == Use::Open);
+    }
+};
+
+/// The button that the bot touches next, with what it does with it.
+struct Bot::Choice {
+    const SeenButton* button = nullptr;
+    const Rule* rule = nullptr;
+    std::string key;
+    Use use = Use::Avoid;
+};
+
 void Bot::PlayOneMove() {
     driver_.Settle();
     const double now = Time::Elapsed();
@@ -264,130 +315,129 @@ void Bot::PlayOneMove() {
     if (GameManager::Instance().isLoadingScene()) return driver_.RunSeconds(kIdleWait);
     if (FollowTutorial()) return;
 
-    // A finished site opens its farm at a tap: nothing is worth more.
     const List<Ref<Node>> sites = Probe::FinishedSites();
+    if (OpenFinishedSite(sites)) return;
+
+    const Outlook outlook = Outlook::Now();
+    const List<SeenButton> buttons = ReachableButtons();
+    if (outlook.farmAffordable && !outlook.worldAffordable && ScrollToNextFarm(buttons)) return;
+
+    const std::optional<Choice> choice = Choose(buttons, outlook);
+    if (!choice) {
+        if (sites.empty() && LookAround(buttons)) return;
+        return driver_.RunSeconds(kIdleWait);
+    }
+    if (choice->use == Use::Open && SeekPlaceWaitingLonger(*choice, buttons)) return;
+    NoteWhatIsOpened(*choice);
+    Touch(*choice, buttons, outlook.state.coins, now);
+}
+
+bool Bot::OpenFinishedSite(const List<Ref<Node>>& sites) {
+    // A finished site opens its farm at a tap: nothing is worth more.
     for (const Ref<Node>& site : sites) {
         if (const std::optional<Vec2> point = Pointers::FindTouchPoint(*site)) {
             Log::Message("the bot opens the site {}", site->Path());
             Hands(driver_).Tap(*point);
-            return driver_.RunSeconds(kIdleWait);
+            driver_.RunSeconds(kIdleWait);
+            return true;
         }
     }
     // Out of reach, it is sought before anything else is opened, which would only cover it again.
-    if (!sites.empty()) {
-        const std::string key = KeyOf(*sites.front());
-        if (!resting_.contains(key) && LookAt(sites.front(), key)) return;
-    }
+    if (sites.empty()) return false;
+    const std::string key = KeyOf(*sites.front());
+    return !resting_.contains(key) && LookAt(sites.front(), key);
+}
 
-    // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
-    // the bot goes to buy it first; the next world before the next farm, which it would leave behind.
-    GameReport state = Probe::ReadState();
-    // The next world waits until the main tasks of this one are done and the chain asks for it.
-    if (state.taskWorld <= state.world) state.nextWorldPrice = 0;
-    const bool claimable = TaskIsClaimable();
-    const auto withinReach = [&](double price) {
-        return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
-    };
-    const auto canPay = [&](double price) { return price > 0 && price <= state.coins; };
-    const bool worldAffordable = canPay(state.nextWorldPrice);
-    const bool saving = withinReach(state.nextFarmPrice) || withinReach(state.nextWorldPrice);
-    const bool affordable = canPay(state.nextFarmPrice) || worldAffordable;
+double Bot::LastTouched(const std::string& key) const {
+    const auto found = touched_.find(key);
+    return found == touched_.end() ? -1.0 : found->second;
+}
 
-    const List<SeenButton> buttons = ReachableButtons();
-    if (canPay(state.nextFarmPrice) && !worldAffordable && ScrollToNextFarm(buttons)) return;
-
-    const SeenButton* choice = nullptr;
-    const Rule* chosenRule = nullptr;
-    // A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
-    const auto useOf = [&](const Rule& rule) { return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use; };
-    const auto skips = [&](const Rule& rule) {
-        if (rule.goal == Goal::World) return !worldAffordable;
-        if (rule.goal == Goal::Farm) return worldAffordable;
-        if (rule.goal == Goal::Task && claimable) return false;
-        const Use use = useOf(rule);
-        return (saving && use == Use::Raise && !rule.free) || (affordable && use == Use::Open);
-    };
-    // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.
-    const auto lastTouched = [this](const std::string& path) {
-        const auto found = touched_.find(path);
-        return found == touched_.end() ? -1.0 : found->second;
-    };
-    // What opens a place is taken in turn, whatever it opens: a farm, the gate, the car park, the office.
-    std::string choiceKey;
+std::optional<Bot::Choice> Bot::Choose(const List<SeenButton>& buttons, const Outlook& outlook) const {
+    std::optional<Choice> choice;
+    // Of the buttons of one rule, such as the farms, the one touched longest ago goes first. What opens a place is
+    // taken in turn, whatever it opens: a farm, the gate, the car park, the office.
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
-            if (useOf(rule) != use || skips(rule) || !IsShown(rule)) continue;
+            if (outlook.UseOf(rule) != use || outlook.Skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string key = KeyOfOn(*button.node, rule, opened_);
                 if (!button.enabled || RuleOf(button.node->Path()) != &rule || resting_.contains(key)) continue;
-                if (choice && lastTouched(key) >= lastTouched(choiceKey)) continue;
-                choice = &button;
-                chosenRule = &rule;
-                choiceKey = key;
+                if (choice && LastTouched(key) >= LastTouched(choice->key)) continue;
+                choice = Choice{&button, &rule, key, use};
             }
             if (choice && use != Use::Open) break;
         }
         if (choice) break;
     }
-    if (!choice) {
-        if (sites.empty() && LookAround(buttons)) return;
-        return driver_.RunSeconds(kIdleWait);
-    }
+    return choice;
+}
 
-    const std::string path = choice->node->Path();
-    const std::string key = choiceKey;
-    const Use use = useOf(*chosenRule);
+bool Bot::SeekPlaceWaitingLonger(const Choice& choice, const List<SeenButton>& buttons) {
     // A place of the same kind out of view, such as a farm, that waits longer goes first: the view is dragged to it.
-    if (use == Use::Open) {
-        std::set<const Node*> inReach;
-        for (const SeenButton& button : buttons) inReach.insert(&*button.node);
-        for (const auto& [place, rule] : PlacesInTheWorld()) {
-            const std::string placeKey = KeyOf(*place);
-            if (rule != chosenRule || inReach.contains(&*place) || resting_.contains(placeKey)) continue;
-            if (lastTouched(placeKey) >= lastTouched(key)) continue;
-            if (LookAt(place, placeKey)) return;
-        }
+    std::set<const Node*> inReach;
+    for (const SeenButton& button : buttons) inReach.insert(&*button.node);
+    for (const auto& [place, rule] : PlacesInTheWorld()) {
+        const std::string placeKey = KeyOf(*place);
+        if (rule != choice.rule || inReach.contains(&*place) || resting_.contains(placeKey)) continue;
+        if (LastTouched(placeKey) >= LastTouched(choice.key)) continue;
+        if (LookAt(place, placeKey)) return true;
     }
-    if (use == Use::Open) lastOpened_ = opened_ = key;
-    if (use == Use::Raise) lastOpened_.clear();
+    return false;
+}
+
+void Bot::NoteWhatIsOpened(const Choice& choice) {
+    if (choice.use == Use::Open) lastOpened_ = opened_ = choice.key;
+    if (choice.use == Use::Raise) lastOpened_.clear();
     // Left without a purchase, what was opened is not worth opening again for a while.
-    if (use == Use::Leave && !lastOpened_.empty()) {
+    if (choice.use == Use::Leave && !lastOpened_.empty()) {
         const bool offer = lastOpened_.find(" on ") != std::string::npos;
         resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + (offer ? kRestAfterOffer : kRestAfterNothing);
     }
-    if (chosenRule->goal == Goal::World && use == Use::Raise && beforeWorld_) beforeWorld_();
+}
+
+void Bot::Touch(const Choice& choice, const List<SeenButton>& buttons, double coins, double now) {
+    const std::string path = choice.button->node->Path();
+    if (choice.rule->goal == Goal::World && choice.use == Use::Raise && beforeWorld_) beforeWorld_();
     const View before = View::Of(buttons);
-    Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
+    Log::Message("the bot taps {} with {:.0f} coins", path, coins);
     lastMove_ = "a tap on " + path;
-    touched_[key] = now;
-    drags_.erase(key);
-    Hands(driver_).Tap(choice->point);
+    touched_[choice.key] = now;
+    drags_.erase(choice.key);
+    Hands(driver_).Tap(choice.button->point);
     // A page takes a moment to open or to close.
-    if (use != Use::Raise) driver_.RunSeconds(kIdleWait);
+    if (choice.use != Use::Raise) driver_.RunSeconds(kIdleWait);
     const View after = View::After(before);
-    if (!before.ChangedInto(after)) resting_[key] = Time::Elapsed() + kRestAfterNothing;
-    if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[key] = Time::Elapsed() + kTaskVisitRest;
-    if (use != Use::Raise) return;
+    if (!before.ChangedInto(after)) resting_[choice.key] = Time::Elapsed() + kRestAfterNothing;
+    if (choice.use == Use::Open && choice.rule->goal == Goal::Task) {
+        resting_[choice.key] = Time::Elapsed() + kTaskVisitRest;
+    }
+    if (choice.use != Use::Raise) return;
     if (after.Bought(before)) {
-        ++purchases_;
-        spent_ += std::max(before.wealth.coins - after.wealth.coins, 0.0);
-        lastPurchase_ = Time::Elapsed();
-        // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb
-        // would; the screen is not looked over again for each.
-        Wealth last = after.wealth;
-        for (int again = 1; again < kRepeats && chosenRule->goal == Goal::None && !Probe::ReadGuide().showing;
-             ++again) {
-            Hands(driver_).Tap(choice->point);
-            const Wealth now = Wealth::Now();
-            if (!now.BoughtSince(last)) break;
-            ++purchases_;
-            spent_ += std::max(last.coins - now.coins, 0.0);
-            lastPurchase_ = Time::Elapsed();
-            last = now;
-        }
-    } else if (before.ChangedInto(after) && !chosenRule->free) {
+        NotePurchase(before.wealth.coins - after.wealth.coins);
+        if (choice.rule->goal == Goal::None) BuyAgain(choice.button->point);
+    } else if (before.ChangedInto(after) && !choice.rule->free) {
         // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
-        lastOpened_ = key;
+        lastOpened_ = choice.key;
+    }
+}
+
+void Bot::NotePurchase(double spent) {
+    ++purchases_;
+    spent_ += std::max(spent, 0.0);
+    lastPurchase_ = Time::Elapsed();
+}
+
+void Bot::BuyAgain(Vec2 point) {
+    // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb would;
+    // the screen is not looked over again for each.
+    Wealth last = Wealth::Now();
+    for (int again = 1; again < kRepeats && !Probe::ReadGuide().showing; ++again) {
+        Hands(driver_).Tap(point);
+        const Wealth now = Wealth::Now();
+        if (!now.BoughtSince(last)) break;
+        NotePurchase(last.coins - now.coins);
+        last = now;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "drive/Eyes.h"
@@ -33,6 +34,26 @@ public:
     double LastPurchase() const { return lastPurchase_; }
 
 private:
+    struct Outlook;
+    struct Choice;
+
+    /// Taps a finished site within reach, or drags the view towards one out of reach; false when it did neither.
+    bool OpenFinishedSite(const List<Ref<Node>>& sites);
+    /// The game time of the last touch on what bears that key, or -1.
+    double LastTouched(const std::string& key) const;
+    /// The button that is worth a touch now, if any.
+    std::optional<Choice> Choose(const List<SeenButton>& buttons, const Outlook& outlook) const;
+    /// Drags the view towards a place of the chosen kind out of reach that was touched longer ago; false when there is
+    /// none.
+    bool SeekPlaceWaitingLonger(const Choice& choice, const List<SeenButton>& buttons);
+    /// Remembers what the touch is about to open, or rests what it leaves.
+    void NoteWhatIsOpened(const Choice& choice);
+    /// Touches the chosen button and learns from what that changed.
+    void Touch(const Choice& choice, const List<SeenButton>& buttons, double coins, double now);
+    void NotePurchase(double spent);
+    /// Taps a button that has just sold a level again, while each tap sells one more.
+    void BuyAgain(Vec2 point);
+
     /// Does what the tutorial's step on screen asks, or waits for it to ask something; false when no step shows.
     /// Throws a `CommandError` naming the step when it has shown too long with nothing to touch.
     bool FollowTutorial();
