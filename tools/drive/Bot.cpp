@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
 
-#include "drive/Arguments.h"
+#include "drive/BotRules.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
 #include "drive/Hands.h"
@@ -17,7 +16,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Storage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -26,94 +24,12 @@
 namespace fm {
 namespace {
 
-/// What the bot does with a button whose path ends so.
-enum class Use {
-    /// Whenever it is enabled: it spends coins on something that lasts.
-    Raise,
-    /// When nothing better is there: it opens a page or a building.
-    Open,
-    /// When nothing on the page is worth a touch any more: it closes the page.
-    Leave,
-    /// Never: an ad, a purchase, or a page that leads only to them.
-    Avoid,
-};
-
-/// What a button leads to or pays for, if it is something that the bot saves up for. Once that is within reach, the
-/// bot saves up for it and goes to buy it before anything else.
-enum class Goal {
-    None,
-    Farm,
-    World,
-    /// The main task's tip: a claim once the task is met, and else a way to what the task asks for.
-    Task,
-};
-
-struct Rule {
-    std::string_view pathEnd;
-    Use use;
-    Goal goal = Goal::None;
-    /// A place that a new player leaves alone until its tutorial has shown it: this preference is 1 from then on.
-    std::string_view shownBy = {};
-    /// It costs nothing, such as a claim, so it is taken while the bot saves up too.
-    bool free = false;
-};
-
-// Earlier rows win over later ones of the same use. Teach the bot a new screen here.
-constexpr Rule kRules[] = {
-    // Buying the next world on the world map, and the next farm in the farm office, first of all.
-    {"worldMapContent/*/btnBuy", Use::Raise, Goal::World},
-    {"itemBuildInfo/btnBuy", Use::Raise, Goal::Farm},
-    // The farm window, and the gem of a grade reached on its grade page.
-    {"btnPrice", Use::Raise},
-    // The main task's reward, as it is and not four times over for an ad, and those of the task page.
-    {"taskTipObj/BtnTaskTip", Use::Open, Goal::Task, {}, true},
-    {"buttons/getBtn", Use::Raise, Goal::None, {}, true},
-    {"getBtn", Use::Raise, Goal::None, {}, true},
-    // The box shop's gem packs are purchases, and its free box an ad.
-    {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
-    {"btnWatch", Use::Avoid},
-    // The double income's chest opens for watched ads; before that, it only shows what it holds.
-    {"chest/btnGet", Use::Avoid},
-    // The new player's pack is a purchase, and its award an ad.
-    {"buttons/buyBtn", Use::Avoid},
-    {"getAwardBtn", Use::Avoid},
-    {"btnOutput", Use::Raise},
-    {"btnTroops", Use::Raise},
-    {"btnGet", Use::Raise},
-    // The car park's and the gate's pages.
-    {"lvUpBtn", Use::Raise},
-    {"rateLvUpBtn", Use::Raise},
-    {"buyBtn", Use::Raise},
-    // The world: the farms, the gate and the car park; and the main screen's way into the farm office, which the
-    // office's building in the world also opens.
-    {"farmsRoot/*/ClickBox", Use::Open},
-    {"GateClickBox", Use::Open, Goal::None, "Game_GuideDoor"},
-    {"tingCheChang/ClickBox", Use::Open},
-    {"bottom/btnAd", Use::Open, Goal::Farm},
-    // The world map, only to buy the next world.
-    {"rebirthBtn", Use::Open, Goal::World},
-    // A farm's grade page.
-    {"btnIcon", Use::Open},
-    // Ways back. The farm's free first name, which the game asks for once the opening tutorial is over, is the one
-    // that the page suggests.
-    {"NameInputPanel/*/*/*/*/row/confirmBtn", Use::Leave},
-    {"btnBack", Use::Leave},
-    {"backBtn", Use::Leave},
-    {"btnClose", Use::Leave},
-    {"closeBtn", Use::Leave},
-    {"BtnClose", Use::Leave},
-    {"btnCloseIcon", Use::Leave},
-    // The race's page: the bot stays out of races. The box that a reveal has opened.
-    {"btnLater", Use::Leave},
-    {"btnShut", Use::Leave},
-    {"CloseBoxBtn", Use::Leave},
-    // Offers and their stand-ins.
-    {"btnNoAds", Use::Avoid},
-    {"btnGoldVip", Use::Avoid},
-    {"btnDoubleReward", Use::Avoid},
-    {"btnSkipAd", Use::Leave},
-    {"btnCancelPurchase", Use::Leave},
-};
+using bot::Goal;
+using bot::IsShown;
+using bot::kRules;
+using bot::Rule;
+using bot::RuleOf;
+using bot::Use;
 
 /// Game seconds for which a touch that changed nothing is not tried again.
 constexpr double kRestAfterNothing = 20;
@@ -137,43 +53,6 @@ constexpr double kRestAfterOffer = 120;
 constexpr int kMostDrags = 4;
 /// A drag of a list is at most this share of its height.
 constexpr float kLongestScroll = 0.4f;
-/// How often a tutorial's step is looked at while it asks nothing yet.
-constexpr double kTutorialGlance = 0.2;
-/// A speech is read once it has been typed in full: its text has stood still this long.
-constexpr double kReadingPause = 0.3;
-/// After a touch on a step, what it leads to takes a moment: a page opens, the step moves on.
-constexpr double kAfterStepTouch = 0.4;
-/// Game seconds for which a step may show unchanged. The opening's first sale, for which no step asks anything, takes
-/// the longest.
-constexpr double kStepPatience = 150;
-
-/// Whether the path ends in these names; "*" stands for any one name.
-bool EndsIn(std::string_view path, std::string_view end) {
-    while (!end.empty()) {
-        const std::size_t endMark = end.rfind('/');
-        const std::size_t pathMark = path.rfind('/');
-        const std::string_view name = end.substr(endMark == std::string_view::npos ? 0 : endMark + 1);
-        const std::string_view own = path.substr(pathMark == std::string_view::npos ? 0 : pathMark + 1);
-        if (name != "*" && name != own) return false;
-        if (endMark == std::string_view::npos) return true;
-        if (pathMark == std::string_view::npos) return false;
-        end = end.substr(0, endMark);
-        path = path.substr(0, pathMark);
-    }
-    return true;
-}
-
-/// The rule of a button, if any: the first whose end matches, as a name or as the last names of the path. A copy of
-/// a template matches as the template does.
-const Rule* RuleOf(std::string path) {
-    constexpr std::string_view kCloneMark = "(Clone)";
-    for (std::size_t mark; (mark = path.find(kCloneMark)) != std::string::npos;) path.erase(mark, kCloneMark.size());
-    for (const Rule& rule : kRules) {
-        if (EndsIn(path, rule.pathEnd)) return &rule;
-    }
-    return nullptr;
-}
-
 /// What the bot remembers a button by. Two farms of one kind share their names, so the path alone will not do.
 std::string KeyOf(const Node& node) {
     return fmt::format("{}@{}", node.Path(), static_cast<const void*>(&node));
@@ -183,11 +62,6 @@ std::string KeyOf(const Node& node) {
 /// refuses another may sell.
 std::string KeyOfOn(const Node& button, const Rule& rule, const std::string& opened) {
     return rule.use == Use::Raise ? KeyOf(button) + " on " + opened : KeyOf(button);
-}
-
-/// Whether a new player would open it yet.
-bool IsShown(const Rule& rule) {
-    return rule.shownBy.empty() || Storage::Read<int>(StorageTable::Preferences, rule.shownBy).value_or(0) == 1;
 }
 
 /// The coins, and the price levels of the farms: a level that costs less than the coins' last digit shows in these.
@@ -446,73 +320,6 @@ bool Bot::TaskIsClaimable() {
         if (IsVisible(mark)) return true;
     }
     return false;
-}
-
-bool Bot::FollowTutorial() {
-    const GuideReport guide = Probe::ReadGuide();
-    if (!guide.showing) {
-        step_.clear();
-        return false;
-    }
-    const auto glance = [this] {
-        driver_.RunSeconds(kTutorialGlance);
-        return true;
-    };
-    // Where no touch reaches the overlay, the game is played as usual: a page lies over it, such as a new world's
-    // information before its welcome, or it lets the world go on while it waits. While nothing can be touched, the
-    // bot waits.
-    if (guide.covered) {
-        step_.clear();
-        return ReachableButtons().empty() ? glance() : false;
-    }
-    const double now = Time::Elapsed();
-    const std::string hole = guide.hole ? guide.hole->Path() : "";
-    const std::string look = fmt::format("{}|{}|{}|{}", guide.step, hole, guide.canClick, guide.speech);
-    if (look != step_) {
-        step_ = look;
-        stepSince_ = now;
-    } else if (now - stepSince_ > kStepPatience) {
-        const std::string shows = !hole.empty()           ? "a hole over " + hole
-                                  : !guide.speech.empty() ? "the speech \"" + guide.speech + "\""
-                                                          : "no speech and no hole";
-        throw CommandError(fmt::format(
-            "the tutorial's step {} has shown for {:.0f} s with nothing that the bot can touch: {}; the last "
-            "touch: {}",
-            guide.step, kStepPatience, shows, lastMove_.empty() ? "none" : lastMove_));
-    }
-    if (guide.speech != speech_) {
-        speech_ = guide.speech;
-        speechSince_ = now;
-    }
-    // A speech is read to its end first; by then a hole that comes with it has been cut.
-    if (!guide.speech.empty() && now - speechSince_ < kReadingPause) return glance();
-
-    const auto touch = [this, &guide](Vec2 point, std::string what) {
-        lastMove_ = fmt::format("{} at the tutorial's step {}", what, guide.step);
-        Log::Message("the bot follows the tutorial: {}", lastMove_);
-        Hands(driver_).Tap(point);
-        driver_.RunSeconds(kAfterStepTouch);
-        return true;
-    };
-    const auto touchOverlay = [&] {
-        const std::optional<Vec2> point = guide.overlay ? Pointers::FindTouchPoint(*guide.overlay) : std::nullopt;
-        return point ? touch(*point, "a tap on the overlay") : glance();
-    };
-    if (guide.hole) {
-        const Ref<RectTransform> rect = guide.hole->Get<RectTransform>();
-        const Vec2 point = rect->ScreenRect().Center();
-        // What the hole is over takes the tap, whatever lies on top of it in the page.
-        const Ref<Node> beneath = Pointers::HitTest(point).handler;
-        const Rule* rule = RuleOf(beneath ? beneath->Path() : hole);
-        const bool free = Probe::SaysFree(beneath ? beneath : guide.hole);
-        // An ad is asked for only where the step leaves no other way on, and then `play` fails.
-        if (rule && rule->use == Use::Avoid && !free && guide.hasAction && guide.canClick) return touchOverlay();
-        // The world takes taps once the view has come to rest.
-        if (guide.holeInWorld && guide.cameraMoving) return glance();
-        return touch(point, "a tap through the hole over " + (beneath ? beneath->Path() : hole));
-    }
-    if (guide.canClick) return touchOverlay();
-    return glance();
 }
 
 bool Bot::ScrollToNextFarm(const List<SeenButton>& buttons) {
