@@ -28,6 +28,7 @@ struct OwnProcessPlan {
 benchmark::internal::Benchmark* BenchmarkInOwnProcess(const char* name, void (*once)(benchmark::State&),
                                                       OwnProcessPlan plan = {});
 
+/// What a program that the bench started did, and what it cost.
 struct ChildRun {
     std::string output;
     int status = 0;

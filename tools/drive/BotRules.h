@@ -29,6 +29,7 @@ enum class Goal {
     Task,
 };
 
+/// What the bot does with the buttons whose paths end in `pathEnd`.
 struct Rule {
     std::string_view pathEnd;
     Use use;
