@@ -7,11 +7,13 @@
 
 #include <fmt/core.h>
 
+#include "drive/Arguments.h"
 #include "drive/BotRules.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
 #include "drive/Hands.h"
 #include "drive/Probe.h"
+#include "drive/ScriptedPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -181,7 +183,26 @@ struct Bot::Choice {
     Use use = Use::Avoid;
 };
 
+namespace {
+
+/// Ads and purchases asked for so far, however they were answered.
+int AskedSoFar(Driver& driver) {
+    const ScriptedPlatform& platform = driver.GetPlatform();
+    return platform.adsShown + platform.purchases;
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver) : driver_(driver), asked_(AskedSoFar(driver)) {}
+
 void Bot::PlayOneMove() {
+    MakeMove();
+    if (AskedSoFar(driver_) > asked_) {
+        throw CommandError(fmt::format("the bot has asked for an ad or a purchase, after {}", lastMove_));
+    }
+}
+
+void Bot::MakeMove() {
     driver_.Settle();
     const double now = Time::Elapsed();
     std::erase_if(resting_, [now](const auto& entry) { return entry.second <= now; });

@@ -18,9 +18,10 @@ class Driver;
 /// the overlay to go on, or taps what shows through the hole.
 class Bot {
 public:
-    explicit Bot(Driver& driver) : driver_(driver) {}
+    explicit Bot(Driver& driver);
 
-    /// A touch, or a second's wait when there is nothing worth touching. It runs at least one frame.
+    /// A touch, or a second's wait when there is nothing worth touching. It runs at least one frame. Throws a
+    /// `CommandError` once the bot has asked for an ad or a purchase.
     void PlayOneMove();
     /// The last touch, as a failure would name it.
     const std::string& LastMove() const { return lastMove_; }
@@ -36,6 +37,9 @@ public:
 private:
     struct Outlook;
     struct Choice;
+
+    /// The move itself.
+    void MakeMove();
 
     /// Taps a finished site within reach, or drags the view towards one out of reach; false when it did neither.
     bool OpenFinishedSite(const List<Ref<Node>>& sites);
@@ -70,6 +74,8 @@ private:
     bool LookAt(const Ref<Node>& place, const std::string& key);
 
     Driver& driver_;
+    /// The ads and purchases asked for before the bot began.
+    int asked_ = 0;
     /// Touches that changed nothing, by key, with the time after which they may be tried again.
     std::map<std::string, double> resting_;
     /// When each button was last touched, by key.

@@ -11,7 +11,6 @@
 #include "drive/Bot.h"
 #include "drive/Driver.h"
 #include "drive/Probe.h"
-#include "drive/ScriptedPlatform.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -57,8 +56,6 @@ void RunCampaign(Driver& driver, const CampaignPlan& plan, Answer& answer) {
     driver.Settle();
     if (!Probe::IsWorldReady()) throw CommandError("no world has started; \"ready\" goes first");
     Bot bot(driver);
-    const ScriptedPlatform& platform = driver.GetPlatform();
-    const int asked = platform.adsShown + platform.purchases;
     const int faults = FaultCount();
     const int errors = Log::ErrorCount();
 
@@ -130,9 +127,6 @@ void RunCampaign(Driver& driver, const CampaignPlan& plan, Answer& answer) {
 
             const int purchases = bot.Purchases();
             bot.PlayOneMove();
-            if (platform.adsShown + platform.purchases > asked) {
-                throw CommandError(fmt::format("the bot has asked for an ad or a purchase, after {}", bot.LastMove()));
-            }
             if (bot.Purchases() > purchases) {
                 WorldRecord& current = worlds.back();
                 current.longestWait = std::max(current.longestWait, bot.LastPurchase() - current.lastPurchase);

@@ -225,8 +225,6 @@ void Play(Call& call) {
 
     call.driver.Settle();
     Bot bot(call.driver);
-    const ScriptedPlatform& platform = call.driver.GetPlatform();
-    const int asked = platform.adsShown + platform.purchases;
     const double end = Time::Real() + seconds - Time::kFrame / 2;
     while (!goal || !goal().holds) {
         if (Time::Real() >= end) {
@@ -234,9 +232,6 @@ void Play(Call& call) {
             return;
         }
         bot.PlayOneMove();
-        if (platform.adsShown + platform.purchases > asked) {
-            throw CommandError(fmt::format("the bot has asked for an ad or a purchase, after {}", bot.LastMove()));
-        }
     }
 }
 
