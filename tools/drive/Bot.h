@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "drive/Eyes.h"
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace fm {
 
 class Driver;
+class Node;
+struct SeenButton;
 
 /// Plays as a patient player would, by touches alone and only on what the screen shows: it raises what it can afford,
 /// saves for the next farm and buys it, opens its site, and backs out of what it has no use for. It finds buttons by
