@@ -185,12 +185,18 @@ void Expect(Call& call) {
     if (!verdict.holds) throw CommandError(verdict.found);
 }
 
+/// The seconds of a "within S" at the end of the arguments, which it takes off them; none without one.
+std::optional<double> TakeWithin(Arguments& arguments) {
+    Arguments rest = arguments;
+    Arguments limit = rest.TakeLast();
+    if (!rest.TakeLast().Take("within")) return std::nullopt;
+    arguments = rest;
+    return limit.Seconds();
+}
+
 void Until(Call& call) {
-    Arguments condition = call.arguments;
-    Arguments limit = condition.TakeLast();
-    const bool hasLimit = condition.TakeLast().Take("within");
-    const double seconds = hasLimit ? limit.Seconds() : kUntilPatience;
-    const Condition check = ReadCondition(call.driver, hasLimit ? condition : call.arguments);
+    const double seconds = TakeWithin(call.arguments).value_or(kUntilPatience);
+    const Condition check = ReadCondition(call.driver, call.arguments);
     if (!call.driver.RunUntil([&] { return check().holds; }, seconds)) {
         throw CommandError(fmt::format("after {} s, {}", seconds, check().found));
     }
@@ -208,12 +214,9 @@ void Play(Call& call) {
     std::optional<double> limit;
     if (call.arguments.Take("until")) {
         // Any condition with "within S" at its end; or else a field of the state that is to reach a number.
-        Arguments condition = call.arguments;
-        Arguments last = condition.TakeLast();
-        if (condition.TakeLast().Take("within")) {
-            goal = ReadCondition(call.driver, condition);
-            limit = last.Seconds();
-            call.arguments = Arguments("");
+        limit = TakeWithin(call.arguments);
+        if (limit) {
+            goal = ReadCondition(call.driver, std::exchange(call.arguments, Arguments("")));
         } else {
             const std::string field = call.arguments.Word("a field of the state");
             goal = Reaches(call.driver, field, call.arguments.Number("a number"));
