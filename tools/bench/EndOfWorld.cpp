@@ -90,10 +90,7 @@ void BuildEndOfWorldSave(const std::string& folder) {
     options.engine.saveDir = folder;
     Driver driver(options);
     StoreLevels(driver);
-    Put(driver, "ready");
-    Put(driver, "ads skip");
-    Put(driver, "store cancel");
-    Put(driver, "grant coins 1e60");
+    StartWithCoinsToSpare(driver);
     Put(driver, "grant gems 100000");
     Put(driver, "play " + std::to_string(kBotSeconds));
     ExpectSound(driver);
@@ -136,6 +133,13 @@ nlohmann::json Put(Driver& driver, const std::string& line) {
     const Reply reply = driver.Run(line);
     if (!reply.error.empty()) throw std::runtime_error(line + ": " + reply.error);
     return nlohmann::json::parse(reply.json);
+}
+
+void StartWithCoinsToSpare(Driver& driver) {
+    Put(driver, "ready");
+    Put(driver, "ads skip");
+    Put(driver, "store cancel");
+    Put(driver, "grant coins 1e60");
 }
 
 int Customers() {

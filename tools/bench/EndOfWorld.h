@@ -31,6 +31,10 @@ DriverOptions EndOfWorldOptions();
 /// Runs a command and gives its answer; throws on a failure.
 nlohmann::json Put(Driver& driver, const std::string& line);
 
+/// Runs the game until its world has started, with ads skipped, purchases cancelled and coins to spare.
+void StartWithCoinsToSpare(Driver& driver);
+
+/// The customers on the map now.
 int Customers();
 /// Calls the train that brings a crowd, if it is not on its way.
 void CallTrain();

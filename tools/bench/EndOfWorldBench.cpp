@@ -127,10 +127,7 @@ void CloseAll(Driver& driver) {
 /// and, but for the bot's play, of the step and its drawing at 540 x 960 by the renderer without a GPU.
 void FirstPagesAndLevelsBoughtHere(benchmark::State& state) {
     Driver driver(EndOfWorldOptions());
-    Put(driver, "ready");
-    Put(driver, "ads skip");
-    Put(driver, "store cancel");
-    Put(driver, "grant coins 1e60");
+    StartWithCoinsToSpare(driver);
     driver.RunSeconds(2);
     const OffscreenContext context;
     Renderer renderer;
