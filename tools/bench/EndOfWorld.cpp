@@ -99,6 +99,8 @@ void BuildEndOfWorldSave(const std::string& folder) {
 
 void UseGivenSave(std::string folder) {
     GivenSave() = std::move(folder);
+    // The processes that this one starts for its benchmarks measure on it too.
+    ::setenv("FURROWMINT_BENCH_SAVE", GivenSave().c_str(), 1);
 }
 
 void PrepareEndOfWorldSave() {
@@ -110,8 +112,7 @@ void PrepareEndOfWorldSave() {
         const ChildRun run = RunChild({ProgramFolder() + "/furrowmint-bench", "--build-save", folder});
         if (run.status != 0) throw std::runtime_error("the save of the last world could not be built");
     }
-    GivenSave() = folder;
-    ::setenv("FURROWMINT_BENCH_SAVE", folder.c_str(), 1);
+    UseGivenSave(folder);
 }
 
 std::string CopyOfEndOfWorldSave() {
