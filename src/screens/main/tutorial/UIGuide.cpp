@@ -231,7 +231,7 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
         icon->SetSprite(face);
         icon->SetNativeSize();
     }
-    if (guideId >= 2) ISave::SetInt(kGuideIdKey, guideId);
+    if (guideId >= kStepName) ISave::SetInt(kGuideIdKey, guideId);
     Analystic();
 }
 
@@ -310,13 +310,13 @@ void UIGuide::Init() {
     if (main) {
         if (main->topMask) main->topMask->SetActive(false);
         if (main->bottomMask) main->bottomMask->SetActive(false);
-        if (main->bottom) main->bottom->SetActive(guideId != 0);
+        if (main->bottom) main->bottom->SetActive(guideId != kStepSayManager);
     }
     if (startPastOpening) {
         nameOffered = true;
         // A fresh game started past the tutorials has had the gate's too, which would come at its level.
-        if (guideId == 0 && main) main->SetGuideDoor();
-        if (guideId == 0) guideId = kAfterNaming;
+        if (guideId == kStepSayManager && main) main->SetGuideDoor();
+        if (guideId == kStepSayManager) guideId = kAfterNaming;
         // Without the side tutorials the first world's decorations and boxes are there as after theirs.
         if (!sideTutorials) ISave::SetInt("Game_TaiziOver", 1);
     }
@@ -330,7 +330,7 @@ void UIGuide::Init() {
                 ChangeNameEvent::showInputNamePanel.Raise();
             });
         }
-        if (guideId == 0) ComeGame();
+        if (guideId == kStepSayManager) ComeGame();
         return;
     }
     if (main && main->bottom) main->bottom->SetActive(true);
@@ -348,7 +348,7 @@ void UIGuide::Reborn() {
 bool UIGuide::ShouldOfferName() {
     if (nameOffered || isGuide || !ChangeNameMgr::Instance().isFirstChange()) return false;
     // The opening is over: finished in this run, or left in an earlier one.
-    return guideComplete || guideId > 0;
+    return guideComplete || guideId > kStepSayManager;
 }
 
 bool UIGuide::IsManagerGuide() {
@@ -366,16 +366,16 @@ void UIGuide::ComeUpgradeDoor() {
     if (!guide) return;
     UIGuide* raw = guide.Get();
     raw->CameraToAnchor(kAnchorGate);
-    Show(*raw, {.id = 119, .text = ""});
+    Show(*raw, {.id = kStepGateLook, .text = ""});
     Timer::After(raw, kAfterMoveDelay, [raw] {
-        if (!isGuide || guideId != 119) return;
-        Show(*raw, {.id = 120,
+        if (!isGuide || guideId != kStepGateLook) return;
+        Show(*raw, {.id = kStepGate,
                     .text = "151",
                     .face = 4,
                     .action =
                         [raw] {
                             ShowArrow(kAnchorGate);
-                            Show(*raw, {.id = 120, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
+                            Show(*raw, {.id = kStepGate, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
                         },
                     .tag = "damen"});
     });
@@ -383,15 +383,16 @@ void UIGuide::ComeUpgradeDoor() {
 
 void UIGuide::ComeUpgradeDoorUI(Ref<Node> target) {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId != 120) return;
+    if (!guide || !isGuide || guideId != kStepGate) return;
     HiddenArrow();
-    Show(*guide, {.id = 121, .text = "", .hole = target, .pointsAt = true});
+    Show(*guide, {.id = kStepGateLevel, .text = "", .hole = target, .pointsAt = true});
 }
 
 void UIGuide::ComeCloseDoorBtn(Ref<Node> /*target*/) {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId != 121) return;
-    Show(*guide, {.id = 122, .text = "150", .face = 3, .action = [] { CloseGuide(); }, .tag = "升级大门完成"});
+    if (!guide || !isGuide || guideId != kStepGateLevel) return;
+    Show(*guide,
+         {.id = kStepGateDone, .text = "150", .face = 3, .action = [] { CloseGuide(); }, .tag = "升级大门完成"});
 }
 
 }  // namespace fm

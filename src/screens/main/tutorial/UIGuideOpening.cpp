@@ -42,21 +42,25 @@ void UIGuide::ComeGame() {
 }
 
 void UIGuide::ComeSayManager() {
-    if (guideId != 0) return;
-    Show(*this,
-         {.id = 0, .text = "787", .face = 3, .action = [this] { ComeName(); }, .tag = "juqing", .hiddenTween = false});
+    if (guideId != kStepSayManager) return;
+    Show(*this, {.id = kStepSayManager,
+                 .text = "787",
+                 .face = 3,
+                 .action = [this] { ComeName(); },
+                 .tag = "juqing",
+                 .hiddenTween = false});
 }
 
 void UIGuide::ComeName() {
     CameraToAnchor(kAnchorGate);
     // Not stored: a quit before the first car starts the opening again.
-    guideId = 3;
+    guideId = kStepWaitCar;
     if (const auto hub = ObjMgr::Current()) hub->GuidePersonSayNo();
 }
 
 void UIGuide::ComeNameChanged() {
     const Ref<UIGuide> guide = Current();
-    if (guideId > 1 || !guide) {
+    if (guideId >= kStepName || !guide) {
         // Named outside the opening tutorial: from now on it is as at the next start.
         if (guideComplete) return;
         guideComplete = true;
@@ -68,22 +72,26 @@ void UIGuide::ComeNameChanged() {
         return;
     }
     guide->CameraToAnchor(kAnchorGate);
-    Show(*guide, {.id = 2, .text = "146", .action = [] { guideId = 3; }, .tag = "mingmin", .hiddenTween = false});
+    Show(*guide, {.id = kStepName,
+                  .text = "146",
+                  .action = [] { guideId = kStepWaitCar; },
+                  .tag = "mingmin",
+                  .hiddenTween = false});
 }
 
 void UIGuide::ComeCar() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId > 3) return;
+    if (!guide || guideId > kStepWaitCar) return;
     const Ref<Node> cars = Node::Find(NodeName::carNode);
     const Ref<Node> car = cars && cars->ChildCount() > 0 ? cars->Child(cars->ChildCount() - 1) : nullptr;
     if (const auto camera = Rig(); camera && car) camera->CameraFollowTarget(car, kFollowSpeed);
-    Show(*guide, {.id = 4, .text = "789", .face = 2, .showTween = false});
+    Show(*guide, {.id = kStepCar, .text = "789", .face = 2, .showTween = false});
 }
 
 void UIGuide::ComePerson() {
     // Only while the tutorial runs: after a quit here the camera would follow a customer for good.
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 4) return;
+    if (!guide || !isGuide || guideId > kStepCar) return;
     const Ref<Customer> person = CustomerMgr::Instance().GetCustomerByGUID(kGuidePersonId);
     if (person) {
         person->isGuidePerson = true;
@@ -93,7 +101,7 @@ void UIGuide::ComePerson() {
             if (speaker) speaker->ShowBubble(bubbleType::sayText, "1641");
         });
     }
-    guideId = 5;
+    guideId = kStepPerson;
     const Ref<Node> followed = person ? person->node : Node::Find("CustomerNode/customer");
     Timer::After(guide.Get(), kPersonFocusDelay, [followed] {
         if (!followed || !isGuide) return;
@@ -103,15 +111,15 @@ void UIGuide::ComePerson() {
 
 void UIGuide::ComeDoor() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 5) return;
-    Show(*guide, {.id = 6, .text = "148", .tag = "jinmen"});
+    if (!guide || !isGuide || guideId > kStepPerson) return;
+    Show(*guide, {.id = kStepDoor, .text = "148", .tag = "jinmen"});
 }
 
 void UIGuide::ComeSaledFirst() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 6) return;
+    if (!guide || !isGuide || guideId > kStepDoor) return;
     StopFollow();
-    Show(*guide, {.id = 7,
+    Show(*guide, {.id = kStepFirstSale,
                   .text = "803",
                   .action = [raw = guide.Get()] { raw->ComeTipUpgrade(); },
                   .tag = "goumai",
@@ -119,9 +127,9 @@ void UIGuide::ComeSaledFirst() {
 }
 
 void UIGuide::ComeTipUpgrade() {
-    if (!isGuide || guideId > 7) return;
+    if (!isGuide || guideId > kStepFirstSale) return;
     StopFollow();
-    Show(*this, {.id = 8, .text = "791", .action = [this] { ComeWaitClickFarm(); }, .showTween = false});
+    Show(*this, {.id = kStepTipUpgrade, .text = "791", .action = [this] { ComeWaitClickFarm(); }, .showTween = false});
 }
 
 void UIGuide::ComeWaitClickFarm() {
@@ -129,29 +137,29 @@ void UIGuide::ComeWaitClickFarm() {
     const auto hub = ObjMgr::Current();
     const Ref<Node> farm = hub && hub->buildPos && hub->buildPos->ChildCount() > 0 ? hub->buildPos->Child(0) : nullptr;
     if (const auto camera = Rig(); camera && farm) camera->FocusCameraOnTarget(farm, 0);
-    Show(*this, {.id = 9, .text = "", .hole = btnBlack, .scale = 2});
+    Show(*this, {.id = kStepTapFarm, .text = "", .hole = btnBlack, .scale = 2});
 }
 
 void UIGuide::ComeClickUpgrade() {
-    if (isGuide && guideId < 10) HiddenArrow();
+    if (isGuide && guideId < kStepPriceButton) HiddenArrow();
 }
 
 void UIGuide::ComeOpenUpgrade() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 9) return;
+    if (!guide || !isGuide || guideId > kStepTapFarm) return;
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     const Ref<Node> price =
         main && main->uiFarmUp && main->uiFarmUp->btnPrice ? main->uiFarmUp->btnPrice->node : nullptr;
     guide->upgradeCount = 0;
-    Show(*guide, {.id = 10, .text = "", .hole = price, .pointsAt = true});
+    Show(*guide, {.id = kStepPriceButton, .text = "", .hole = price, .pointsAt = true});
 }
 
 void UIGuide::ComeOnUpgrad() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 10) return;
+    if (!guide || !isGuide || guideId > kStepPriceButton) return;
     if (++guide->upgradeCount < kPriceLevelsToBuy) return;
     KelAnalystic::EventAdjust("zu8pld", "", "", "");
-    Show(*guide, {.id = 11,
+    Show(*guide, {.id = kStepLevelsBought,
                   .text = "793",
                   .face = 3,
                   .action =
@@ -160,20 +168,20 @@ void UIGuide::ComeOnUpgrad() {
                           const Ref<Node> back = main && main->uiFarmUp && main->uiFarmUp->btnBack
                                                      ? main->uiFarmUp->btnBack->node
                                                      : nullptr;
-                          Show(*raw, {.id = 11, .text = "", .hole = back, .pointsAt = true});
+                          Show(*raw, {.id = kStepLevelsBought, .text = "", .hole = back, .pointsAt = true});
                       },
                   .tag = "xiaomaishengji"});
 }
 
 void UIGuide::ComeCloseUpgrade() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId >= 14) return;
-    guideId = 14;
+    if (!guide || !isGuide || guideId >= kStepUpgradeClosed) return;
+    guideId = kStepUpgradeClosed;
     guide->ComeParkSay();
 }
 
 void UIGuide::ComeParkSay() {
-    if (!isGuide || guideId > 14) return;
+    if (!isGuide || guideId > kStepUpgradeClosed) return;
     if (finger) finger->SetActive(false);
     if (sayNode) sayNode->SetActive(false);
     // The hole was over the closed window's back button.
@@ -184,30 +192,31 @@ void UIGuide::ComeParkSay() {
     const int waiting = guideId;
     Timer::After(this, kAfterMoveDelay, [this, waiting] {
         if (!isGuide || guideId != waiting) return;
-        Show(*this, {.id = 15, .text = "800", .face = 4, .action = [this] {
+        Show(*this, {.id = kStepPark, .text = "800", .face = 4, .action = [this] {
                          ShowArrow(kAnchorPark);
-                         Show(*this, {.id = 15, .text = "", .hole = btnBlack, .scale = 1.5f});
+                         Show(*this, {.id = kStepPark, .text = "", .hole = btnBlack, .scale = 1.5f});
                      }});
     });
 }
 
 void UIGuide::ComePark0(Ref<Node> lvUpBtn) {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 15) return;
+    if (!guide || !isGuide || guideId > kStepPark) return;
     HiddenArrow();
-    Show(*guide, {.id = 16, .text = "", .hole = lvUpBtn, .pointsAt = true});
+    Show(*guide, {.id = kStepParkLevel, .text = "", .hole = lvUpBtn, .pointsAt = true});
 }
 
 void UIGuide::ComePark2(Ref<Node> backBtn) {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 16) return;
+    if (!guide || !isGuide || guideId > kStepParkLevel) return;
     KelAnalystic::EventAdjust("t9wbne", "", "", "");
-    Show(*guide, {.id = 17,
-                  .text = "792",
-                  .face = 3,
-                  .action = [raw = guide.Get(),
-                             backBtn] { Show(*raw, {.id = 17, .text = "", .hole = backBtn, .pointsAt = true}); },
-                  .tag = "parking"});
+    Show(*guide,
+         {.id = kStepParkBack,
+          .text = "792",
+          .face = 3,
+          .action = [raw = guide.Get(),
+                     backBtn] { Show(*raw, {.id = kStepParkBack, .text = "", .hole = backBtn, .pointsAt = true}); },
+          .tag = "parking"});
 }
 
 void UIGuide::ComeMainBtnAd() {
@@ -216,7 +225,7 @@ void UIGuide::ComeMainBtnAd() {
 }
 
 void UIGuide::ComeAutoSale() {
-    if (!isGuide || guideId > 25) return;
+    if (!isGuide || guideId >= kStepVending) return;
     CameraToAnchor(kAnchorVending);
     if (finger) finger->SetActive(false);
     if (sayNode) sayNode->SetActive(false);
@@ -226,25 +235,27 @@ void UIGuide::ComeAutoSale() {
     const int waiting = guideId;
     Timer::After(this, kAfterMoveDelay, [this, waiting] {
         if (!isGuide || guideId != waiting) return;
-        Show(*this, {.id = 26, .text = "200", .action = [this] {
+        Show(*this, {.id = kStepVending, .text = "200", .action = [this] {
                          ShowArrow(kAnchorVending);
-                         Show(*this, {.id = 26, .text = "", .hole = btnBlack});
+                         Show(*this, {.id = kStepVending, .text = "", .hole = btnBlack});
                      }});
     });
 }
 
 void UIGuide::ComeAutoSale2() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 26) return;
+    if (!guide || !isGuide || guideId > kStepVending) return;
     HiddenArrow();
     UIGuide* raw = guide.Get();
-    Show(*raw, {.id = 27,
+    Show(*raw, {.id = kStepVendingTalk,
                 .text = "201",
                 .face = 2,
                 .action =
                     [raw] {
-                        Show(*raw, {.id = 27, .text = "153", .face = 3, .action = [raw] {
-                                        Show(*raw, {.id = 27, .text = "154", .action = [raw] { raw->EndOpening(); }});
+                        Show(*raw, {.id = kStepVendingTalk, .text = "153", .face = 3, .action = [raw] {
+                                        Show(*raw, {.id = kStepVendingTalk, .text = "154", .action = [raw] {
+                                                        raw->EndOpening();
+                                                    }});
                                     }});
                     },
                 .tag = "shoumaiji"});
@@ -261,7 +272,7 @@ void UIGuide::EndOpening() {
 }
 
 void UIGuide::guideTaskTip() {
-    Show(*this, {.id = 400,
+    Show(*this, {.id = kStepTaskTip,
                  .text = "1837",
                  .action =
                      [this] {
@@ -270,18 +281,20 @@ void UIGuide::guideTaskTip() {
                          // Without the task tip on screen the guide says goodbye at once, rather than at some later
                          // opening of the farm window.
                          if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();
-                         Show(*this, {.id = 400, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
+                         Show(
+                             *this,
+                             {.id = kStepTaskTip, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
                      },
                  .tag = "click_task_tip2"});
 }
 
 void UIGuide::ComeGuideFinish() {
     const Ref<UIGuide> guide = Current();
-    if (guide && guideId == 400) guide->GuideFinish();
+    if (guide && guideId == kStepTaskTip) guide->GuideFinish();
 }
 
 void UIGuide::GuideFinish() {
-    Show(*this, {.id = 401,
+    Show(*this, {.id = kStepGoodbye,
                  .text = "2007",
                  .action =
                      [] {
