@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/reactive/Subscription.h"
+#include "shop/boosts/VipOfferCycle.h"
 
 namespace fm {
 
@@ -9,7 +8,7 @@ class VipChannelMgr;
 
 /// The fast-gate boost of one world: its offer cycle, its page, the ad, and the boost's start and end. The offer's
 /// window opens 20 s after the last one ended and lasts 40 s; within it a crowded gate asks for the offer's button.
-class VipChannelCtrl : public Object {
+class VipChannelCtrl : public VipOfferCycle {
 public:
     VipChannelCtrl();
     ~VipChannelCtrl() override;
@@ -19,10 +18,7 @@ public:
     void Init();
     void InitListener();
     void RemoveListener();
-    /// Watches a running boost to its end, or starts the offer cycle a second from now.
-    void CreateEffectUpdate();
-    /// The offer cycle: nothing while the boost runs; otherwise the window opens after a wait, and closes again.
-    void CreateIntervalUpdate();
+    using VipOfferCycle::CreateEffectUpdate;
     void ShowUI();
     void UpdateVipChannelData();
     void OnGiveUpAdAward();
@@ -31,9 +27,13 @@ public:
     void OnChannelIsCrowd();
 
 private:
+    float BoostLeft() const override;
+    void BoostEnded() override;
+    /// The window opens: a crowded gate may now ask for the offer's button.
+    bool OpenWindow() override;
+    void CloseWindow() override;
+
     VipChannelMgr& _mgr;
-    /// The effect watch, the offer cycle and the start check.
-    Subscription disposable, disposable2, disposable3;
 };
 
 }  // namespace fm

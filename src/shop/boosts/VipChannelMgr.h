@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
+#include "shop/boosts/VipBoostRun.h"
 
 namespace fm {
 
@@ -42,6 +43,7 @@ private:
     VipChannelMgr();
 
     std::unique_ptr<VipChannelData> _data;
+    VipBoostRun _run;
 };
 
 }  // namespace fm

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/reactive/Subscription.h"
+#include "shop/boosts/VipOfferCycle.h"
 
 namespace fm {
 
@@ -9,7 +8,7 @@ class VipTradeMgr;
 
 /// The fast-sale boost of one world: its offer cycle, its page, the ad, and the boost's start and end. While it runs
 /// every counter trade takes half a second and the main screen doubles the world's pace.
-class VipTradeCtrl : public Object {
+class VipTradeCtrl : public VipOfferCycle {
 public:
     VipTradeCtrl();
     ~VipTradeCtrl() override;
@@ -19,10 +18,7 @@ public:
     void Init();
     void InitListener();
     void RemoveListener();
-    /// Watches a running boost to its end, or starts the offer cycle a second from now.
-    void CreateEffectUpdate();
-    /// The offer cycle: nothing while the boost runs; otherwise the offer shows after a wait, and goes again.
-    void CreateIntervalUpdate();
+    using VipOfferCycle::CreateEffectUpdate;
     void ShowUI();
     void UpdateVipTradeData();
     void OnGiveUpAdAward();
@@ -30,9 +26,13 @@ public:
     void WatchAdCallBack(bool isSuccess);
 
 private:
+    float BoostLeft() const override;
+    void BoostEnded() override;
+    /// The window opens: the offer's button shows.
+    bool OpenWindow() override;
+    void CloseWindow() override;
+
     VipTradeMgr& _mgr;
-    /// The effect watch, the offer cycle and the start check.
-    Subscription disposable, disposable2, disposable3;
 };
 
 }  // namespace fm

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
+#include "shop/boosts/VipBoostRun.h"
 
 namespace fm {
 
@@ -39,6 +40,7 @@ private:
     VipTradeMgr();
 
     std::unique_ptr<VipTradeData> _data;
+    VipBoostRun _run;
 };
 
 }  // namespace fm

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/reactive/Subscription.h"
+#include "shop/boosts/VipOfferCycle.h"
 
 namespace fm {
 
@@ -9,7 +8,7 @@ class VipTrainMgr;
 
 /// The train offer of one world: every 50 s without a VIP train in the world its offer shows for 40 s, and an ad
 /// (none for the first train of all) calls a train full of customers.
-class VipTrainCtrl : public Object {
+class VipTrainCtrl : public VipOfferCycle {
 public:
     static constexpr const char* kFirstTrainFreeKey = "Game_FirstTrainFree";
 
@@ -22,8 +21,6 @@ public:
     void Init();
     void InitListener();
     void RemoveListener();
-    /// The offer cycle: the offer shows after a wait, unless a VIP train is in the world, and goes again.
-    void CreateIntervalUpdate();
     void ShowUI();
     void UpdateVipTrainData();
     void OnGiveUpAdAward();
@@ -31,9 +28,11 @@ public:
     void WatchAdCallBack(bool isSuccess);
 
 private:
+    /// The window opens, unless a VIP train is in the world: the offer's button shows.
+    bool OpenWindow() override;
+    void CloseWindow() override;
+
     VipTrainMgr& _mgr;
-    /// The offer cycle and the start check.
-    Subscription disposable, disposable2;
     /// The customers of the last accepted offer.
     int _customerCount = 0;
 };
