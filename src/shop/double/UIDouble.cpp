@@ -246,11 +246,7 @@ void UIDouble::BtnGet() {
     const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
     if (!main) return;
     if (!canGet || currentWatch < Slots()) {
-        if (main->uiCardAchievement) {
-            if (const Ref<CardAchievementLogic> cards = main->uiCardAchievement->Get<CardAchievementLogic>()) {
-                cards->Open(kChestBox);
-            }
-        }
+        if (main->uiCardAchievement) main->uiCardAchievement->Open(kChestBox);
         return;
     }
     if (main->uiShop) main->uiShop->GetRewardTypeRandom(kChestBox, -1);

@@ -134,7 +134,7 @@ void ItemBag::BtnGet() {
 void ItemBag::OpenManagerNode() {
     if (index < 0 || index >= GrowBag::kRows) return;
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    const Ref<UIBag> page = main && main->uiBag ? main->uiBag->Get<UIBag>() : nullptr;
+    const Ref<UIBag> page = main ? main->uiBag : nullptr;
     if (page) page->BtnManagerInfo(GrowBag::Manager[index]);
 }
 

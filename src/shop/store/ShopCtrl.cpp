@@ -91,12 +91,6 @@ Ptr<UIMainMenuPanel> MainScreen() {
     return main ? &*main : nullptr;
 }
 
-/// The component of one of the main screen's popups, if the popup is there.
-template <class T>
-Ref<T> PopupOf(const Ref<Node>& popup) {
-    return popup ? popup->Get<T>() : nullptr;
-}
-
 }  // namespace
 
 ShopCtrl::ShopCtrl() : _mgr(ShopMgr::Instance()) {
@@ -252,7 +246,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
     if (id == IGame::grow_id) {
         IGame::SetGrowBag();
         if (main) {
-            if (const Ref<UIBag> page = PopupOf<UIBag>(main->uiBag)) page->UpdateBtnBuy();
+            if (main->uiBag) main->uiBag->UpdateBtnBuy();
             main->UpdateBtnBag();
         }
         ReportPurchase({"growthpackage", "c6wqbj"});
@@ -271,7 +265,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
     }
     if (id == "newpackage01") {
         ReportPurchase({"newPlayerGift", ""});
-        if (const Ref<UINewPlayerPanel> page = main ? PopupOf<UINewPlayerPanel>(main->newPlayerPanel) : nullptr) {
+        if (const Ref<UINewPlayerPanel> page = main ? main->newPlayerPanel : nullptr) {
             page->OnBuySuccess();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace fm {
 
 class AlphaGroup;
+class CardAchievementLogic;
 class Animation_Double;
 class Animation_MoveX;
 class Animation_RotateZ;
@@ -25,22 +27,28 @@ class MainMenuUIPanel;
 class MyButton;
 class MyText;
 class RecommendLogic;
+class TaskRewardLogic;
 class UIAds;
 class UIAirPlane;
+class UIBag;
 class UIBox;
 class UIBuildingInfo;
 class UIDouble;
 class UIFarmUp;
 class UIFastBuild;
 class UIGoodGame;
+class UIGuide;
 class UIGoldVip;
 class UIGotoGem;
 class UILoading;
+class UILogin;
 class UIMatch;
 class UINewPlayerBtn;
+class UINewPlayerPanel;
 class UIShop;
 class UITrainBtn;
 class UIStockSpeed;
+class UITipBox;
 class UIUpgrade;
 class UIUnlockMatch;
 class UIWatchManager;
@@ -63,9 +71,9 @@ public:
     /// The lucky wheel's button shows from this price level of the first farm, or in any later world.
     static constexpr int kWheelPriceLevel = 150;
 
-    // The popups on the screen. Those of features still to come are their slots; each gets its class with them.
+    // The popups on the screen, each by the component that runs it.
     Ref<UIAirPlane> uiAirPlane;
-    Ref<Node> uiGuide;
+    Ref<UIGuide> uiGuide;
     Ref<UIMatch> uiMatch;
     Ref<UIAds> uiAds;
     Ref<UIUnlockMatch> uiUnlockMatch;
@@ -76,18 +84,18 @@ public:
     Ref<UILoading> uiLoading;
     Ref<UIStockSpeed> uiStockSpeed;
     Ref<UIFarmUp> uiFarmUp;
-    Ref<Node> uiLogin;
+    Ref<UILogin> uiLogin;
     Ref<UIShop> uiShop;
     Ref<UIBox> uiBox;
     Ref<UIBuildingInfo> uiBuildingInfo;
     Ref<UIGotoGem> uiGotoGem;
     Ref<UIWatchManager> uiWatchManager;
     Ref<UIGoldVip> uiGoldVip;
-    Ref<Node> uiBag;
-    Ref<Node> uiCardAchievement;
-    Ref<Node> uiTipBox;
-    Ref<Node> taskRewardLogic;
-    Ref<Node> newPlayerPanel;
+    Ref<UIBag> uiBag;
+    Ref<CardAchievementLogic> uiCardAchievement;
+    Ref<UITipBox> uiTipBox;
+    Ref<TaskRewardLogic> taskRewardLogic;
+    Ref<UINewPlayerPanel> newPlayerPanel;
     /// The multiplier panel of double income; it does not count as an open window.
     Ref<Node> doubleNode;
     /// The seasonal pack's page, its entry on the screen and the template of the figure that comes with the pack.
@@ -272,6 +280,28 @@ public:
     void ShowUIAtOnce(Ref<Node> ui);
     /// Whether the popup is on the screen and not on its way out.
     bool IsShown(const Ref<Node>& ui) const;
+    /// The same four for a popup given by its component; a missing popup is left alone.
+    template <std::derived_from<Component> T>
+    void OpenUI(const Ref<T>& ui, std::function<void()> finishAction = {}) {
+        OpenUI(PopupNode(ui), std::move(finishAction));
+    }
+    template <std::derived_from<Component> T>
+    void CloseUI(const Ref<T>& ui) {
+        CloseUI(PopupNode(ui));
+    }
+    template <std::derived_from<Component> T>
+    void ShowUIAtOnce(const Ref<T>& ui) {
+        ShowUIAtOnce(PopupNode(ui));
+    }
+    template <std::derived_from<Component> T>
+    bool IsShown(const Ref<T>& ui) const {
+        return IsShown(PopupNode(ui));
+    }
+    /// The node of a popup given by its component, or null.
+    template <std::derived_from<Component> T>
+    static Ref<Node> PopupNode(const Ref<T>& ui) {
+        return ui ? ui->node : nullptr;
+    }
     /// Whether any popup that counts as a window is active.
     bool isOpen() const;
     void BtnOpenUILoading();

@@ -221,7 +221,7 @@ void UIMainMenuPanel::OnRecommendEvent() {
 // The new player's pack.
 
 void UIMainMenuPanel::OpenNewPlayerPanel() {
-    if (const Ref<UINewPlayerPanel> page = newPlayerPanel ? newPlayerPanel->Get<UINewPlayerPanel>() : nullptr) {
+    if (const Ref<UINewPlayerPanel> page = newPlayerPanel) {
         page->ShowUI();
     }
 }

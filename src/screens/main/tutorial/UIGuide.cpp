@@ -150,7 +150,7 @@ void UIGuide::OnLateUpdate() {
 
 Ref<UIGuide> UIGuide::Current() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    return main && main->uiGuide ? main->uiGuide->Get<UIGuide>() : nullptr;
+    return main ? main->uiGuide : nullptr;
 }
 
 // ---- The step display ----
@@ -340,7 +340,7 @@ void UIGuide::Init() {
 
 void UIGuide::Reborn() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    const Ref<Node> overlay = main ? main->uiGuide : nullptr;
+    const Ref<Node> overlay = main ? UIMainMenuPanel::PopupNode(main->uiGuide) : nullptr;
     if (overlay && (overlay->IsActiveInHierarchy() || isGuide)) main->CloseUI(overlay);
     isGuide = false;
 }
