@@ -18,6 +18,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/text/ITime.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/box/BoxConterller.h"
 #include "scene/hub/ObjMgr.h"
@@ -69,10 +70,6 @@ void Fill(const Ref<Image>& image, float share) {
 /// A running countdown cut to what the boost's clock leaves; one with nothing left ends in the next frame.
 float Trimmed(float left, float byClock) {
     return std::clamp(byClock, std::numeric_limits<float>::min(), left);
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node && node->IsActive() != active) node->SetActive(active);
 }
 
 /// While the gold box is out, the screen has its own countdown on show and the manager waits.
@@ -144,7 +141,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         effectChannel -= dt;
         ShowTime(timeChannel, effectChannel);
         if (effectChannel <= 0) {
-            SetActive(timeChannelNode, false);
+            SetShown(timeChannelNode, false);
             countChannelShowTime = -BtnShowState::ChannelSpace[0];
         }
     }
@@ -152,7 +149,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         effectTrade -= dt;
         ShowTime(timeTrade, effectTrade);
         if (effectTrade <= 0) {
-            SetActive(timeTradeNode, false);
+            SetShown(timeTradeNode, false);
             tradeSpeed = 1;
             countTradeShowTime = -BtnShowState::TradeSpace[0];
             UpdateFarmerSpeed(false);
@@ -163,7 +160,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         effectStock -= dt;
         ShowTime(timeStock, effectStock);
         if (effectStock <= 0) {
-            SetActive(timeStockNode, false);
+            SetShown(timeStockNode, false);
             isStockSpeed = false;
             countStockShowTime = -BtnShowState::stockTime[0];
             Data::UpdateCrop();
@@ -177,7 +174,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         countChanne -= dt;
         Fill(vipChannelProgress, countChanne / GameConst::normalVipBtnTimeOutLimit);
         if (countChanne <= 0) {
-            SetActive(btnChannel, false);
+            SetShown(btnChannel, false);
             countChannelShowTime = -BtnShowState::ChannelSpace[0];
         }
     }
@@ -186,7 +183,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         countTrade -= dt;
         Fill(vipTradeBtnProgress, countTrade / GameConst::normalVipBtnTimeOutLimit);
         if (countTrade <= 0) {
-            SetActive(btnTrade, false);
+            SetShown(btnTrade, false);
             countTradeShowTime = -BtnShowState::TradeSpace[0];
         }
     } else if (!UIGuide::isGuide && tradeCanShow) {
@@ -196,7 +193,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
             for (const auto& [farmId, queue] : FarmGridMgr::Instance()._farmGridQueueDic) {
                 const auto first = queue.queueDic.Find(0);
                 if (!first || first->Count() < BtnShowState::TradeWaiter[0]) continue;
-                SetActive(btnTrade, true);
+                SetShown(btnTrade, true);
                 countTrade = GameConst::normalVipBtnTimeOutLimit;
                 Fill(vipTradeBtnProgress, 1);
                 break;
@@ -207,14 +204,14 @@ void UIMainMenuPanel::UpdateRewardBtn() {
     if (countTrain > 0) {
         countTrain -= dt;
         Fill(vipTrainProgress, countTrain / GameConst::normalVipBtnTimeOutLimit);
-        if (countTrain <= 0) SetActive(btnTrain, false);
+        if (countTrain <= 0) SetShown(btnTrain, false);
     } else if (!UIGuide::isGuide && trainCanShow && !CarMgr::Instance().hasTrain) {
         countTrainShowTime += dt;
         // The new-player pack brings trains of its own in place of this offer.
         const bool packOwned = SaveFile::Load<bool>(SaveKey::hasNewPlayerGiftKey, false);
         if (isTrainTime) {
             if (countTrainShowTime > BtnShowState::TrainSpace[0]) {
-                if (!packOwned) SetActive(btnTrain, true);
+                if (!packOwned) SetShown(btnTrain, true);
                 isTrainTime = false;
                 countTrain = GameConst::normalVipBtnTimeOutLimit;
                 countTrainShowTime = 0;
@@ -223,7 +220,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         } else if (countTrainShowTime > BtnShowState::TrainTimeLater[0]) {
             if (GateMgr::Instance().ChannelPerson() <= static_cast<float>(BtnShowState::TrainWaiter[0])) {
                 countTrain = GameConst::normalVipBtnTimeOutLimit;
-                if (!packOwned) SetActive(btnTrain, true);
+                if (!packOwned) SetShown(btnTrain, true);
                 Fill(vipTrainProgress, 1);
             }
             isTrainTime = true;
@@ -235,7 +232,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         countVip -= dt;
         ShowTime(timeVip, countVip);
         if (countVip <= 0) {
-            SetActive(btnVip, false);
+            SetShown(btnVip, false);
             VipCtrl::Instance().DoVipNpcGoBackShip();
             SetVipMul();
         }
@@ -273,7 +270,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
         Fill(vipStockProgress, countStock / BtnShowState::stockTime[0]);
         if (countStock <= 0) {
             stockCanShow = true;
-            SetActive(btnStock, false);
+            SetShown(btnStock, false);
             countStockShowTime = -BtnShowState::stockTime[0];
         }
     } else if (!UIGuide::isGuide && stockCanShow) {
@@ -282,7 +279,7 @@ void UIMainMenuPanel::UpdateRewardBtn() {
             countStockShowTime = 0;
             const Ref<IGame> game = IGame::Current();
             if (game && game->StockNotEnough()) {
-                SetActive(btnStock, true);
+                SetShown(btnStock, true);
                 countStock = BtnShowState::stockTime[0];
                 Fill(vipStockProgress, 1);
             }
@@ -293,21 +290,21 @@ void UIMainMenuPanel::UpdateRewardBtn() {
 // The offer buttons and the boosts' answers.
 
 void UIMainMenuPanel::BtnVip() {
-    SetActive(btnVip, false);
+    SetShown(btnVip, false);
 }
 
 void UIMainMenuPanel::BtnChannel() {
-    SetActive(btnChannel, false);
+    SetShown(btnChannel, false);
     channelCanShow = false;
 }
 
 void UIMainMenuPanel::BtnTrade() {
-    SetActive(btnTrade, false);
+    SetShown(btnTrade, false);
     tradeCanShow = false;
 }
 
 void UIMainMenuPanel::BtnTrain() {
-    SetActive(btnTrain, false);
+    SetShown(btnTrain, false);
     trainCanShow = false;
 }
 
@@ -324,7 +321,7 @@ void UIMainMenuPanel::TrainCancle() {
 }
 
 void UIMainMenuPanel::ChannelWatchSuccess() {
-    SetActive(timeChannelNode, true);
+    SetShown(timeChannelNode, true);
     channelCanShow = true;
     effectChannel = GameConst::vipChannelEffectTime;
     ShowTime(timeChannel, effectChannel);
@@ -332,7 +329,7 @@ void UIMainMenuPanel::ChannelWatchSuccess() {
 }
 
 void UIMainMenuPanel::TradeWatchSuccess() {
-    SetActive(timeTradeNode, true);
+    SetShown(timeTradeNode, true);
     tradeSpeed = kTradePace;
     tradeCanShow = true;
     effectTrade = GameConst::vipTradeEffectTime;
@@ -345,7 +342,7 @@ void UIMainMenuPanel::TrainWatchSuccess() {
 
 void UIMainMenuPanel::BtnStock() {
     if (uiStockSpeed) OpenUI(uiStockSpeed->node);
-    SetActive(btnStock, false);
+    SetShown(btnStock, false);
     stockCanShow = false;
     KelAnalystic::Analystic("main_ui_new", {{"btn_pos", "Btn_FarmerSpeed"}});
 }
@@ -355,7 +352,7 @@ void UIMainMenuPanel::StockCancle() {
 }
 
 void UIMainMenuPanel::StockWatchSuccess() {
-    SetActive(timeStockNode, true);
+    SetShown(timeStockNode, true);
     isStockSpeed = true;
     effectStock = effectStockMax;
     ShowTime(timeStock, effectStock);
@@ -367,7 +364,7 @@ void UIMainMenuPanel::StockWatchSuccess() {
 // The visitor.
 
 void UIMainMenuPanel::VipArrive() {
-    SetActive(btnVip, true);
+    SetShown(btnVip, true);
     countVip = GameConst::specialVipBtnTimeOutLimit;
     ShowTime(timeVip, countVip);
 }
@@ -378,12 +375,12 @@ void UIMainMenuPanel::VipGoToShip() {
 }
 
 void UIMainMenuPanel::VipCancle() {
-    SetActive(btnVip, false);
+    SetShown(btnVip, false);
     SetVipMul();
 }
 
 void UIMainMenuPanel::VipWatchSuccess() {
-    SetActive(btnVip, false);
+    SetShown(btnVip, false);
     ResetVipMul();
 }
 
@@ -419,13 +416,13 @@ void UIMainMenuPanel::UpdateTimeManager() {
     const float dt = Time::Delta();
     if (managerFlow > 0) {
         // An offer carried over from the last world keeps its button.
-        SetActive(timeManagerNode, true);
+        SetShown(timeManagerNode, true);
         managerFlow -= dt;
         if (timeManager)
             timeManager->SetContent(ITime::TimeSecondToString2(static_cast<int>(std::max(0.0f, managerFlow))));
         if (managerFlow > 0) return;
         managerFlow = 0;
-        SetActive(timeManagerNode, false);
+        SetShown(timeManagerNode, false);
         if (uiWatchManager && uiWatchManager->node->IsActive()) uiWatchManager->Close();
         UIWatchManager::ResetManager();
         return;
@@ -444,7 +441,7 @@ void UIMainMenuPanel::UpdateTimeManager() {
     ISave::SetInt(kWatchManagerNumber, shown + 1);
     curTimeMax = 0;
     managerFlow = static_cast<float>(ValueClass::managertime[0]);
-    SetActive(timeManagerNode, true);
+    SetShown(timeManagerNode, true);
     if (timeManager) timeManager->SetContent(ITime::TimeSecondToString2(static_cast<int>(managerFlow)));
 }
 
@@ -454,12 +451,12 @@ void UIMainMenuPanel::BtnTimeManagerNode() {
 
 void UIMainMenuPanel::ManagerOver() {
     managerFlow = 0;
-    SetActive(timeManagerNode, false);
+    SetShown(timeManagerNode, false);
 }
 
 void UIMainMenuPanel::ShowTimerManagerImmidiately() {
     if (timeManager) timeManager->SetText(kGuideManagerText);
-    SetActive(timeManagerNode, true);
+    SetShown(timeManagerNode, true);
     if (uiWatchManager) uiWatchManager->isGuide = true;
 }
 
