@@ -594,6 +594,12 @@ private:
     void FindDoorMgrPos();
     /// The double button as double income runs, or not.
     void ShowDoubleLook(bool on);
+    // The parts of `UpdateRewardBtn`: the running boosts' countdowns, and each offer's test and time-out.
+    void UpdateBoostClocks(float dt);
+    void UpdateTradeOffer(float dt);
+    void UpdateTrainOffer(float dt);
+    void UpdateVisitorOffer(float dt);
+    void UpdateStockOffer(float dt);
     void EndDouble();
     void FillDoubleUI();
     void HideDoubleEffect();

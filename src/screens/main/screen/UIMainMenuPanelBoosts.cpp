@@ -56,6 +56,33 @@ void Fill(const Ref<Image>& image, float share) {
     if (image) image->fillAmount = std::clamp(share, 0.0f, 1.0f);
 }
 
+/// Counts a running boost down on its label; true on the frame in which its time is up and the label goes.
+bool BoostEnds(float& left, float dt, const Ref<MyText>& text, const Ref<Node>& label) {
+    if (left <= 0) return false;
+    left -= dt;
+    ShowTime(text, left);
+    if (left > 0) return false;
+    SetShown(label, false);
+    return true;
+}
+
+/// Counts a shown offer's button down on its ring, from `full`; true on the frame in which it runs out and goes.
+bool OfferRunsOut(float& left, float dt, float full, const Ref<Image>& ring, const Ref<Node>& button) {
+    if (left <= 0) return false;
+    left -= dt;
+    Fill(ring, left / full);
+    if (left > 0) return false;
+    SetShown(button, false);
+    return true;
+}
+
+/// An offer's button comes with its full time, or its time runs without it when there is no button to show.
+void ShowOffer(float& left, float full, const Ref<Image>& ring, const Ref<Node>& button) {
+    SetShown(button, true);
+    left = full;
+    Fill(ring, 1);
+}
+
 /// A running countdown cut to what the boost's clock leaves; one with nothing left ends in the next frame.
 float Trimmed(float left, float byClock) {
     return std::clamp(byClock, std::numeric_limits<float>::min(), left);
@@ -115,158 +142,137 @@ void UIMainMenuPanel::UpdateFarmerSpeed(bool add) {
 
 void UIMainMenuPanel::UpdateRewardBtn() {
     const float dt = Time::Delta();
-
-    // A boost ends as soon as no time is left: one that came to exactly 0 would otherwise count down no further and
-    // keep its pace for good.
-
-    if (effectChannel > 0) {
-        effectChannel -= dt;
-        ShowTime(timeChannel, effectChannel);
-        if (effectChannel <= 0) {
-            SetShown(timeChannelNode, false);
-            countChannelShowTime = -BtnShowState::ChannelSpace[0];
-        }
-    }
-    if (effectTrade > 0) {
-        effectTrade -= dt;
-        ShowTime(timeTrade, effectTrade);
-        if (effectTrade <= 0) {
-            SetShown(timeTradeNode, false);
-            tradeSpeed = 1;
-            countTradeShowTime = -BtnShowState::TradeSpace[0];
-            UpdateFarmerSpeed(false);
-            Data::UpdateSaleMin();
-        }
-    }
-    if (effectStock > 0) {
-        effectStock -= dt;
-        ShowTime(timeStock, effectStock);
-        if (effectStock <= 0) {
-            SetShown(timeStockNode, false);
-            isStockSpeed = false;
-            countStockShowTime = -BtnShowState::stockTime[0];
-            Data::UpdateCrop();
-            if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->StopRain();
-            FarmerMgr::Instance().HiddenEffect();
-        }
-    }
+    UpdateBoostClocks(dt);
 
     // Nothing shows the fast-gate button here; once shown, it runs its time out.
-    if (countChanne > 0) {
-        countChanne -= dt;
-        Fill(vipChannelProgress, countChanne / GameConst::normalVipBtnTimeOutLimit);
-        if (countChanne <= 0) {
-            SetShown(btnChannel, false);
-            countChannelShowTime = -BtnShowState::ChannelSpace[0];
-        }
+    if (OfferRunsOut(countChanne, dt, GameConst::normalVipBtnTimeOutLimit, vipChannelProgress, btnChannel)) {
+        countChannelShowTime = -BtnShowState::ChannelSpace[0];
     }
+    UpdateTradeOffer(dt);
+    UpdateTrainOffer(dt);
+    UpdateVisitorOffer(dt);
+    if (IGame::showBuildAnim) UpdateStockOffer(dt);
+}
 
+void UIMainMenuPanel::UpdateBoostClocks(float dt) {
+    // A boost ends as soon as no time is left: one that came to exactly 0 would otherwise count down no further and
+    // keep its pace for good.
+    if (BoostEnds(effectChannel, dt, timeChannel, timeChannelNode)) {
+        countChannelShowTime = -BtnShowState::ChannelSpace[0];
+    }
+    if (BoostEnds(effectTrade, dt, timeTrade, timeTradeNode)) {
+        tradeSpeed = 1;
+        countTradeShowTime = -BtnShowState::TradeSpace[0];
+        UpdateFarmerSpeed(false);
+        Data::UpdateSaleMin();
+    }
+    if (BoostEnds(effectStock, dt, timeStock, timeStockNode)) {
+        isStockSpeed = false;
+        countStockShowTime = -BtnShowState::stockTime[0];
+        Data::UpdateCrop();
+        if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->StopRain();
+        FarmerMgr::Instance().HiddenEffect();
+    }
+}
+
+void UIMainMenuPanel::UpdateTradeOffer(float dt) {
+    constexpr float full = GameConst::normalVipBtnTimeOutLimit;
     if (countTrade > 0) {
-        countTrade -= dt;
-        Fill(vipTradeBtnProgress, countTrade / GameConst::normalVipBtnTimeOutLimit);
-        if (countTrade <= 0) {
-            SetShown(btnTrade, false);
+        if (OfferRunsOut(countTrade, dt, full, vipTradeBtnProgress, btnTrade)) {
             countTradeShowTime = -BtnShowState::TradeSpace[0];
         }
-    } else if (!UIGuide::isGuide && tradeCanShow) {
-        countTradeShowTime += dt;
-        if (countTradeShowTime > tickCheck) {
-            countTradeShowTime = 0;
-            for (const auto& [farmId, queue] : FarmGridMgr::Instance()._farmGridQueueDic) {
-                const auto first = queue.queueDic.Find(0);
-                if (!first || first->Count() < BtnShowState::TradeWaiter[0]) continue;
-                SetShown(btnTrade, true);
-                countTrade = GameConst::normalVipBtnTimeOutLimit;
-                Fill(vipTradeBtnProgress, 1);
-                break;
-            }
-        }
+        return;
     }
+    if (UIGuide::isGuide || !tradeCanShow) return;
+    countTradeShowTime += dt;
+    if (countTradeShowTime <= tickCheck) return;
+    countTradeShowTime = 0;
+    // A farm whose first counter has a long queue asks for the fast sale.
+    for (const auto& [farmId, queue] : FarmGridMgr::Instance()._farmGridQueueDic) {
+        const auto first = queue.queueDic.Find(0);
+        if (!first || first->Count() < BtnShowState::TradeWaiter[0]) continue;
+        ShowOffer(countTrade, full, vipTradeBtnProgress, btnTrade);
+        break;
+    }
+}
 
+void UIMainMenuPanel::UpdateTrainOffer(float dt) {
+    constexpr float full = GameConst::normalVipBtnTimeOutLimit;
     if (countTrain > 0) {
-        countTrain -= dt;
-        Fill(vipTrainProgress, countTrain / GameConst::normalVipBtnTimeOutLimit);
-        if (countTrain <= 0) SetShown(btnTrain, false);
-    } else if (!UIGuide::isGuide && trainCanShow && !CarMgr::Instance().hasTrain) {
-        countTrainShowTime += dt;
-        // The new-player pack brings trains of its own in place of this offer.
-        const bool packOwned = SaveFile::Load<bool>(SaveKey::hasNewPlayerGiftKey, false);
-        if (isTrainTime) {
-            if (countTrainShowTime > BtnShowState::TrainSpace[0]) {
-                if (!packOwned) SetShown(btnTrain, true);
-                isTrainTime = false;
-                countTrain = GameConst::normalVipBtnTimeOutLimit;
-                countTrainShowTime = 0;
-                Fill(vipTrainProgress, 1);
-            }
-        } else if (countTrainShowTime > BtnShowState::TrainTimeLater[0]) {
-            if (GateMgr::Instance().ChannelPerson() <= static_cast<float>(BtnShowState::TrainWaiter[0])) {
-                countTrain = GameConst::normalVipBtnTimeOutLimit;
-                if (!packOwned) SetShown(btnTrain, true);
-                Fill(vipTrainProgress, 1);
-            }
-            isTrainTime = true;
-            countTrainShowTime = 0;
-        }
+        OfferRunsOut(countTrain, dt, full, vipTrainProgress, btnTrain);
+        return;
     }
+    if (UIGuide::isGuide || !trainCanShow || CarMgr::Instance().hasTrain) return;
+    countTrainShowTime += dt;
+    // The new-player pack brings trains of its own in place of this offer.
+    const Ref<Node> button = SaveFile::Load<bool>(SaveKey::hasNewPlayerGiftKey, false) ? nullptr : btnTrain;
+    if (isTrainTime) {
+        if (countTrainShowTime <= BtnShowState::TrainSpace[0]) return;
+        ShowOffer(countTrain, full, vipTrainProgress, button);
+        isTrainTime = false;
+    } else {
+        if (countTrainShowTime <= BtnShowState::TrainTimeLater[0]) return;
+        // This test offers the train only while few wait at the gate.
+        if (GateMgr::Instance().ChannelPerson() <= static_cast<float>(BtnShowState::TrainWaiter[0])) {
+            ShowOffer(countTrain, full, vipTrainProgress, button);
+        }
+        isTrainTime = true;
+    }
+    countTrainShowTime = 0;
+}
 
+void UIMainMenuPanel::UpdateVisitorOffer(float dt) {
     if (countVip > 0) {
         countVip -= dt;
         ShowTime(timeVip, countVip);
-        if (countVip <= 0) {
-            SetShown(btnVip, false);
-            VipCtrl::Instance().DoVipNpcGoBackShip();
-            SetVipMul();
-        }
-    } else if (!UIGuide::isGuide && vipCanShow) {
-        countVipShowTime += dt;
-        const auto startVisit = [this] {
-            VipCtrl::Instance().OnCreateShip(false);
-            isVipTime = false;
-            vipCanShow = false;
-            countVipShowTime = 0;
-        };
-        if (IGame::noAds) {
-            if (countVipShowTime > static_cast<float>(ValueClass::removeinterval[0])) startVisit();
-        } else if (isVipTime) {
-            if (countVipShowTime > BtnShowState::VipSpace[0]) startVisit();
-        } else if (countVipShowTime > BtnShowState::VipTimeLater[0]) {
-            // The first visit comes early to a player who cannot pay half of the newest farm's next level.
-            const Ref<FarmInfo> newest = Data::GetLastFarmInfo();
-            if (newest) {
-                const double price = Data::GetFarmUpgradePrice(newest->farmId);
-                if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * 0.5)) {
-                    VipCtrl::Instance().OnCreateShip(false);
-                    vipCanShow = false;
-                }
-            }
-            isVipTime = true;
-            countVipShowTime = 0;
-        }
+        if (countVip > 0) return;
+        SetShown(btnVip, false);
+        VipCtrl::Instance().DoVipNpcGoBackShip();
+        SetVipMul();
+        return;
     }
+    if (UIGuide::isGuide || !vipCanShow) return;
+    countVipShowTime += dt;
+    const auto startVisit = [this] {
+        VipCtrl::Instance().OnCreateShip(false);
+        isVipTime = false;
+        vipCanShow = false;
+        countVipShowTime = 0;
+    };
+    if (IGame::noAds) {
+        if (countVipShowTime > static_cast<float>(ValueClass::removeinterval[0])) startVisit();
+    } else if (isVipTime) {
+        if (countVipShowTime > BtnShowState::VipSpace[0]) startVisit();
+    } else if (countVipShowTime > BtnShowState::VipTimeLater[0]) {
+        // The first visit comes early to a player who cannot pay half of the newest farm's next level.
+        const Ref<FarmInfo> newest = Data::GetLastFarmInfo();
+        if (newest) {
+            const double price = Data::GetFarmUpgradePrice(newest->farmId);
+            if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * 0.5)) {
+                VipCtrl::Instance().OnCreateShip(false);
+                vipCanShow = false;
+            }
+        }
+        isVipTime = true;
+        countVipShowTime = 0;
+    }
+}
 
-    if (!IGame::showBuildAnim) return;
-
+void UIMainMenuPanel::UpdateStockOffer(float dt) {
+    const float full = BtnShowState::stockTime[0];
     if (countStock > 0) {
-        countStock -= dt;
-        Fill(vipStockProgress, countStock / BtnShowState::stockTime[0]);
-        if (countStock <= 0) {
+        if (OfferRunsOut(countStock, dt, full, vipStockProgress, btnStock)) {
             stockCanShow = true;
-            SetShown(btnStock, false);
-            countStockShowTime = -BtnShowState::stockTime[0];
+            countStockShowTime = -full;
         }
-    } else if (!UIGuide::isGuide && stockCanShow) {
-        countStockShowTime += dt;
-        if (countStockShowTime > tickCheck) {
-            countStockShowTime = 0;
-            const Ref<IGame> game = IGame::Current();
-            if (game && game->StockNotEnough()) {
-                SetShown(btnStock, true);
-                countStock = BtnShowState::stockTime[0];
-                Fill(vipStockProgress, 1);
-            }
-        }
+        return;
     }
+    if (UIGuide::isGuide || !stockCanShow) return;
+    countStockShowTime += dt;
+    if (countStockShowTime <= tickCheck) return;
+    countStockShowTime = 0;
+    const Ref<IGame> game = IGame::Current();
+    if (game && game->StockNotEnough()) ShowOffer(countStock, full, vipStockProgress, btnStock);
 }
 
 // The offer buttons and the boosts' answers.
