@@ -94,7 +94,7 @@ void GATest::HiddenGameui() {
 void GATest::BtnRotateScreen() {
     orientation =
         orientation == ScreenOrientation::Portrait ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
-    Log::Message("屏幕方向: {}", orientation == ScreenOrientation::Portrait ? "竖屏" : "横屏");
+    Log::Message("screen orientation: {}", orientation == ScreenOrientation::Portrait ? "portrait" : "landscape");
 }
 
 void GATest::BtnChangeLanguage(int value) {

@@ -171,7 +171,7 @@ bool ShopCtrl::IsOwnedPack(int goodsId) const {
     // The statue opens the gift bag's page also once the bag is owned; a second purchase would be charged for nothing.
     const bool owned = (row->productId == IGame::id_nvshen && _mgr.hasDoubleGiftBag()) ||
                        (row->productId == kAgentId && OfflineMgr::Instance().GetHasOfflineAgent());
-    if (owned) Log::Message("已经拥有，不再购买：{}", row->productId);
+    if (owned) Log::Message("already owned, not bought again: {}", row->productId);
     return owned;
 }
 
@@ -341,7 +341,7 @@ void ShopCtrl::CreateLiberty() {
     if (_liberty || !_mgr.hasDoubleGiftBag()) return;
     const Ref<Node> spawnPoint = Node::Find(NodeName::libertySpawnPoint);
     if (!spawnPoint) {
-        Log::Error("场景中没有女神像的位置：{}", NodeName::libertySpawnPoint);
+        Log::Error("the scene has no place for the statue: {}", NodeName::libertySpawnPoint);
         return;
     }
     _liberty = GOUtil::CreateGO(kLibertyPath, spawnPoint, false);

@@ -214,7 +214,7 @@ void UIMainMenuPanel::onRecommendActivityEnd() {
 }
 
 void UIMainMenuPanel::OnRecommendEvent() {
-    Log::Message("打开推荐礼包");
+    Log::Message("opening the recommended offer");
     if (recommendLogic) recommendLogic->OPEN();
 }
 
