@@ -33,7 +33,9 @@ public:
     void SaveData() const;
     void OnCloseGame() const { SaveData(); }
 
+    /// Fills the page's record with the boost's figures.
     void SetVipChannelData();
+    /// The page's record, made with the manager.
     VipChannelData* GetData() const { return _data.get(); }
     void SetHasVipChannel(bool value) { vipChannelIsOpen = value; }
     void SetVipChannelBtnCanShow(bool value) { vipChannelBtnCanShow = value; }

@@ -25,6 +25,7 @@ protected:
         Subscription VipOfferCycle::*startCheck = &VipOfferCycle::disposable3;
     };
 
+    /// The offer's timers run as `shape` says.
     explicit VipOfferCycle(Shape shape);
 
     /// Watches a running boost to its end, or starts the offer cycle a second from now.
@@ -42,6 +43,7 @@ protected:
     virtual void BoostEnded() {}
     /// The offer's window opens; false when the offer may not show now, and the cycle waits once more.
     virtual bool OpenWindow() = 0;
+    /// The offer's window closes.
     virtual void CloseWindow() = 0;
 
     /// The timers, by the names that each offer gives them: the channel and the sale keep the effect watch, the

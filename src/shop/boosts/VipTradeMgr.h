@@ -31,7 +31,9 @@ public:
     void SaveData() const;
     void OnCloseGame() const { SaveData(); }
 
+    /// Fills the page's record with the boost's figures.
     void SetVipTradeData();
+    /// The page's record, made with the manager.
     VipTradeData* GetData() const { return _data.get(); }
     void SetHasVipTrade(bool value) { vipTradeIsOpen = value; }
 
