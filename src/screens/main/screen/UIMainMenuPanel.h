@@ -147,8 +147,7 @@ public:
     Ref<MyText> timeBox;
     Ref<Node> timeBoxComingNode;
     Ref<MyText> timeBoxComing;
-    /// The lucky wheel's spins left today, on its button's badge, which is the label's parent.
-    /// The lucky wheel's red point and the spins left on it.
+    /// The lucky wheel's red point, and the spins left today on it: the label's parent is the badge.
     Ref<Node> turntableRedDot;
     Ref<MyText> turntableLeftTime;
     /// Where the screen's purely visual flyers land; the top bar's gem counter when unset.
@@ -310,8 +309,11 @@ public:
     void UpdateUIState();
 
     // The side buttons.
+    /// Keeps each side button's place of rest.
     void BtnPosInit();
+    /// Slides the side buttons out by their offsets and fades them; out of the way, they take no touch.
     void BtnHidden();
+    /// Slides the side buttons back to rest and fades them up.
     void BtnShow();
     /// The daily-login and subscription buttons, together.
     void GuideBtnState(bool active);
@@ -319,10 +321,14 @@ public:
     void UpdateSave();
 
     // The buttons that open other features.
+    /// Opens the farm office on the tab that the tutorial or the state of the game asks for.
     void BtnBuildInfo();
     void BtnCloseBuildInfo();
+    /// Opens the rating popup.
     void BtnGoodGames();
+    /// Opens the airport's orders.
     void BtnAirPlane();
+    /// Opens the cards.
     void BtnUpgrade();
     /// Nothing while the shop is up.
     void BtnShop();
@@ -488,8 +494,9 @@ public:
     void UpdateBtnAirPlane();
     /// Once every order of the day is collected, hides the airport button a while later.
     void HiddenBtnAirPlane();
-    // The box shop's timers at each world start, and the sale's countdown.
+    /// At each world start: the box shop's timers, and the badges of the boxes still to wait for.
     void InitShopTime();
+    /// The box shop sale's countdown, which runs on playing time only.
     void UpdateShopSale();
 
     // Offers.
@@ -526,9 +533,14 @@ public:
     void AwardNewPlayer();
 
     // The race, tasks and timed boosts.
+    /// At the start: the race's buttons from the stored counts, once the first farm is far enough or in a later
+    /// world.
     void InitMatch();
+    /// The race's clocks, each frame: the wait for the offer, the offer's time, and the race under way.
     void UpdateMatcing();
+    /// The race is over: its counts start again and the next offer is waited for.
     void ResetMatch();
+    /// The next offer comes at once.
     void ResetMatchTime();
     /// At the start: the task list's tip shows when a listed task and the main task are both ready to claim.
     void ShowTaskComplete();
@@ -570,6 +582,7 @@ public:
     bool isDuring = false;
     static inline bool isMatching = false;
     static void DescribeMatch(Schema& schema);
+    /// The race's three buttons open its page: on the offer or the race under way, or on its result.
     void BtnMatch();
     void BtnMatching();
     void BtnMatchOver();

@@ -113,17 +113,21 @@ public:
     static void NameOffered() { nameOffered = true; }
 
     // Gates.
+    /// The first car and its customer may come once the farm has its name.
     static bool CanComeCar() { return guideId >= kStepWaitCar; }
     static bool CanComePerson() { return guideId >= kStepWaitCar; }
     /// Outside the tutorial a price level may always be bought.
     static bool CanUpgrade() { return !isGuide || guideId <= kStepPriceButton; }
     /// The farm window's press hint shows.
     static bool CanOpenUpgrade() { return isGuide && guideId <= kStepPriceButton; }
+    /// Whether the parking lot's page may open, a level of it be bought, and the gate's page open: always outside the
+    /// tutorial, and inside it only at the step that asks for it.
     static bool PatkCanOpen() { return !isGuide || guideId == kStepPark; }
     static bool CanUpgradePark() { return !isGuide || guideId == kStepParkLevel; }
     static bool GateCanOpen() { return !isGuide || guideId == kStepGate; }
     /// Whether a vending machine may be emptied yet.
     static bool CanGetSale() { return guideId >= kStepVending; }
+    /// The step that opens the office on its campaign tab.
     static bool IsAdGuide() { return isGuide && guideId == 19; }
     /// Whether the tutorial lets the office be opened.
     static bool UpgradeFarmCanClick() { return !isGuide || guideId == 152; }
@@ -165,6 +169,7 @@ public:
     /// Every opening of the farm window: the tutorial's last step.
     static void ComeGuideFinish();
     // The gate tutorial's hooks.
+    /// Starts the gate tutorial: the camera goes to the gate and the guide asks for a channel.
     static void ComeUpgradeDoor();
     /// Points at a gate channel's buy button.
     static void ComeUpgradeDoorUI(Ref<Node> target);
