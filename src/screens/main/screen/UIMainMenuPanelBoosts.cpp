@@ -41,6 +41,11 @@ namespace {
 constexpr float kTradePace = 2;
 /// The visits in a row without a taken reward count round to 0 after this.
 constexpr int kVipRewardCycle = 3;
+/// The visitor's reward after one or two untaken rewards in a row, and after three.
+constexpr float kVipMulAfterMissed = 0.7f;
+constexpr float kVipMulAfterThreeMissed = 1.1f;
+/// The first visit comes early to a player who cannot pay this share of the newest farm's next level.
+constexpr double kEarlyVisitShare = 0.5;
 
 /// A boost's time left as minutes within the hour and seconds.
 std::string Countdown(float seconds) {
@@ -248,7 +253,7 @@ void UIMainMenuPanel::UpdateVisitorOffer(float dt) {
         const Ref<FarmInfo> newest = Data::GetLastFarmInfo();
         if (newest) {
             const double price = Data::GetFarmUpgradePrice(newest->farmId);
-            if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * 0.5)) {
+            if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * kEarlyVisitShare)) {
                 VipCtrl::Instance().OnCreateShip(false);
                 vipCanShow = false;
             }
@@ -384,8 +389,8 @@ void UIMainMenuPanel::ResetVipMul() {
 float UIMainMenuPanel::GetVipMul() const {
     switch (vipRewardNumber) {
         case 1:
-        case 2: return 0.7f;
-        case 3: return 1.1f;
+        case 2: return kVipMulAfterMissed;
+        case 3: return kVipMulAfterThreeMissed;
         default: return 1;
     }
 }
