@@ -46,7 +46,7 @@ protected:
 
     UIMainMenuPanel& Main() { return *IGame::GetUIMain(); }
     UINewPlayerBtn& Button() { return *Main().newPlayerBtn; }
-    UINewPlayerPanel& Pack() { return *Main().newPlayerPanel->Get<UINewPlayerPanel>(); }
+    UINewPlayerPanel& Pack() { return *Main().newPlayerPanel; }
     UITrainBtn& Train() { return *Main().awardTrainBtn; }
     RecommendLogic& Recommend() { return *Main().recommendLogic; }
     RecommendEnter& Entry() { return *Main().recommendEnterBtn->Get<RecommendEnter>(); }

@@ -47,7 +47,7 @@ protected:
     void OpenPage() {
         main->BtnGrowBag();
         Do("wait 0.5");
-        page = main->uiBag->Get<UIBag>();
+        page = main->uiBag;
         ASSERT_TRUE(page);
     }
 

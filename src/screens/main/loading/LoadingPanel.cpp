@@ -28,7 +28,7 @@ constexpr float kMusicVolume = 0.7f;
 // A template that lacks a part still loads the world; the page only loses that part's look.
 template <typename T>
 void ReportMissing(const Ref<T>& part, const char* name) {
-    if (!part) Log::Error("加载界面缺少 {}，照常加载", name);
+    if (!part) Log::Error("the loading page has no {}; loading goes on", name);
 }
 
 }  // namespace

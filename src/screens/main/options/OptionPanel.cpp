@@ -121,7 +121,7 @@ void OptionPanel::CloseLanguagePanel() {
 
 void OptionPanel::BtnChangeLanguage(int position) {
     if (position < 0 || position >= GameManager::kLanguageChoices.Count()) {
-        Log::Error("语言位置 {} 不存在", position);
+        Log::Error("there is no language at place {}", position);
         return;
     }
     if (position != Preferences::GetInt(GameManager::kLanguageKey, -1)) {

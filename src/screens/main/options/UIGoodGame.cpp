@@ -83,7 +83,7 @@ void UIGoodGame::ShowStarRepeat() {
 
 void UIGoodGame::BtnStar(int star) {
     if (star < 0 || star >= stars.Count()) {
-        Log::Error("没有第 {} 颗星", star);
+        Log::Error("there is no star {}", star);
         return;
     }
     // A second press would open the page and report the rating twice.

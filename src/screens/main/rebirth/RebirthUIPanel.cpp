@@ -36,7 +36,7 @@ constexpr int kFocusBelowTop = 2;
 Sprite SpriteAt(const List<Sprite>& sprites, int index, const char* arrayName) {
     if (sprites.HasIndex(index)) return sprites[index];
     // "No picture at this index"
-    Log::Error("{}中没有第{}张图片", arrayName, index);
+    Log::Error("{} has no picture {}", arrayName, index);
     return {};
 }
 
