@@ -171,6 +171,11 @@ private:
     Ref<ItemManager> ListCell(Ref<Node> grid, List<Ref<ItemManager>>& cells, int index);
     void ShowTrainFinal();
     void KillTrainTweens();
+    /// The training overlay's animation, after the result is applied: the two cards meet, the spare one greys, and the
+    /// bar rolls to the working card's new experience, or fills and starts over at a level gained.
+    void PlayTrainMatch(int card, bool levelledUp, int oldExp, int oldNeed);
+    void OnTrainCardsMet(int card, bool levelledUp, int oldExp, int oldNeed);
+    void ShowTrainLevelUp(int card, int oldExp, const std::string& needText);
 
     // The window.
     Ref<MyButton> btnPage0, btnPage1, btnLeft, btnRight;
