@@ -182,16 +182,7 @@ void FarmGridMgr::InitFarmInfos() {
         }
 
         if (!_farmInfoSaveDatas.HasIndex(i)) _farmInfoSaveDatas.push_back({});
-        const FarmInfoSaveData& saved = _farmInfoSaveDatas[i];
-        info->priceLv = saved.priceLv;
-        info->tradeLv = saved.tradeLv;
-        info->waiterLv = saved.waiterLv;
-        info->farmerLv = saved.farmerLv;
-        info->productSpeedLv = saved.productSpeedLv;
-        info->vipCustomerLv = saved.vipCustomerLv;
-        info->vipFarmerLv = saved.vipFarmerLv;
-        info->cropStrengthenLv = saved.cropStrengthenLv;
-        info->isBuy = saved.isBuy;
+        static_cast<FarmInfoSaveData&>(*info) = _farmInfoSaveDatas[i];
         MendLevels(*info);
 
         SetAttribute(*info, AttributeType::IsBuy, info->isBuy ? 1 : 0);
@@ -279,16 +270,7 @@ void FarmGridMgr::SaveData() {
     // By farm id rather than by place in the list, which a refused row would shift.
     for (const auto& info : _farmInfos) {
         if (!_farmInfoSaveDatas.HasIndex(info->farmId)) continue;
-        FarmInfoSaveData& saved = _farmInfoSaveDatas[info->farmId];
-        saved.waiterLv = info->waiterLv;
-        saved.priceLv = info->priceLv;
-        saved.tradeLv = info->tradeLv;
-        saved.farmerLv = info->farmerLv;
-        saved.productSpeedLv = info->productSpeedLv;
-        saved.vipCustomerLv = info->vipCustomerLv;
-        saved.vipFarmerLv = info->vipFarmerLv;
-        saved.cropStrengthenLv = info->cropStrengthenLv;
-        saved.isBuy = info->isBuy;
+        _farmInfoSaveDatas[info->farmId] = static_cast<const FarmInfoSaveData&>(*info);
     }
     SaveFile::Save(SaveKey::farmInfoSaveDataKey, _farmInfoSaveDatas);
 }
