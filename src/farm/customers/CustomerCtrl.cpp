@@ -252,8 +252,8 @@ void CustomerCtrl::LoadCustomer() {
                             Preferences::GetFloat(PositionKey(i, 'y'), 0),
                             Preferences::GetFloat(PositionKey(i, 'z'), 0)};
         if (!IsOnTheMap(position)) {
-            // "Stored customer {} stands off the map, at ({}, {}, {}); it does not come back"
-            Log::Error("存档的顾客{}不在地图上，位置为({}, {}, {})，不恢复", i, position.x, position.y, position.z);
+            Log::Error("Stored customer {} stands off the map, at ({}, {}, {}); it does not come back", i, position.x,
+                       position.y, position.z);
             continue;
         }
         const List<CustomerInfo> kind = _mgr->GetCustomerInfo(1);

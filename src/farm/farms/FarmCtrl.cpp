@@ -124,7 +124,7 @@ void FarmCtrl::InitFarm() {
         if (!grid.farmInfo || !grid.farmInfo->isBuy) continue;
         if (!_mgr->CheckIsCurWorldFarm(grid.farmInfo->farmId)) {
             // Only a damaged save buys a farm of another world; this world has no place for it.
-            Log::Error("存档中已购买的农场{}不属于当前世界，不建造", grid.farmInfo->farmId);
+            Log::Error("The saved, bought farm {} is not of this world and is not built", grid.farmInfo->farmId);
             continue;
         }
         BuildFarm(grid.gridId, true);

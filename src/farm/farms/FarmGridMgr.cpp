@@ -52,13 +52,11 @@ void MendLevel(const Table& table, const FarmInfo& info, int& level, const char*
     if (table.Find(FarmLevelKey(info.farmId, level))) return;
     const int nearest = NearestLevel(table, info.farmId, level);
     if (nearest < 0) {
-        // "Farm {} has no rows of {} levels at all"
-        Log::Error("农场{}没有任何{}等级配置", info.farmId, kind);
+        Log::Error("Farm {} has no rows of {} levels at all", info.farmId, kind);
         return;
     }
-    // "The saved {} level {} of farm {} has no row; it becomes the nearest level that has one, {}"
-    Log::Error("农场{}存档 {} 的{}等级{}没有配置，改为最近的有配置的等级{}", info.farmId, SaveKey::farmInfoSaveDataKey,
-               kind, level, nearest);
+    Log::Error("Farm {}: the saved ({}) {} level {} has no row; it becomes the nearest level that has one, {}",
+               info.farmId, SaveKey::farmInfoSaveDataKey, kind, level, nearest);
     level = nearest;
 }
 
@@ -79,8 +77,8 @@ std::optional<List<FarmInfoSaveData>> SalvageSaveData(const Json& stored) {
         entry = {};
         const int farmId = salvaged.Count() - 1;
         if (!item.As<Json::Members>()) {
-            // "The stored levels of farm {} cannot be read; it starts again at its first levels"
-            Log::Error("存档 {} 中农场{}的等级无法读取，从初始等级开始", SaveKey::farmInfoSaveDataKey, farmId);
+            Log::Error("The stored ({}) levels of farm {} cannot be read; it starts again at its first levels",
+                       SaveKey::farmInfoSaveDataKey, farmId);
             continue;
         }
         std::string_view names = FarmInfoSaveData::kFieldNames;
@@ -95,8 +93,8 @@ std::optional<List<FarmInfoSaveData>> SalvageSaveData(const Json& stored) {
                         value = parsed;
                         return;
                     }
-                    // "The stored {} of farm {} cannot be read; it takes its first value"
-                    Log::Error("存档 {} 中农场{}的{}无法读取，取初始值", SaveKey::farmInfoSaveDataKey, farmId, name);
+                    Log::Error("The stored ({0}) {2} of farm {1} cannot be read; it takes its first value",
+                               SaveKey::farmInfoSaveDataKey, farmId, name);
                 };
                 (read(field), ...);
             },
@@ -140,8 +138,8 @@ void FarmGridMgr::LoadSaveData() {
     if (!salvaged) {
         // "The save data is empty: something went wrong"
         Log::Message("SaveData空的出错了");
-        // "The stored farm levels are not a list; every farm starts again at its first levels"
-        Log::Error("存档 {} 不是列表，所有农场从初始等级开始", SaveKey::farmInfoSaveDataKey);
+        Log::Error("The stored farm levels ({}) are not a list; every farm starts again at its first levels",
+                   SaveKey::farmInfoSaveDataKey);
         _farmInfoSaveDatas.clear();
         return;
     }
@@ -209,24 +207,23 @@ void FarmGridMgr::InitFarmInfos() {
 }
 
 void FarmGridMgr::MendLevels(FarmInfo& info) const {
-    MendLevel(*_farmPriceLevelConfigs, info, info.priceLv, "单价");
-    MendLevel(*_farmTradeLevelConfigs, info, info.tradeLv, "接待时间");
-    MendLevel(*_waiterLvUpConfigs, info, info.waiterLv, "接待员");
-    MendLevel(*_farmFarmerLevelConfigs, info, info.farmerLv, "农夫");
-    MendLevel(*_farmProductSpeedLevelConfigs, info, info.productSpeedLv, "生产速度");
-    MendLevel(*_vipCustomerConfigs, info, info.vipCustomerLv, "VIP顾客");
-    MendLevel(*_vipFarmerConfigs, info, info.vipFarmerLv, "VIP农夫");
-    MendLevel(*_cropStrengthenConfigs, info, info.cropStrengthenLv, "作物强化");
+    MendLevel(*_farmPriceLevelConfigs, info, info.priceLv, "price");
+    MendLevel(*_farmTradeLevelConfigs, info, info.tradeLv, "trade time");
+    MendLevel(*_waiterLvUpConfigs, info, info.waiterLv, "receptionist");
+    MendLevel(*_farmFarmerLevelConfigs, info, info.farmerLv, "worker");
+    MendLevel(*_farmProductSpeedLevelConfigs, info, info.productSpeedLv, "production speed");
+    MendLevel(*_vipCustomerConfigs, info, info.vipCustomerLv, "VIP customer");
+    MendLevel(*_vipFarmerConfigs, info, info.vipFarmerLv, "VIP worker");
+    MendLevel(*_cropStrengthenConfigs, info, info.cropStrengthenLv, "crop strengthening");
 }
 
 bool FarmGridMgr::DeriveValues(FarmInfo& info) {
     const auto missing = [&info](const char* kind, int level) {
-        // "Farm {} has no {} row for level {}"
-        Log::Error("农场{}没有{}等级{}的配置", info.farmId, kind, level);
+        Log::Error("Farm {} has no {} row for level {}", info.farmId, kind, level);
         return false;
     };
     const auto price = GetPriceLvUpConfig(info.farmId, info.priceLv);
-    if (!price) return missing("单价", info.priceLv);
+    if (!price) return missing("price", info.priceLv);
     if (const auto grade = GetPriceGradeConfig(info.farmId, price->grade)) {
         info.priceMutiple = grade->mutiple;
         info.modelName = grade->modelName;
@@ -236,31 +233,31 @@ bool FarmGridMgr::DeriveValues(FarmInfo& info) {
     info.outputCropId = price->outputCropId;
 
     const auto waiter = GetWaiterLevelConfig(info.farmId, info.waiterLv);
-    if (!waiter) return missing("接待员", info.waiterLv);
+    if (!waiter) return missing("receptionist", info.waiterLv);
     info.waiterIds = ConfigUtil::IntStrToIntArray(waiter->waiterIds);
 
     const auto farmer = GetFarmerLevelConfig(info.farmId, info.farmerLv);
-    if (!farmer) return missing("农夫", info.farmerLv);
+    if (!farmer) return missing("worker", info.farmerLv);
     info.output = farmer->output;
     info.farmerPriceCoef = farmer->priceCoef;
 
     const auto speed = GetProductSpeedLevelConfig(info.farmId, info.productSpeedLv);
-    if (!speed) return missing("生产速度", info.productSpeedLv);
+    if (!speed) return missing("production speed", info.productSpeedLv);
     info.productTime = speed->productTime;
     info.productSpeedPriceCoef = speed->priceCoefTime;
 
     const auto vipCustomer = GetVipCustomerConfig(info.farmId, info.vipCustomerLv);
-    if (!vipCustomer) return missing("VIP顾客", info.vipCustomerLv);
+    if (!vipCustomer) return missing("VIP customer", info.vipCustomerLv);
     info.vipCustomerProportion = vipCustomer->addPurchasePower;
 
     const auto vipFarmer = GetVipFarmerConfig(info.farmId, info.vipFarmerLv);
-    if (!vipFarmer) return missing("VIP农夫", info.vipFarmerLv);
+    if (!vipFarmer) return missing("VIP worker", info.vipFarmerLv);
     info.vipFarmerAddTradeSpeed = vipFarmer->addTradeSpeed;
 
     info.tradeTime = GetTradeTimeByLv(info, info.tradeLv);
 
     const auto crop = GetCropStrengthenConfig(info.farmId, info.cropStrengthenLv);
-    if (!crop) return missing("作物强化", info.cropStrengthenLv);
+    if (!crop) return missing("crop strengthening", info.cropStrengthenLv);
     info.addPriceProportion = crop->addCropPrice;
     return true;
 }

@@ -182,7 +182,7 @@ void UIAirPlane::MakeItems() {
         card->SetName("ItemAirPlane" + std::to_string(i));
         const Ref<ItemAirPlane> item = card->Get<ItemAirPlane>();
         if (!item) {
-            Log::Error("订单卡片没有 ItemAirPlane：{}", itemAirPlane->Name());
+            Log::Error("The order card has no ItemAirPlane: {}", itemAirPlane->Name());
             card->Destroy();
             return;
         }
@@ -199,8 +199,7 @@ void UIAirPlane::KeepDescriptionsKnown() {
     for (int i = 0; i < items.Count(); ++i) {
         const std::string stored = Preferences::GetString(DescriptionKey(i));
         if (IsDescription(stored)) continue;
-        // "The stored description of the order card is invalid"
-        Log::Error("订单卡片{}的描述无效：{}", i, stored);
+        Log::Error("The stored description of order card {} is invalid: {}", i, stored);
         Preferences::SetString(DescriptionKey(i), std::to_string(GetDes()));
     }
 }

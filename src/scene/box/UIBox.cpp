@@ -161,7 +161,7 @@ int UIBox::InitLeftTime() {
     if (sameDay) {
         const int stored = ISave::GetInt(kSpinsLeftKey);
         if (stored < 0 || stored > maxWatchTimes) {
-            Log::Error("转盘今日剩余次数无效：{}", stored);
+            Log::Error("The stored spins left today on the wheel are invalid: {}", stored);
         } else {
             todayLeftWatchTimes = stored;
         }
@@ -280,7 +280,7 @@ void UIBox::GrantCards(int slot) {
     List<int> experiences;
     DrawCards(LuckyRandom::GoldNum[slot], cards, experiences);
     if (cards.empty()) {
-        Log::Error("转盘没有可得的卡牌");
+        Log::Error("The wheel has no card to give");
         return;
     }
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();

@@ -35,7 +35,7 @@ Ref<Node> UiStage() {
 Ref<Node> EffectStage::FindOrMake(std::string_view templatePath) {
     const Template found = Template::Find(templatePath);
     if (!found) {
-        Log::Error("没有特效模板\"{}\"", templatePath);
+        Log::Error("There is no effect template \"{}\"", templatePath);
         return nullptr;
     }
     if (const Ref<Node> existing = Node::FindEvenInactive(found.Name())) return existing;

@@ -28,7 +28,7 @@ constexpr Color kSkill = Color::FromHex(0x5A3A22);
 void SetSprite(const Ref<Image>& image, const List<Sprite>& sprites, int index) {
     if (!image) return;
     if (!sprites.HasIndex(index)) {
-        Log::Error("没有第{}张图", index);
+        Log::Error("There is no picture number {}", index);
         return;
     }
     image->SetSprite(sprites[index]);

@@ -170,7 +170,9 @@ void FarmUIMgr::UpdateWaiterData(const FarmInfo* info) {
     if (!next) return;
     // A parameter that is no number is a broken table; it counts as no limit.
     const auto parsed = ParseInt(next->conditionParm);
-    if (!parsed) Log::Error("接待员等级配置的条件参数不是整数：{} {}", next->id, next->conditionParm);
+    if (!parsed)
+        Log::Error("The condition parameter of receptionist level row {} is no whole number: {}", next->id,
+                   next->conditionParm);
     const int parameter = parsed.value_or(0);
     const bool met = ConditionMgr::Instance().MatchRuleByConditionId(next->conditionId, info->farmId, parameter);
     data.farmerLimitLv = met ? -1 : parameter;
