@@ -80,6 +80,8 @@ private:
     CustomerMgr() { Init(); }
 
     void Init();
+    /// Forgets every customer of the world, and where each is going.
+    void ForgetCustomers();
     void CheckWaitingCustomerIsOverTime();
 
     /// By the space id of the vehicle that brought them.
