@@ -51,6 +51,18 @@ constexpr float kStarStartScale = 10;
 constexpr float kStarSeconds = 0.5f;
 constexpr float kRowHoldSeconds = 0.5f;
 
+/// A figure of the training table for a card's training level, from the column of the card's quality; 0 for a card
+/// or quality that has none.
+int TrainFigure(int personIndex, const Array<const Array<int, ManagerTrain::kRows>*, 3>& byQuality) {
+    constexpr int kLowestTrainedQuality = 2;
+    if (!ManagerRules::HasCard(personIndex)) return 0;
+    const int level = IGame::managerLvTrain[personIndex];
+    if (level < 0 || level >= ManagerTrain::kRows) return 0;
+    const int column = ManagerExcel::quality[IGame::managerId[personIndex]] - kLowestTrainedQuality;
+    if (column < 0 || column >= byQuality.Count()) return 0;
+    return (*byQuality[column])[level];
+}
+
 }  // namespace
 
 void UIFarmUp::DescribeManagers(Schema& schema) {
@@ -327,27 +339,11 @@ void UIFarmUp::EventFarmManager(int managerId, int managerLv, int managerNeedGem
 // Over the cards.
 
 int UIFarmUp::GetTrainNeedExp(int personIndex) {
-    if (!ManagerRules::HasCard(personIndex)) return 0;
-    const int level = IGame::managerLvTrain[personIndex];
-    if (level < 0 || level >= ManagerTrain::kRows) return 0;
-    switch (ManagerExcel::quality[IGame::managerId[personIndex]]) {
-        case 2: return ManagerTrain::exp2[level];
-        case 3: return ManagerTrain::exp3[level];
-        case 4: return ManagerTrain::exp4[level];
-        default: return 0;
-    }
+    return TrainFigure(personIndex, {&ManagerTrain::exp2, &ManagerTrain::exp3, &ManagerTrain::exp4});
 }
 
 int UIFarmUp::GetTrainEat(int personIndex) {
-    if (!ManagerRules::HasCard(personIndex)) return 0;
-    const int level = IGame::managerLvTrain[personIndex];
-    if (level < 0 || level >= ManagerTrain::kRows) return 0;
-    switch (ManagerExcel::quality[IGame::managerId[personIndex]]) {
-        case 2: return ManagerTrain::trainexp2[level];
-        case 3: return ManagerTrain::trainexp3[level];
-        case 4: return ManagerTrain::trainexp4[level];
-        default: return 0;
-    }
+    return TrainFigure(personIndex, {&ManagerTrain::trainexp2, &ManagerTrain::trainexp3, &ManagerTrain::trainexp4});
 }
 
 float UIFarmUp::GetTrainRatio(int personIndex) {
