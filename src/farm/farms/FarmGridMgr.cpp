@@ -13,17 +13,11 @@
 #include "farm/farms/FarmGrid.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/util/ConfigUtil.h"
-#include "scene/effects/EffectMgr.h"
-#include "state/IGame.h"
 #include "state/config/GameDataManager.h"
-#include "state/config/builtin/GameConst.h"
 #include "state/items/AttributeMgr.h"
-#include "traffic/paths/NavPathMgr.h"
 
 namespace fm {
 namespace {
-
-constexpr float kEnterPointEffectScale = 2;
 
 /// The level nearest to `level` for which the farm has a row, the lower of two as near; -1 if it has none.
 template <class Row>
@@ -58,11 +52,6 @@ void MendLevel(const Table& table, const FarmInfo& info, int& level, const char*
     Log::Error("Farm {}: the saved ({}) {} level {} has no row; it becomes the nearest level that has one, {}",
                info.farmId, SaveKey::farmInfoSaveDataKey, kind, level, nearest);
     level = nearest;
-}
-
-/// A puff of the world's effects.
-void PlayEffect(int slot, Vec3 position, float scale) {
-    if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->Play(slot, position, scale);
 }
 
 /// The entries of a stored list of farm levels that does not read whole: each entry that reads, and of one that does
@@ -298,132 +287,6 @@ void FarmGridMgr::OnRebirth() {
 
 void FarmGridMgr::SetAttribute(const FarmInfo& info, AttributeType kind, int value) {
     AttributeMgr::Instance().ChangeAttributeValue(BuildType::Farm, info.farmId, kind, value);
-}
-
-// Lookups.
-
-Ref<FarmInfo> FarmGridMgr::GetFarmInfoByFarmId(int farmId) const {
-    if (farmId < 0) return nullptr;
-    if (_farmInfos.empty()) {
-        // "The farm data is empty"
-        Log::Error("没有找到农场格子数据为空！");
-        return nullptr;
-    }
-    if (!_farmInfos.HasIndex(farmId)) {
-        // "The farm id lies past all farm data"
-        Log::Error("农场Id超出所有农场数据索引，farmId为： {}", farmId);
-        return nullptr;
-    }
-    return _farmInfos[farmId].get();
-}
-
-Ref<FarmInfo> FarmGridMgr::GetFarmInfoByGridId(int gridId) const {
-    if (_farmInfos.empty()) {
-        Log::Error("没有找到农场格子数据为空！");
-        return nullptr;
-    }
-    for (auto info = _farmInfos.rbegin(); info != _farmInfos.rend(); ++info) {
-        if ((*info)->gridId == gridId) return info->get();
-    }
-    return nullptr;
-}
-
-List<Ref<FarmInfo>> FarmGridMgr::GetFarmInfos() const {
-    // "The farm data is empty"
-    if (_farmInfos.empty()) Log::Message("农场数据为空！");
-    List<Ref<FarmInfo>> infos;
-    for (const auto& info : _farmInfos) infos.push_back(info.get());
-    return infos;
-}
-
-const List<FarmGridInfo>& FarmGridMgr::GetAllFarmGridInfos() const {
-    // "The farm grids have not been set up"
-    if (_farmGridInfos.empty()) Log::Error("农场格子数据没有初始化！");
-    return _farmGridInfos;
-}
-
-Ptr<FarmGridInfo> FarmGridMgr::GetGridInfoById(int gridId) {
-    if (!_farmGridInfos.HasIndex(gridId)) {
-        // "No farm grid of that id"
-        Log::Error("没有找到农场格子数据，Id为：{}", gridId);
-        return nullptr;
-    }
-    return &_farmGridInfos[gridId];
-}
-
-Ref<FarmGrid> FarmGridMgr::GetFarmGridById(int gridId) const {
-    const auto found = _farmGridsDic.Find(gridId);
-    return found ? *found : nullptr;
-}
-
-bool FarmGridMgr::isFristGame() const {
-    const auto first =
-        _farmInfos.HasIndex(GameConst::defaultGridId) ? _farmInfos[GameConst::defaultGridId].get() : nullptr;
-    return !first || !first->isBuy;
-}
-
-List<int> FarmGridMgr::GetWorldFarms() const {
-    return GetTargetWorldFarms(IGame::worldIdCur);
-}
-
-List<int> FarmGridMgr::GetTargetWorldFarms(int worldLv) const {
-    const auto farms = _worldIdFarmIdsMap.Find(worldLv);
-    return farms ? *farms : List<int>{};
-}
-
-bool FarmGridMgr::CheckIsCurWorldFarm(int farmId) const {
-    const auto farms = _worldIdFarmIdsMap.Find(IGame::worldIdCur);
-    return farms && std::ranges::find(*farms, farmId) != farms->end();
-}
-
-Ptr<FarmQueueInfo> FarmGridMgr::GetFarmQueueInfoByGridId(int gridId) {
-    if (_farmGridQueueDic.IsEmpty()) return nullptr;
-    const auto queue = _farmGridQueueDic.Find(gridId);
-    // "No queue record for the farm"
-    if (!queue) Log::Message("没有找到对应的农场排队队伍信息，gridId为：{}", gridId);
-    return queue;
-}
-
-// What stands in the scene.
-
-void FarmGridMgr::AddToFarmGridDic(int gridId, Ref<FarmGrid> farmGrid) {
-    if (farmGrid) _farmGridsDic[gridId] = farmGrid;
-}
-
-void FarmGridMgr::AddToWaiterGoDic(int gridId, Ref<Node> waiterGo) {
-    if (!waiterGo) {
-        // "The receptionist object is missing"
-        Log::Error("接待员游戏物体为空！");
-        return;
-    }
-    auto& waiters = _waiterDic[gridId];
-    if (std::ranges::find(waiters, waiterGo) != waiters.end()) {
-        // "The receptionist object is added twice"
-        Log::Error("接待员游戏物体重复添加！");
-        return;
-    }
-    waiters.push_back(waiterGo);
-}
-
-Ptr<List<Ref<Node>>> FarmGridMgr::GetWaiterLstByGridId(int gridId) {
-    if (_waiterDic.IsEmpty()) {
-        // "The receptionist registry is empty"
-        Log::Error("接待员字典为空！");
-        return nullptr;
-    }
-    const auto waiters = _waiterDic.Find(gridId);
-    // "No receptionists for the grid"
-    if (!waiters) Log::Error("没有找到接待员列表，girdId为：{}", gridId);
-    return waiters;
-}
-
-void FarmGridMgr::PlayEffectEnterPoint(int farmId) const {
-    if (!GetFarmGridById(farmId)) return;
-    const auto points = NavPathMgr::Instance().farmGridEnterPoints();
-    const auto point = points ? points->Find(farmId) : nullptr;
-    // The puff is only seen, so a farm without its trade point simply goes without.
-    if (!point || !*point) return;
-    PlayEffect(EffectMgr::kLot, (*point)->Position(), kEnterPointEffectScale);
 }
 
 }  // namespace fm
