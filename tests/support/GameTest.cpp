@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -12,7 +11,7 @@
 
 namespace fm {
 
-GameTest::GameTest() : tempDir(MakeTempFolder()) {
+GameTest::GameTest() {
     options.engine.saveDir = tempDir + "/save";
     options.engine.assetRoots = {tempDir + "/assets", Desktop::AssetDir() + "/../tests/assets"};
     options.shotPrefix = tempDir + "/";
@@ -21,7 +20,6 @@ GameTest::GameTest() : tempDir(MakeTempFolder()) {
 
 GameTest::~GameTest() {
     Close();
-    std::filesystem::remove_all(tempDir);
 }
 
 Json GameTest::Do(std::string_view commands) {
@@ -68,9 +66,7 @@ bool GameTest::RunApart(std::string_view script, double secondsLater) {
 }
 
 void GameTest::WriteAsset(const std::string& path, std::string_view content) const {
-    const std::filesystem::path file = tempDir + "/assets/" + path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << content;
+    folder_.Write("assets/" + path, content);
 }
 
 int GameTest::TakeFaults() {

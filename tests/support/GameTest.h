@@ -9,6 +9,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Json.h"
+#include "support/TempFolder.h"
 
 namespace fm {
 
@@ -48,8 +49,12 @@ protected:
     /// The number of faults since it was last asked.
     static int TakeFaults();
 
+private:
+    TempFolder folder_;
+
+protected:
     /// Removed after the test.
-    const std::string tempDir;
+    const std::string& tempDir = folder_.path;
     DriverOptions options;
     std::unique_ptr<Driver> driver;
 
