@@ -205,6 +205,8 @@ TEST_F(OffersTest, TheFreeTrainComesEveryIntervalAndSaysSoForThirtySeconds) {
     Train().leftTime = 3601 + 61;
     Do("wait 1.02");
     EXPECT_EQ(Label(Train().leftTimeText), "Next 01:01");
+    // The first train comes soon after; the second a whole interval later.
+    Train().leftTime = 5;
 
     for (int cycle = 1; cycle <= 2; ++cycle) {
         Do("wait " + std::to_string(Train().leftTime));
