@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "host/Desktop.h"
 #include "host/Process.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
 
@@ -73,6 +74,22 @@ int GameTest::TakeFaults() {
     const int count = FaultCount();
     ResetFaultCount();
     return count;
+}
+
+bool GameTest::Shown(const Ref<Node>& node) {
+    return node && node->IsActiveInHierarchy();
+}
+
+bool GameTest::Shown(std::string_view path) {
+    return Shown(Node::FindEvenInactive(path));
+}
+
+double GameTest::Coins() {
+    return PlayerMgr::Instance().GetItemNum(Item::Coin);
+}
+
+double GameTest::Gems() {
+    return PlayerMgr::Instance().GetItemNum(Item::Gem);
 }
 
 void GameTest::Close() {

@@ -49,6 +49,14 @@ protected:
     /// The number of faults since it was last asked.
     static int TakeFaults();
 
+    /// Whether the node is there and shows, with every parent.
+    static bool Shown(const Ref<Node>& node);
+    /// The same for the first node, active or not, at the end of that path.
+    static bool Shown(std::string_view path);
+    /// The player's balances, as the game holds them.
+    static double Coins();
+    static double Gems();
+
 private:
     TempFolder folder_;
 

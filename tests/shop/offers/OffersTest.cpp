@@ -51,8 +51,6 @@ protected:
     RecommendLogic& Recommend() { return *Main().recommendLogic; }
     RecommendEnter& Entry() { return *Main().recommendEnterBtn->Get<RecommendEnter>(); }
     ChristmasLogic& Christmas() { return *Main().christmasLogic; }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
     static std::string Label(const Ref<MyText>& text) { return text->Content(); }
 
     /// Counts the trains asked for from now on.
