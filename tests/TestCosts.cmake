@@ -2,15 +2,18 @@
 # Each pattern over the tests' names comes with about the seconds that such a test takes under the sanitizers; the first
 # that matches counts. Once ctest has run the tests, it goes by the times that it measured instead.
 set(furrowmint_slow_tests
-    "^play\\.newgame$" 300
-    "^play\\.rebirth$" 250
+    "^play\\.newgame$" 320
     "^play\\.monkey$" 150
+    "^NothingLost\\.ALongDay" 140
+    "^play\\.rebirth$" 115
     "StoredKeys\\." 100
-    "EveryWorld\\." 80
-    "^Kills\\." 80
-    "^NothingLost\\." 50
+    "NoSceneryStandsInTheShipsLane" 100
+    "^NothingLost\\." 75
+    "^EveryWorld\\.TwentyLoads" 70
+    "^Kills\\." 65
+    "EveryWorld\\." 35
     "^play\\." 30
-    "EveryWorld|AnyWorld|AllTheirPoints|^assets$|^shell\\.|AssetCheck" 30
+    "EveryWorlds|AllTheirPoints|AssetCheck|ManyNewPictures|^assets$|^shell\\." 30
 )
 
 # Gives the test its cost from the table, if it is named there.
