@@ -76,7 +76,6 @@ protected:
         const Ref<MyText> text = row ? row->Descendant<MyText>(name) : nullptr;
         return text ? text->Content() : "<none>";
     }
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
 
     static double CoinsOfRow(int index) {
         return Data::saleMin * GameDataManager::Instance().GetAllCoinGoodsConfigs()[index].coinCoef;
