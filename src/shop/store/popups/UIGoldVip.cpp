@@ -96,9 +96,9 @@ void UIGoldVip::OnStart() {
     // A link with no address to open would only say so: it is left out, and the others close up. Without any, their
     // row goes too.
     bool anyLink = false;
-    for (const auto& [name, address] : {std::pair{"btnPrivacy", Address::PrivacyPage},
-                                        std::pair{"btnTerms", Address::TermsPage},
-                                        std::pair{"btnManage", Address::SubscriptionsPage}}) {
+    for (const auto& [name, address] :
+         {std::pair{"btnPrivacy", Address::PrivacyPage}, std::pair{"btnTerms", Address::TermsPage},
+          std::pair{"btnManage", Address::SubscriptionsPage}}) {
         const Ref<Node> link = node->Descendant(name);
         if (!link) continue;
         const bool open = !Settings::AddressOf(address).empty();
