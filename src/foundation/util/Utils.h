@@ -6,6 +6,7 @@ namespace fm {
 
 class Object;
 
+/// A developer log that writes nothing.
 class Utils {
 public:
     /// For traces that are of use only while a screen is being worked on; they are discarded.

@@ -33,11 +33,13 @@ public:
     AtlasRegion Find(const ScreenQuad& quad);
 
 private:
+    /// A row of a page, of one height, filled from the left.
     struct Shelf {
         int y = 0;
         int height = 0;
         int used = 0;
     };
+    /// One texture of the atlas and its rows.
     struct Page {
         GlTexture texture;
         std::vector<Shelf> shelves;

@@ -23,11 +23,13 @@ public:
     void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
 
 private:
+    /// A corner of a quad as the GPU reads it.
     struct Vertex {
         Vec3 position;
         Vec2 uv;
         std::uint32_t color;
     };
+    /// What quads must share to be drawn in one call.
     struct State {
         const GlProgram* program;
         GLuint texture;
@@ -38,6 +40,7 @@ private:
 
         bool operator==(const State&) const = default;
     };
+    /// A run of quads of one state, drawn in one call.
     struct Batch {
         State state;
         int first;

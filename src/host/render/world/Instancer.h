@@ -24,6 +24,7 @@ public:
     void Draw(MeshLayer layer);
 
 private:
+    /// A mesh on the GPU, with the indices of each layer, and the frame that last used it.
     struct Uploaded {
         GpuMesh mesh;
         std::array<IndexRange, kMeshLayerCount> layers;
@@ -32,6 +33,7 @@ private:
     };
     /// The rows of the matrix, and the tint.
     using Attributes = std::array<Vec4, 4>;
+    /// The instances of one mesh, alike in mirroring and fading, that are drawn in one call.
     struct Group {
         const Uploaded* uploaded;
         bool mirrored;

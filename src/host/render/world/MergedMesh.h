@@ -22,6 +22,7 @@ public:
     void Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas) const;
 
 private:
+    /// The indices of the triangles that lie in one rectangle.
     struct Tile {
         Rect rect;
         IndexRange range;

@@ -32,6 +32,7 @@ public:
     void MergeAhead(const Rect& area, float reach);
 
 private:
+    /// The still instances of one part of the world, and their merged mesh once it is made.
     struct Cell {
         std::unordered_set<std::uint64_t> members;
         Rect inView = kNoRect;

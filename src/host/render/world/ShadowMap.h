@@ -27,6 +27,7 @@ public:
     void Apply(const GlProgram& program) const;
 
 private:
+    /// A texture and the framebuffer that draws into it.
     struct Target {
         explicit Target(glm::ivec2 size);
 
