@@ -287,7 +287,7 @@ void RegisterGameComponents() {
     ComponentType::Register<UIGuide>();
     ComponentType::Register<UIUnlockMatch>();
 
-    // The shop, the offers, the boosts and the VIP visitor.
+    // The shop and what it sells or gives: ads, boxes, cards, double income, login rewards, offers, the VIP visitor.
     ComponentType::Register<BtnLoading>();
     ComponentType::Register<LoopAD>();
     ComponentType::Register<UIShop>();
