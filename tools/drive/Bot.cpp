@@ -52,7 +52,7 @@ constexpr int kRepeats = 100;
 /// is not tried again on the same place.
 constexpr double kRestAfterOffer = 120;
 /// Drags of the view towards one place before the bot gives up on it for a while.
-constexpr int kMostDrags = 4;
+constexpr int kMostDrags = 8;
 /// A drag of a list is at most this share of its height.
 constexpr float kLongestScroll = 0.4f;
 /// What the bot remembers a button by. Two farms of one kind share their names, so the path alone will not do.
