@@ -26,4 +26,7 @@ double Share(std::vector<double> values, double share);
 /// The memory that the heap has handed out now, in MiB.
 double HeapMiB();
 
+/// The most memory that this process has held since its program started, in MiB; 0 where that cannot be read.
+double PeakResidentMiB();
+
 }  // namespace fm::bench

@@ -93,6 +93,7 @@ void RunHere(benchmark::State& state, void (*once)(benchmark::State&)) {
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
         }
+    state.counters["peakMiB"] = PeakResidentMiB();
 }
 
 /// Starts a process for the benchmark `name` and takes over its figures.
@@ -122,7 +123,7 @@ void RunInOwnProcess(benchmark::State& state, const std::string& name, OwnProces
         for (const auto& [key, value] : figures.items()) {
             if (key != "ms" && key != "cpuMs" && value.is_number()) state.counters[key] = value.get<double>();
         }
-        state.counters["peakMiB"] = run.peakMiB;
+        if (!figures.contains("peakMiB")) state.counters["peakMiB"] = run.peakMiB;
     }
 }
 

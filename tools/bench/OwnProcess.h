@@ -24,7 +24,7 @@ struct OwnProcessPlan {
 
 /// Registers the benchmark `name`, which runs `once` a single time, in a process of its own. There a throw from `once`
 /// skips the benchmark with its message; here the figures of that process are taken over, with `peakMiB`, the most
-/// memory that it held.
+/// memory that its program held.
 benchmark::internal::Benchmark* BenchmarkInOwnProcess(const char* name, void (*once)(benchmark::State&),
                                                       OwnProcessPlan plan = {});
 

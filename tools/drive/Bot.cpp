@@ -21,7 +21,6 @@
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "state/GameManager.h"
 
 namespace fm {
 namespace {
@@ -207,7 +206,7 @@ void Bot::MakeMove() {
     const double now = Time::Elapsed();
     std::erase_if(resting_, [now](const auto& entry) { return entry.second <= now; });
     // Between a world's purchase and the next world's start there is nothing of either to touch.
-    if (GameManager::Instance().isLoadingScene()) return driver_.RunSeconds(kIdleWait);
+    if (Probe::IsLoading()) return driver_.RunSeconds(kIdleWait);
     if (FollowTutorial()) return;
 
     const List<Ref<Node>> sites = Probe::FinishedSites();

@@ -13,8 +13,6 @@
 #include "engine/scene/Scenes.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
-#include "screens/main/tutorial/UIGuide.h"
-#include "state/IGame.h"
 
 namespace fm {
 namespace {
@@ -72,9 +70,7 @@ Reply Driver::Run(std::string_view line) {
 void Driver::Boot() {
     if (GetEngine().HasQuit()) throw CommandError("the game has quit");
     if (booted_) return;
-    if (!options_.startOffer) IGame::tipOnce = true;
-    UIGuide::startPastOpening = !options_.tutorial;
-    UIGuide::sideTutorials = options_.tutorial || options_.sideTutorials;
+    Probe::PrepareStart(options_.startOffer, options_.tutorial, options_.sideTutorials);
     session_.Boot(options_.scene);
     booted_ = true;
     Probe::Attach();

@@ -28,6 +28,7 @@
 #include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/effects/EffectCtrl.h"
+#include "screens/farm/management/FarmManagementEvent.h"
 #include "screens/farm/upgrade/FarmUIEvent.h"
 #include "screens/main/menu/MainMenuUIPanel.h"
 #include "screens/main/rebirth/RebirthMgr.h"
@@ -77,6 +78,12 @@ void RequireWorld() {
 
 }  // namespace
 
+void Probe::PrepareStart(bool startOffer, bool tutorial, bool sideTutorials) {
+    if (!startOffer) IGame::tipOnce = true;
+    UIGuide::startPastOpening = !tutorial;
+    UIGuide::sideTutorials = tutorial || sideTutorials;
+}
+
 void Probe::Attach() {
     // The hub outlives every driver of a process, so it is listened to once.
     static const Subscription counting =
@@ -88,6 +95,10 @@ void Probe::Attach() {
     salesByFarm.clear();
     adsRewarded = 0;
     adsUnrewarded = 0;
+}
+
+bool Probe::IsLoading() {
+    return GameManager::Instance().isLoadingScene();
 }
 
 bool Probe::IsWorldReady() {
@@ -186,6 +197,10 @@ void Probe::ShowFarmPage(int farmId) {
     const Ref<FarmInfo> last = Data::GetLastFarmInfo();
     if (farmId < 0 || !last || farmId > last->farmId) throw CommandError(fmt::format("farm {} is not open", farmId));
     FarmUIEvent::onShowFarmUIPanel.Raise(farmId);
+}
+
+void Probe::ShowManagementPage(int tab) {
+    FarmManagementEvent::showFarmManagementPanel.Raise(static_cast<FarmManagementPanelTab>(tab));
 }
 
 void Probe::StartSeasonalOffer() {

@@ -80,8 +80,13 @@ class Probe {
 public:
     enum class Balance { Coins, Gems };
 
+    /// Before the boot: lets the subscription's offer open at the first start or counts it as given, starts a fresh
+    /// save past the opening tutorial or at its beginning, and lets the side tutorials come or keeps them away.
+    static void PrepareStart(bool startOffer, bool tutorial, bool sideTutorials);
     /// Starts listening to the game, once it has booted; counts from nothing again for each driver.
     static void Attach();
+    /// Whether a world is on its way in, from the request for it until it has started.
+    static bool IsLoading();
     /// Whether a world has loaded and started.
     static bool IsWorldReady();
     /// Must be safe in any frame, also during a load, and change nothing.
@@ -109,6 +114,8 @@ public:
     static void ShowEveryOffer();
     /// Raises the event that shows the older farm page on that farm; the game itself never does.
     static void ShowFarmPage(int farmId);
+    /// Raises the event that opens the older farm management page on a tab, from 1; the game itself never does.
+    static void ShowManagementPage(int tab);
     /// Glides the game's view to a point on the ground, as a jump of the camera would.
     static void LookAt(Vec2 ground);
     /// The tutorial's step on screen, if any.

@@ -7,7 +7,6 @@
 #include "drive/Driver.h"
 #include "drive/Probe.h"
 #include "drive/Stage.h"
-#include "screens/farm/management/FarmManagementEvent.h"
 
 namespace fm {
 namespace {
@@ -109,7 +108,7 @@ void MoveCamera(Call& call) {
 void Management(Call& call) {
     const int tab = call.Last(call.arguments.Choice("build finance ad")) + 1;
     call.driver.Settle();
-    FarmManagementEvent::showFarmManagementPanel.Raise(static_cast<FarmManagementPanelTab>(tab));
+    Probe::ShowManagementPage(tab);
 }
 
 constexpr Command kStageCommands[] = {
