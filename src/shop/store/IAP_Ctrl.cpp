@@ -11,6 +11,7 @@
 #include "engine/storage/SaveFile.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/text/ILocal.h"
+#include "foundation/text/UnitUtils.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "shop/store/IAPEvent.h"
@@ -79,7 +80,7 @@ std::uint64_t SettledMainScreen() {
 
 std::string TitleOf(const GemGoodsConfig& row) {
     if (row.productType == ProductType::Consumable && row.getNum > 0) {
-        return ILocal::GetById(kGemPackTitle, {ToText(row.getNum)});
+        return ILocal::GetById(kGemPackTitle, {UnitUtils::GetRewardString(row.getNum)});
     }
     for (const ProductText& title : kTitles) {
         if (title.productId == row.productId) return ILocal::GetById(title.text);

@@ -20,8 +20,6 @@ protected:
         Do("ready\nwait 1\ntap btnLoginEvery\nwait 1");
         return *IGame::GetUIMain()->uiLogin;
     }
-
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
 };
 
 TEST_F(DailyLoginTest, PressesDuringTheClaimAreIgnoredAndItPaysOnce) {

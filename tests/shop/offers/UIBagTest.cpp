@@ -56,9 +56,6 @@ protected:
         Do("wait 0.5");
     }
 
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-
     Ref<UIMainMenuPanel> main;
     Ref<UIBag> page;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -65,7 +66,7 @@ void LoadingPanel::Active() {
     if (white) white->color = Color{1, 1, 1, 0};
     if (const auto config = RebirthMgr::Instance().GetRebirthConfigByLv(world)) {
         if (worldName) worldName->SetText(config->nameId);
-        if (worldMul) worldMul->SetContent(std::to_string(config->incomeCoefficientShow * 100) + "%");
+        if (worldMul) worldMul->SetContent(UnitUtils::GetRewardString(config->incomeCoefficientShow * 100) + "%");
     }
     disposable.Cancel();
     disposable = Timer::EachFrame(this, [this] { Step(); });

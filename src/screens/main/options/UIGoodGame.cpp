@@ -117,7 +117,12 @@ void UIGoodGame::Finish(bool topRating) {
     if (topRating) {
         Log::Message("5星好评");
         Preferences::SetInt(kFiveStarKey, 1);
-        Settings::Open(Address::StorePage);
+        // Without a store page to rate on, the player is thanked instead of told that the page is missing.
+        if (Settings::AddressOf(Address::StorePage).empty()) {
+            VoUIPage::ShowPage<TipUIPanel>(kThanksText);
+        } else {
+            Settings::Open(Address::StorePage);
+        }
         KelAnalystic::Analystic("fullscore", {{"star", "1"}});
     } else {
         VoUIPage::ShowPage<TipUIPanel>(kThanksText);

@@ -91,7 +91,7 @@ void RebirthUIPanel::ShowItem(ItemCity& item, int world) {
     if (world <= current + 1) {
         item.costNum->SetContent(UnitUtils::ConvertToUnit(Data::NextWorldPrice(), 2));
         const Ptr<const float> percent = data->incomeCoefDic.Find(world);
-        item.income->SetContent(std::to_string(ToInt(percent ? *percent : 0)) + "%");
+        item.income->SetContent(UnitUtils::GetRewardString(ToInt(percent ? *percent : 0)) + "%");
         if (sprites) item.icon->SetSprite(SpriteAt(sprites->citys, config->iconId, "citys"));
     } else {
         item.costNum->SetContent(kUnknown);

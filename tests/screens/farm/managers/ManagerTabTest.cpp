@@ -86,8 +86,6 @@ protected:
         return ToText(stars[0]) + " " + ToText(stars[1]) + " " + ToText(stars[2]);
     }
 
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-
     Ref<UIFarmUp> window;
 };
 

@@ -26,8 +26,6 @@ class TasksTest : public GameTest {
 protected:
     static TaskMgr& Chain() { return TaskMgr::Instance(); }
     static Ref<TaskRewardLogic> Reward() { return IGame::GetUIMain()->taskRewardLogic; }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     static bool TipShown() {
         const Ref<Node> tip = Node::FindEvenInactive("taskTipObj");
         return tip && tip->IsActiveInHierarchy();
