@@ -5,6 +5,7 @@
 
 namespace fm {
 
+/// Sends analytics events given as a flat list of keys and values, for callers that have them so.
 class IEvent {
 public:
     /// Sends an analytics event from a flat list of key, value, key, value; a last key without a value is left out.

@@ -84,12 +84,17 @@ public:
     /// Makes the ladder once, and fills it.
     void UpdateItems();
 
+    /// Claims today's reward, times what a watched ad added: the plant grows, the reward flies, and the page closes.
     void BtnReward();
+    /// Asks for the ad that multiplies today's reward.
     void BtnWatch();
+    /// The ad's answer: a watched ad claims the reward multiplied.
     void WatchSuccess(bool success);
+    /// Opens the page that explains the ladder, and closes it again.
     void BtnInfo();
-    void BtnClosePage0();
     void BtnClosePage1();
+    /// Closes the daily login.
+    void BtnClosePage0();
 
     /// The row of the day on show: the next to claim, or the last once all are taken.
     static int ShownRow();
@@ -114,6 +119,7 @@ public:
     Ref<MyButton> btnGet;
     Ref<MyText> timeText;
 
+    /// Only a show of gems flying; the page closes.
     void BtnGet();
 
 protected:

@@ -29,15 +29,20 @@ public:
     /// The shop's record of the pack, as it was when the page opened.
     NewPlayerGiftData data;
 
+    /// Opens the page with the pack's price.
     void ShowUI();
     /// The shop has granted the pack's purchase.
     void OnBuySuccess();
+    /// The pack's time left, as the main screen's button counts it.
     void UpdateTimeText(const std::string& text);
 
     // Its buttons.
     void CloseUI();
+    /// Asks for the ad that gives the pack.
     void OnGetAward();
+    /// Asks the shop for the pack's purchase.
     void OnClickBuy();
+    /// Shows and hides what the gate manager's bonus is.
     void OnClickRobotInfo();
     void OnClickCloseRobotInfo();
 

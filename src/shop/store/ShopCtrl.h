@@ -25,37 +25,55 @@ struct StoreProduct;
 /// button of this world asked for.
 class ShopCtrl : public Object {
 public:
+    /// Listens for the pages' requests and the store's answers, and puts up the statue of an owned gift bag.
     ShopCtrl();
     ~ShopCtrl() override;
     /// As its world closes: stores the gift-bag flag and stops listening.
     void OnCloseGame();
 
     // Requests of the pages.
+    /// Asks the store for a gem row pressed at `pos`, where its gems will fly from; nothing while a purchase runs.
     void OnBuyGemGoods(int goodsId, Vec3 pos);
+    /// Pays a coin row in its cost item, and flies its coins from `pos`.
     void OnBuyCoinGoods(int goodsId, Vec3 pos);
+    /// Asks the store for the gift bag, unless it is owned; its gems fly from `pos`.
     void OnBuyGiftBag(int goodsId, Vec3 pos);
+    /// Asks the store for the offline helper, unless it is owned.
     void OnBuyOfflineAgent(int goodsId);
+    /// Asks the store for the new player's pack.
     void OnBuyNewPlayerGift(int goodsId);
+    /// Opens the offline helper's page with its record.
     void ShowOfflineAgentPanel();
+    /// Shows the helper's page again, if it is open.
     void RefreshOfflineAgentPanelUI();
 
     // The shop and gift-bag pages.
+    /// Opens the shop on `tab`.
     void ShowUI(ShopPanelTab tab);
+    /// Fills the tab's rows and shows it, unless it is the open one already.
     void OnBtnTabClick(ShopPanelTab tab);
     void ShowPanel(ShopPanelTab tab);
+    /// Shows the open tab again.
     void RefreshUI();
+    /// The shop has closed: no tab is open.
     void OnPanelClose();
     /// Once the store is ready: prices the gem rows, and shows them if the shop is open.
     void OnProductInitComplete();
     void ShowGiftBagPanel();
 
     // Grants.
+    /// A purchase has completed: it is granted.
     void OnPurchaseSuccess(const StoreProduct& product);
     /// Forgets where the gems of the failed purchase would have flown from.
     void OnPurchaseFailed(const StoreProduct& product);
+    /// Grants a completed purchase: its gems, then whatever its product brings.
     void BuySuccess(const StoreProduct& product);
+    /// The gift bag is owned: income doubles and the statue rises, with the camera on it.
     void GoddessGift();
+    /// The offline helper is owned.
     void EmployAgent();
+    /// A recommended offer is owned: the gift bag, the helper and its gems; `recomend1` is the variant for players who
+    /// still see ads.
     void SetRecommend(bool recomend1);
     /// Puts up the statue of the gift bag, once, while the bag is owned.
     void CreateLiberty();

@@ -72,6 +72,11 @@ void MainMenuUICtrl::RefreshUI() {
     VoUIPage::ShowPage<TopFixedPanel>(PageData(data));
 }
 
+void MainMenuUICtrl::SetAndRefresh(bool MainMenuUIData::*flag, bool value) {
+    if (MainMenuUIData* const data = mgr.GetData()) data->*flag = value;
+    RefreshUI();
+}
+
 void MainMenuUICtrl::RefreshSaleSpeedUI() {
     RefreshUI();
 }
@@ -87,43 +92,35 @@ void MainMenuUICtrl::ShowUI() {
 }
 
 void MainMenuUICtrl::RefreshOfflineAgentUI() {
-    if (MainMenuUIData* const data = mgr.GetData()) data->hasAgent = OfflineMgr::Instance().GetHasOfflineAgent();
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::hasAgent, OfflineMgr::Instance().GetHasOfflineAgent());
 }
 
 void MainMenuUICtrl::OnVipNpcArrive() {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowTV = true;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowTV, true);
 }
 
 void MainMenuUICtrl::DoHideTVBtn() {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowTV = false;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowTV, false);
 }
 
 void MainMenuUICtrl::DoShowVipChannelBtn(bool show) {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowVipChannel = show;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowVipChannel, show);
 }
 
 void MainMenuUICtrl::DoShowVipTradeBtn(bool show) {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowVipTrade = show;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowVipTrade, show);
 }
 
 void MainMenuUICtrl::DoShowVipTrainBtn(bool show) {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowVipTrain = show;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowVipTrain, show);
 }
 
 void MainMenuUICtrl::ShowDoubleBtn() {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowDoubleBtn = true;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowDoubleBtn, true);
 }
 
 void MainMenuUICtrl::OnAdActivityStart(bool isStart) {
-    if (MainMenuUIData* const data = mgr.GetData()) data->isShowAdActivityRedImg = !isStart;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::isShowAdActivityRedImg, !isStart);
 }
 
 void MainMenuUICtrl::OnInitDoubleSaveData() {
@@ -131,8 +128,7 @@ void MainMenuUICtrl::OnInitDoubleSaveData() {
 }
 
 void MainMenuUICtrl::OnHasDoubleGiftBagStateChange(bool has) {
-    if (MainMenuUIData* const data = mgr.GetData()) data->hasDoubleGiftBag = has;
-    RefreshUI();
+    SetAndRefresh(&MainMenuUIData::hasDoubleGiftBag, has);
 }
 
 }  // namespace fm

@@ -32,11 +32,14 @@ public:
     /// Where the plain earnings start their flight.
     Vec3 AwardPosition() const;
 
+    /// Leaving the page, and its collect button after an ad: the plain earnings are paid, once.
     void OnBackBtnClick();
+    void OnShowGetBtnClick();
+    /// Asks for the earnings multiplied, for an ad or for gems.
     void OnAdGetBtnClick();
     void OnGemGetBtnClick();
+    /// Asks the shop for the offline helper.
     void OnAgentGetBtnClick();
-    void OnShowGetBtnClick();
 
     Ref<OfflineUIData> data;
     /// What leaving the page pays.

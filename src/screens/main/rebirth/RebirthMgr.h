@@ -8,6 +8,7 @@
 
 namespace fm {
 
+/// A world as the world map tells of it: its level, and how much its income is multiplied.
 struct RebirthInfo {
     /// From 1.
     int worldLevel = 0;

@@ -35,7 +35,6 @@ constexpr int kFocusBelowTop = 2;
 
 Sprite SpriteAt(const List<Sprite>& sprites, int index, const char* arrayName) {
     if (sprites.HasIndex(index)) return sprites[index];
-    // "No picture at this index"
     Log::Error("{} has no picture {}", arrayName, index);
     return {};
 }

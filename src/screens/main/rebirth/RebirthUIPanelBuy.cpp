@@ -46,7 +46,6 @@ const char* WorldToken(int worldId) {
 bool IsForSale(int worldId) {
     const int next = IGame::worldIdCur + 1;
     if (worldId == next && RebirthMgr::Instance().GetAllRebirthConfigs().Find(worldId)) return true;
-    // "World ... is not for sale; the next world is ..."
     Log::Error("world {} cannot be bought; the next world is {}", worldId, next);
     return false;
 }

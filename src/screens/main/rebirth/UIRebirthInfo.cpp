@@ -119,7 +119,6 @@ void UIRebirthInfo::UpdateItems() {
     ClearItems();
     const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
     if (!worlds.HasIndex(sceneId)) {
-        // "No world at this place of the world table"
         Log::Error("the world table has no world {}", sceneId);
         return;
     }
@@ -145,7 +144,6 @@ void UIRebirthInfo::UpdateItems() {
 void UIRebirthInfo::AddFarmRows(const std::string& farms) {
     const auto ids = EasyCode::TryGetInts(farms, ',');
     if (!ids) {
-        // "The world's farm list cannot be read"
         Log::Error("the world's farm list cannot be read: {}", farms);
         return;
     }
@@ -153,7 +151,6 @@ void UIRebirthInfo::AddFarmRows(const std::string& farms) {
     const Ref<SpriteMgr> sprites = SpriteMgr::Current();
     for (const int farmId : *ids) {
         if (!farmConfigs.HasIndex(farmId)) {
-            // "No farm with this id"
             Log::Error("no farm {}", farmId);
             continue;
         }

@@ -40,6 +40,10 @@ public:
                          kStepParkLevel = 16, kStepParkBack = 17, kStepVending = 26, kStepVendingTalk = 27,
                          kStepTaskTip = 400, kStepGoodbye = 401;
     static constexpr int kStepGateLook = 119, kStepGate = 120, kStepGateLevel = 121, kStepGateDone = 122;
+    /// The side tutorials of the shop's gold box, of the first decoration and its treasure box, and of the lucky wheel.
+    static constexpr int kStepShopBox = 180, kStepShopBoxDone = 181, kStepDecoration = 183, kStepDecorationBuild = 184,
+                         kStepTreasureBox = 185, kStepTreasureBoxOpened = 186, kStepDecorationsDone = 187;
+    static constexpr int kStepWheel = 20000, kStepWheelButton = 20001, kStepWheelSpin = 20002, kStepWheelDone = 20003;
 
     // The state of the run.
 
@@ -133,8 +137,8 @@ public:
     static bool UpgradeFarmCanClick() { return !isGuide || guideId == 152; }
     // The steps that let a tap through an open page: on a for-sale sign, and on the treasure box.
     static bool IsChicken() { return isGuide && guideId == 152; }
-    static bool IsZhuangshi() { return isGuide && guideId == 183; }
-    static bool IsZhuangshiBaoxiang() { return isGuide && guideId == 185; }
+    static bool IsZhuangshi() { return isGuide && guideId == kStepDecoration; }
+    static bool IsZhuangshiBaoxiang() { return isGuide && guideId == kStepTreasureBox; }
     /// Whether the tutorial of a move to another world runs; no helicopter visit starts then.
     static bool IsZhuansheng() { return isGuide && isZhuansheng; }
     /// The manager tutorial has been reached.

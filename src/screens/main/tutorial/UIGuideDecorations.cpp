@@ -83,12 +83,14 @@ void UIGuide::GuideShopBox() {
     if (FirstFarmLevel() < ValueClass::chest[0]) return;
     ISave::SetInt(kShopBoxKey, 1);
     UIGuide* raw = guide.Get();
-    Show(*raw, {.id = 180,
+    Show(*raw, {.id = kStepShopBox,
                 .text = "1686",
                 .action =
                     [raw] {
                         const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                        Show(*raw, {.id = 180, .text = "", .hole = main ? main->btnShop : nullptr, .pointsAt = true});
+                        Show(
+                            *raw,
+                            {.id = kStepShopBox, .text = "", .hole = main ? main->btnShop : nullptr, .pointsAt = true});
                     },
                 .tag = "chouka"});
 }
@@ -97,23 +99,23 @@ void UIGuide::GuideShopBox2() {
     // Only while the step shows: after an interruption the chain does not come back, nor does the free box.
     const Ref<UIGuide> guide = Current();
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    if (!guide || !isGuide || guideId != 180 || !main || !main->uiShop) return;
+    if (!guide || !isGuide || guideId != kStepShopBox || !main || !main->uiShop) return;
     const Ref<UIShop> shop = main->uiShop;
     shop->GuideFree();
     UIGuide* raw = guide.Get();
-    Show(*raw, {.id = 180, .text = "1687", .action = [raw, shop] {
-                    Show(*raw, {.id = 180, .text = "", .hole = NodeOf(shop->btnGoldBox), .pointsAt = true});
+    Show(*raw, {.id = kStepShopBox, .text = "1687", .action = [raw, shop] {
+                    Show(*raw, {.id = kStepShopBox, .text = "", .hole = NodeOf(shop->btnGoldBox), .pointsAt = true});
                 }});
 }
 
 void UIGuide::GuideShopBox3() {
-    if (guideId == 180) CloseGuide();
+    if (guideId == kStepShopBox) CloseGuide();
 }
 
 void UIGuide::GuideShopBox4() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId != 180) return;
-    Show(*guide, {.id = 181, .text = "1688", .face = 3, .action = [] { CloseGuide(); }});
+    if (!guide || guideId != kStepShopBox) return;
+    Show(*guide, {.id = kStepShopBoxDone, .text = "1688", .face = 3, .action = [] { CloseGuide(); }});
 }
 
 // ---- Decorations and the treasure box ----
@@ -131,33 +133,38 @@ void UIGuide::GuideZhuangshi() {
     if (gift > 0) IGame::AddBuildNeed(kGiftMaterial, gift);
     ISave::SetInt(kDecorationOpenKey, 1);
     UIGuide* raw = guide.Get();
-    Show(*raw, {.id = 183,
-                .text = "1646",
-                .face = 2,
-                .action =
-                    [raw] {
-                        const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                        Show(*raw, {.id = 183, .text = "", .hole = main ? main->btnAd : nullptr, .pointsAt = true});
-                    },
-                .tag = "zhuangshiwu"});
+    Show(*raw,
+         {.id = kStepDecoration,
+          .text = "1646",
+          .face = 2,
+          .action =
+              [raw] {
+                  const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+                  Show(*raw,
+                       {.id = kStepDecoration, .text = "", .hole = main ? main->btnAd : nullptr, .pointsAt = true});
+              },
+          .tag = "zhuangshiwu"});
 }
 
 void UIGuide::GuideZhuangshi2() {
     // Only while the step shows, for the window opens on its decorations only then.
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId != 183) return;
+    if (!guide || !isGuide || guideId != kStepDecoration) return;
     UIGuide* raw = guide.Get();
-    Show(*raw,
-         {.id = 184, .text = "1647", .action = [raw] {
-              const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-              const Ref<UIBuildingInfo> office = main ? main->uiBuildingInfo : nullptr;
-              const Ref<ItemCommon> card = office && !office->itemCommons.empty() ? office->itemCommons[0] : nullptr;
-              Show(*raw, {.id = 184, .text = "", .hole = card ? NodeOf(card->btnGet) : nullptr, .pointsAt = true});
-          }});
+    Show(*raw, {.id = kStepDecorationBuild, .text = "1647", .action = [raw] {
+                    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
+                    const Ref<UIBuildingInfo> office = main ? main->uiBuildingInfo : nullptr;
+                    const Ref<ItemCommon> card =
+                        office && !office->itemCommons.empty() ? office->itemCommons[0] : nullptr;
+                    Show(*raw, {.id = kStepDecorationBuild,
+                                .text = "",
+                                .hole = card ? NodeOf(card->btnGet) : nullptr,
+                                .pointsAt = true});
+                }});
 }
 
 void UIGuide::GuideZhuangshiClose() {
-    if (guideId != 184) {
+    if (guideId != kStepDecorationBuild) {
         // Built outside the tutorial: the first world's decorations and boxes need not wait for it any longer.
         if (ISave::GetInt(kTaiziOverKey, 0) == 0) {
             ISave::SetInt(kTaiziOverKey, 1);
@@ -177,7 +184,7 @@ void UIGuide::GuideZhuangshiClose() {
 }
 
 void UIGuide::GuideZhuangshi3() {
-    if (guideId != 184) return;
+    if (guideId != kStepDecorationBuild) return;
     const Ref<ObjMgr> hub = ObjMgr::Current();
     // A box already out serves as well.
     if (hub && !BoxOut()) hub->ShowBoxGuide();
@@ -185,7 +192,7 @@ void UIGuide::GuideZhuangshi3() {
 
 void UIGuide::GuideZhuangshi4() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId != 184) return;
+    if (!guide || guideId != kStepDecorationBuild) return;
     const Ref<BoxConterller> box = BoxOut();
     if (!box) {
         Log::Message("the tutorial has no treasure box to open");
@@ -193,18 +200,18 @@ void UIGuide::GuideZhuangshi4() {
         return;
     }
     if (const auto camera = Rig()) camera->FocusCameraOnTarget(box->node, 0);
-    Show(*guide, {.id = 185, .text = "1648", .hole = guide->btnBlack});
+    Show(*guide, {.id = kStepTreasureBox, .text = "1648", .hole = guide->btnBlack});
 }
 
 void UIGuide::GuideZhuangshi5() {
-    if (guideId == 185) CloseGuide();
+    if (guideId == kStepTreasureBox) CloseGuide();
 }
 
 void UIGuide::GuideZhuangshi6() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId != 186) return;
+    if (!guide || guideId != kStepTreasureBoxOpened) return;
     // Whatever an earlier step still had pending was meant for its own id, and lapses once this one shows.
-    Show(*guide, {.id = 187, .text = "1649", .face = 3, .action = [] { CloseGuide(); }});
+    Show(*guide, {.id = kStepDecorationsDone, .text = "1649", .face = 3, .action = [] { CloseGuide(); }});
 }
 
 // ---- The lucky wheel ----
@@ -217,24 +224,25 @@ void UIGuide::GuideTurnplate_Entry() {
     const Ref<Node> wheel = main ? NodeOf(main->turntableBtn) : nullptr;
     if (wheel) wheel->SetActive(true);
     UIGuide* raw = guide.Get();
-    Show(*raw,
-         {.id = 20000,
-          .text = "1875",
-          .face = 2,
-          .action =
-              [raw, wheel] {
-                  Show(
-                      *raw,
-                      {.id = 20001, .text = "", .hole = wheel, .tag = "turnplate_main_guide_entry2", .pointsAt = true});
-              },
-          .tag = "turnplate_main_guide_entry1"});
+    Show(*raw, {.id = kStepWheel,
+                .text = "1875",
+                .face = 2,
+                .action =
+                    [raw, wheel] {
+                        Show(*raw, {.id = kStepWheelButton,
+                                    .text = "",
+                                    .hole = wheel,
+                                    .tag = "turnplate_main_guide_entry2",
+                                    .pointsAt = true});
+                    },
+                .tag = "turnplate_main_guide_entry1"});
 }
 
 void UIGuide::GuideTurnplate_ClickStart() {
     const Ref<UIGuide> guide = Current();
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    if (!guide || guideId != 20001 || !main || !main->uiBox) return;
-    Show(*guide, {.id = 20002,
+    if (!guide || guideId != kStepWheelButton || !main || !main->uiBox) return;
+    Show(*guide, {.id = kStepWheelSpin,
                   .text = "",
                   .hole = NodeOf(main->uiBox->btnWatch),
                   .action = [] { CloseGuide(); },
@@ -243,9 +251,9 @@ void UIGuide::GuideTurnplate_ClickStart() {
 
 void UIGuide::GuideTurnplate_CloseUI() {
     const Ref<UIGuide> guide = Current();
-    if (!guide || guideId != 20002) return;
+    if (!guide || guideId != kStepWheelSpin) return;
     ISave::SetInt(kWheelDoneKey, 1);
-    Show(*guide, {.id = 20003,
+    Show(*guide, {.id = kStepWheelDone,
                   .text = "1649",
                   .face = 2,
                   .action = [] { CloseGuide(); },
