@@ -14,6 +14,7 @@ enum class Surface : std::uint8_t {
     Water,  ///< lit, with moving ripples; casts no shadow
 };
 
+/// A corner of a triangle in a mesh.
 struct MeshVertex {
     Vec3 position;
     /// Of length 1. A face looks flat when its corners have its own normal.

@@ -12,23 +12,39 @@ void main() {
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
 })";
 
-// Finds the direction of an edge from the four diagonal neighbours, and blurs along it.
+// Finds the direction of an edge from the brightness of the four corners, each the mean of the four pixels round it,
+// and blurs along it: the mean of two points on either side, each read between its four nearest pixels. All of that
+// lies among the pixel and its eight neighbours, which are read once each: a rasteriser without a GPU reads a
+// pixel much faster than it filters one.
 constexpr std::string_view kSmoothingShader = R"(
 uniform sampler2D meshes;
-uniform vec2 texel;
 out vec4 pixel;
 
-float Brightness(vec2 uv) {
-    return dot(textureLod(meshes, uv, 0.0).rgb, vec3(0.35, 0.5, 0.15));
-}
-
 void main() {
-    vec2 uv = gl_FragCoord.xy * texel;
-    float rising = Brightness(uv + 0.5 * texel) - Brightness(uv - 0.5 * texel);
-    float falling = Brightness(uv + vec2(0.5, -0.5) * texel) - Brightness(uv + vec2(-0.5, 0.5) * texel);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(meshes, 0) - 1;
+#define READ(x, y) texelFetch(meshes, clamp(at + ivec2(x, y), ivec2(0), last), 0)
+    vec4 middle = READ(0, 0);
+    vec4 left = READ(-1, 0);
+    vec4 right = READ(1, 0);
+    vec4 below = READ(0, -1);
+    vec4 above = READ(0, 1);
+    vec4 belowLeft = READ(-1, -1);
+    vec4 belowRight = READ(1, -1);
+    vec4 aboveLeft = READ(-1, 1);
+    vec4 aboveRight = READ(1, 1);
+    const vec3 weights = vec3(0.35, 0.5, 0.15);
+    float l = dot(left.rgb, weights);
+    float r = dot(right.rgb, weights);
+    float b = dot(below.rgb, weights);
+    float a = dot(above.rgb, weights);
+    float rising = 0.25 * (a + r + dot(aboveRight.rgb, weights) - b - l - dot(belowLeft.rgb, weights));
+    float falling = 0.25 * (b + r + dot(belowRight.rgb, weights) - a - l - dot(aboveLeft.rgb, weights));
     vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.02) * 0.65 * texel;
-    pixel = 0.5 * (textureLod(meshes, uv + reach, 0.0) + textureLod(meshes, uv - reach, 0.0));
+    vec2 reach = abs(along) / (max(abs(along.x), abs(along.y)) + 0.02) * 0.65;
+    vec4 corners = along.x * along.y >= 0.0 ? aboveRight + belowLeft : belowRight + aboveLeft;
+    pixel = (1.0 - reach.x) * (1.0 - reach.y) * middle + 0.5 * reach.x * (1.0 - reach.y) * (left + right) +
+            0.5 * (1.0 - reach.x) * reach.y * (below + above) + 0.5 * reach.x * reach.y * corners;
 })";
 
 void AttachRenderbuffer(GLenum attachment, GLuint buffer) {
@@ -86,7 +102,6 @@ void FrameTarget::EndMeshes() const {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     smoothing_.Use();
-    smoothing_.Set("texel", 1.0f / Vec2(size_));
     glBindTexture(GL_TEXTURE_2D, spareColor_);
     glBindVertexArray(noVertices_);
     gpu_.DrawVertices(0, 3);

@@ -85,25 +85,41 @@ private:
 }  // namespace
 
 MergedMesh::MergedMesh(std::span<const MeshInstance* const> instances, const ViewAxes& axes) {
-    TileSorter sorter(axes);
-    for (const MeshInstance* instance : instances) sorter.Add(*instance);
-
-    constexpr std::uint32_t kUnused = ~0u;
-    std::vector<std::uint32_t> newIndexOf(sorter.vertices.size(), kUnused);
+    // A large cell holds hundreds of thousands of corners, so what is made on the way is made to its size and let go
+    // before GL takes its own copy.
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (int layer = kMeshLayerCount - 1; layer >= 0; --layer) {
-        for (const auto& [key, bin] : sorter.bins[layer]) {
-            tiles_[layer].push_back(
-                {bin.rect, {static_cast<int>(indices.size()), static_cast<int>(bin.indices.size())}});
-            for (const std::uint32_t index : bin.indices) {
-                if (newIndexOf[index] == kUnused) {
-                    newIndexOf[index] = static_cast<std::uint32_t>(vertices.size());
-                    vertices.push_back(sorter.vertices[index]);
+    {
+        TileSorter sorter(axes);
+        std::size_t corners = 0;
+        for (const MeshInstance* instance : instances) corners += instance->mesh->Vertices().size();
+        sorter.vertices.reserve(corners);
+        for (const MeshInstance* instance : instances) sorter.Add(*instance);
+
+        std::size_t filed = 0;
+        for (const auto& layer : sorter.bins) {
+            for (const auto& [key, bin] : layer) filed += bin.indices.size();
+        }
+        indices.reserve(filed);
+        // The corners that the kept faces use, in the order in which they are first drawn.
+        constexpr std::uint32_t kUnused = ~0u;
+        std::vector<std::uint32_t> newIndexOf(sorter.vertices.size(), kUnused);
+        std::vector<std::uint32_t> used;
+        for (int layer = kMeshLayerCount - 1; layer >= 0; --layer) {
+            for (const auto& [key, bin] : sorter.bins[layer]) {
+                tiles_[layer].push_back(
+                    {bin.rect, {static_cast<int>(indices.size()), static_cast<int>(bin.indices.size())}});
+                for (const std::uint32_t index : bin.indices) {
+                    if (newIndexOf[index] == kUnused) {
+                        newIndexOf[index] = static_cast<std::uint32_t>(used.size());
+                        used.push_back(index);
+                    }
+                    indices.push_back(newIndexOf[index]);
                 }
-                indices.push_back(newIndexOf[index]);
             }
         }
+        vertices.reserve(used.size());
+        for (const std::uint32_t index : used) vertices.push_back(sorter.vertices[index]);
     }
     mesh_.emplace(vertices, indices);
 }

@@ -99,7 +99,7 @@ void main() {
 #endif
 #ifdef SHADOWED
 #ifdef THRIFTY
-    float sunlit = 0.5 * (Sunlit(-0.5, -0.5) + Sunlit(0.5, 0.5));
+    float sunlit = Sunlit(0.0, 0.0);
 #else
     float sunlit = 0.25 * (Sunlit(-0.9, -0.4) + Sunlit(0.4, -0.9) + Sunlit(0.9, 0.4) + Sunlit(-0.4, 0.9));
 #endif
