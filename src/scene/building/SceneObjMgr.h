@@ -8,6 +8,8 @@
 
 namespace fm {
 
+struct FarmInfo;
+
 class Canvas;
 class ItemAddSpeed;
 class ItemBuild;
@@ -60,6 +62,9 @@ public:
     /// What the reports of a farm's purchase and opening tell: the farm, the world, the days played, the coins, the
     /// income and the level of the farm before it.
     static OrderedMap<std::string, std::string> FarmEventProperties(int farmId);
+    /// Pays for a farm's building site and starts it, as both build pages ask: the site must have its model, and the
+    /// progress is stored at once and reported. False when nothing was bought.
+    bool BuyFarmSite(const FarmInfo& farm);
 
     // The speed-up buttons.
     /// A finger holds that farm's speed button.
