@@ -142,7 +142,9 @@ public:
 
     // The report's rules.
     static Traffic ReadTraffic();
-    static Mood QueueMood(int queue);
+    /// How a queue of that length, and a car park so full in percent, look: good, fair or bad. The finance tab of
+    /// the older management page judges them alike.
+    static Mood QueueMood(double queue);
     static Mood OccupancyMood(double occupancy);
     /// Over farm ids 0 to the number of open farms less 1.
     static Ranking RankFarms(const List<double>& incomes);
