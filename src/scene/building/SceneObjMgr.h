@@ -52,9 +52,11 @@ public:
     void ChangeLand();
     /// The stored state of a site: 1 and its seconds left, at least 1.
     static void SetBuilding(int farmId, float time);
+    /// Forgets the stored site of a farm.
     static void ResetBuilding(int farmId);
     /// The path of the plot's wasteland, which a site replaces.
     static std::string GetWastelName(int farmId);
+    /// Whether the scene has a site model for the farm.
     bool HasSiteModel(int farmId) const { return itemObj.HasIndex(farmId - 1) && itemObj[farmId - 1]; }
     /// Stores at once the coins, the farms, the car park and the gate, after a farm has been paid for or opened, so
     /// that a crash cannot take it back.
@@ -71,6 +73,7 @@ public:
     bool IsFarmerSpeed(int farmId) const;
     /// Counts a press; every tenth is reported.
     void EventClickNumber();
+    /// Does nothing.
     void UpdateAddSpeed() {}
 
     // The upgrade tip.
@@ -81,6 +84,7 @@ public:
     void HideCanUpVfx();
     /// An affordable farm, at random or the newest; -1 if none.
     int PriorityRandom();
+    /// The newest open farm whose next price level the coins cover; -1 if none.
     int PriorityHighest();
 
     /// Seconds to build each farm, by farm id, from the farms' table.
