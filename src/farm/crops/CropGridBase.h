@@ -47,10 +47,13 @@ public:
     bool isPowerHarvest = false;
     Tween powerTween;
 
+    /// Takes the plot away with its farm; the base has nothing of its own to take.
     virtual void DoDestroy() {}
     /// A worker has sown it: the bubble shows, empty.
     virtual void OnSow();
+    /// The crop is taken: its bubble goes.
     virtual void DoHarvest();
+    /// Takes a bubble for the plot, hidden, unless it holds one still; a bubble the pool gave to another is let go.
     virtual void InitTimerUI();
     /// The power boost of the first farm begins, a swipe crosses the plot, the boost ends. Only plant plots react.
     virtual void Power() {}
@@ -66,6 +69,7 @@ public:
     /// A press of the farm's speed button takes a second off the stage; a release lets the bubble shrink back.
     void AddSpeedClickDown();
     void AddSpeedClickUp();
+    /// The bubble's fill shows the boosted picture, or the normal one again.
     void FarmerAddSpeed();
     void FarmerAddSpeedEnd();
     double output() const { return _output; }

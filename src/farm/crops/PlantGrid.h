@@ -36,13 +36,18 @@ public:
 
     /// Sets the plot up for a crop and makes its stage models.
     void SetCropInfo(int gridId, int cropGridId, const CropInfo& info);
+    /// Takes the plot's first child as the place where its crop grows.
     void InitCropLst();
+    /// Makes the four stage models of the crop there, all hidden.
     void InitCrop();
+    /// Moves the crop to a stage and shows that stage's model; the stage it is at already does nothing.
     void SetCropState(CropState state);
+    /// Shows one stage's model alone.
     void ShowSeedCrop();
     void ShowSeedlingCrop();
     void ShowImmatureCrop();
     void ShowMatureCrop();
+    /// Hides every stage, unless the power boost holds the plot.
     void HideAllCrop();
     /// Refuses a slot that has its models already.
     void AddToCropGoDic(int index, Ref<Node> seed, Ref<Node> seedling, Ref<Node> immature, Ref<Node> mature);

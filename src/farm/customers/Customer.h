@@ -53,14 +53,18 @@ public:
 
     /// Begins a visit as that kind, with a puff.
     void SetCustomerInfo(const CustomerInfo& info);
+    /// Its speed, turn and animation speed as its kind has them, standing idle.
     void Init();
     /// The cart shows only on the way out. A `lookAt` of zero keeps the earlier one.
     void SetDestination(Vec3 target, CustomerWorkType workType, bool showCart, Vec3 lookAt = {});
     /// Puts it there at once. It keeps its destination.
     void Teleport(Vec3 position);
+    /// Walks, rides, idles, drinks or checks in, with the animation and speed of that state.
     void SetState(CustomerState state);
+    /// Takes up its walking or riding speed again, with the cards and boosts as they are now.
     void UpdateSpeed();
 
+    /// Checks in at the gate for so many seconds, under a timer.
     void DoCheckIn(float seconds);
     /// Cuts a running check-in short.
     void ChannelEffect();
@@ -72,6 +76,7 @@ public:
     /// Ends the speech text over it, if there is one.
     void HideSpeech();
 
+    /// A press on its farm's speed-up object, which does not hurry it: nothing sets it trading.
     void AddSpeedClickDown();
     void AddSpeedClickUp() {}
 

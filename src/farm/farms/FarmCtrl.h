@@ -23,7 +23,9 @@ struct FarmInfo;
 /// moved up, before the customer controller sends the buyer on.
 class FarmCtrl : public Singleton<FarmCtrl> {
 public:
+    /// Loads the farms' records, listens for their level-ups and builds the bought farms of the world.
     void Init();
+    /// Saves and forgets the world's farms, and stops listening.
     void OnCloseGame();
 
     /// Builds, or builds anew, the grid's farm object. Nothing for a grid without a farm.
@@ -35,7 +37,9 @@ public:
     /// Null for a kind of farm that has no receptionist, or a missing template.
     Ref<Node> CreateWaiter(Ref<Node> place, CropType type);
 
+    /// A tap on the farm opens its window, unless something in front takes the tap.
     void AddFarmClickBoxListener(int farmId, Ref<FarmGrid> farmGrid);
+    /// A tap on the office opens the management page.
     void AddFarmManagementClickBoxListener();
 
     /// Pays the sale of a customer whose produce has landed, and moves its line up.
@@ -43,6 +47,7 @@ public:
     /// A customer has reached its place in a line: at the counter it starts trading; everyone waits for produce.
     void OnCustomerArriveFarmGrid(int customerGUID);
 
+    /// Do nothing; start-up calls the second once the world has loaded.
     void UpdateFarmStar(int /*farmId*/) {}
     void UpdateFarmStarAll() {}
 

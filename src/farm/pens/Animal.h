@@ -38,11 +38,17 @@ public:
 
     /// Also sets it standing.
     void SetPatrolZone(Vec3 center, Vec3 offset);
+    /// Its kind: a cow does not hop as it walks, and only a chicken pecks.
     void SetAnimalType(AnimalType type) { _animalType = type; }
+    /// One that only stands walks in place now and then, and never about its pen.
     void SetOnlyStand(bool onlyStand) { _onlyStand = onlyStand; }
+    /// Whether a chicken pecks at its food while it stands.
     void ShowFeedingAnim(bool feeding) { isFeeding = feeding; }
+    /// Walks to a point.
     void SetDestination(Vec3 target);
+    /// A point of its patrol zone, drawn from the decoration's chance.
     Vec3 GetRandomTargetPos() const;
+    /// Walks or stands, with that state's animation; the state it is in already does nothing.
     void SetAnimalState(AnimalState state);
 
 private:

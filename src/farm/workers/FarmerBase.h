@@ -40,11 +40,13 @@ public:
     float defaultAgent = 1;
     float defaultAnimator = 1;
 
+    /// Takes up its kind's walking and animation speeds.
     virtual void Init();
     /// Stops it and removes it from the scene at once.
     virtual void DoDestroy();
     /// With `GoToCropGrid`, the target becomes its home at plot `cropGirdId`.
     virtual void SetDestination(Vec3 target, FarmerWorkType workType, int cropGirdId);
+    /// A crop of its plot has ripened; only a plant worker mows.
     virtual void DoMowing() {}
     /// It faces from its target towards the plot while it works there.
     virtual void SetLookDirection(Vec3 plotPos);
@@ -55,7 +57,9 @@ public:
     /// Nobody waits: stand.
     virtual void SetIdle() { isWorking = false; }
 
+    /// Puts it to work at a farm as that kind.
     void SetGridId(int gridId, const FarmerInfo& info);
+    /// The plot that it tends, and the ids of its farm, kind and plot.
     void SetCropGrid(Ref<CropGridBase> cropGrid) { _cropGridBase = cropGrid; }
     Ref<CropGridBase> cropGridBase() const { return _cropGridBase; }
     int GetFarmerId() const { return farmerInfo.farmerId; }
@@ -69,6 +73,7 @@ public:
     void AnimEffectEnd();
     /// A worker that appears during the boost starts boosted.
     void InitEffect();
+    /// Empty; the boost is shown through `AnimEffect`.
     virtual void ShowEffect() {}
     virtual void HiddenEffect() {}
 

@@ -23,13 +23,16 @@ public:
     Ptr<const FarmerInfo> GetFarmerInfoById(int farmerId) const;
     /// A copy; empty for a farm without workers.
     Farmers GetFarmerLstByGridId(int gridId) const;
+    /// Every farm's workers, by farm.
     const OrderedMap<int, Farmers>& GetFarmerDic() const { return _farmersDic; }
     /// Null when nobody tends the plot; logged when the farm has no plot map at all.
     Ref<FarmerBase> GetFarmerByGridIdAndCropGridId(int gridId, int cropGridId) const;
 
+    /// Lists a worker at its farm, once.
     void AddToFarmerDic(int gridId, Ref<FarmerBase> farmer);
     /// A plot that already has a worker keeps it. A worker that tended another plot leaves it.
     void AddToFarmingFarmerDic(int gridId, int cropGridId, Ref<FarmerBase> farmer);
+    /// Forgets the workers of one farm, or of all, and the plots they tend.
     void ClearFarmerDicByGridId(int gridId);
     void ClearFarmingFarmerDicByGridId(int gridId);
     void ClearFarmerDic();

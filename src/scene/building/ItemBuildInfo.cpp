@@ -1,31 +1,18 @@
 #include "scene/building/ItemBuildInfo.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "farm/farms/FarmGridMgr.h"
-#include "farm/farms/FarmInfo.h"
 #include "foundation/text/ITime.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/building/SceneObjMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
-#include "screens/main/tasks/TaskMgr.h"
-#include "screens/main/tutorial/UIGuide.h"
-#include "shop/analytics/KelAnalystic.h"
 #include "shop/offers/UIFastBuild.h"
 #include "state/Data.h"
 #include "state/IGame.h"
-#include "state/items/PlayerMgr.h"
 
 namespace fm {
-namespace {
-
-/// The main task kind of buying a farm.
-constexpr int kBuildFarmTask = 2;
-
-}  // namespace
 
 void ItemBuildInfo::Describe(Schema& schema) {
     schema.OptionalField("icon", &ItemBuildInfo::icon);
@@ -54,21 +41,8 @@ void ItemBuildInfo::BtnBuy() {
     if (Data::openList.Contains(farmId) || sites.isBuilding(farmId)) return;
     const Ref<FarmInfo> farm = FarmGridMgr::Instance().GetFarmInfoByFarmId(farmId);
     if (!farm) return;
-    if (!sites.HasSiteModel(farmId)) {
-        Log::Error("Farm {} has no site model, so it cannot be built", farmId);
-        return;
-    }
-    // As they were before the payment.
-    const KelAnalystic::Properties properties = SceneObjMgr::FarmEventProperties(farmId);
-    UIGuide::ComeUpgradeFarm3();
-    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    if (main) main->SetGuideUpgrade();
-    if (!PlayerMgr::Instance().CostItem(static_cast<Item>(farm->buyCostId), farm->buyCostNum)) return;
-    sites.CreateBuild(farmId, 0);
-    SceneObjMgr::StoreProgress();
-    if (main) main->BtnCloseBuildInfo();
-    TaskMgr::Instance().Get(kBuildFarmTask, farmId, 1);
-    KelAnalystic::Analystic("farm_build_new", properties);
+    if (!sites.BuyFarmSite(*farm)) return;
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->BtnCloseBuildInfo();
 }
 
 void ItemBuildInfo::BtnIsBuildingObj() {

@@ -27,6 +27,7 @@
 #include "screens/farm/upgrade/FarmGeneralizePanel.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr const char* kBuildingKey = "Game_FarmBuilding_";
 constexpr const char* kBuildingTimeKey = "Game_FarmBuildingTime_";
 constexpr float kLeastStoredSeconds = 1;
+/// The main task kind of building a farm.
+constexpr int kBuildFarmTask = 2;
 constexpr float kCameraDelay = 0.2f;
 constexpr float kBuildVolume = 0.5f;
 constexpr int kUnitDecimals = 2;
@@ -99,6 +102,24 @@ OrderedMap<std::string, std::string> SceneObjMgr::FarmEventProperties(int id) {
             {"money_left", UnitUtils::ConvertToUnit(PlayerMgr::Instance().GetItemNum(Item::Coin), kUnitDecimals)},
             {"sale_speed", UnitUtils::ConvertToUnit(Data::saleMin, kUnitDecimals)},
             {"farm_last_lev", std::to_string(before ? before->priceLv : 0)}};
+}
+
+bool SceneObjMgr::BuyFarmSite(const FarmInfo& farm) {
+    const int farmId = farm.farmId;
+    if (!HasSiteModel(farmId)) {
+        Log::Error("Farm {} has no site model, so it cannot be built", farmId);
+        return false;
+    }
+    // As they were before the payment.
+    const KelAnalystic::Properties properties = FarmEventProperties(farmId);
+    UIGuide::ComeUpgradeFarm3();
+    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->SetGuideUpgrade();
+    if (!PlayerMgr::Instance().CostItem(static_cast<Item>(farm.buyCostId), farm.buyCostNum)) return false;
+    CreateBuild(farmId, 0);
+    StoreProgress();
+    TaskMgr::Instance().Get(kBuildFarmTask, farmId, 1);
+    KelAnalystic::Analystic("farm_build_new", properties);
+    return true;
 }
 
 void SceneObjMgr::Describe(Schema& schema) {

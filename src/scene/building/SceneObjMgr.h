@@ -8,6 +8,8 @@
 
 namespace fm {
 
+struct FarmInfo;
+
 class Canvas;
 class ItemAddSpeed;
 class ItemBuild;
@@ -50,9 +52,11 @@ public:
     void ChangeLand();
     /// The stored state of a site: 1 and its seconds left, at least 1.
     static void SetBuilding(int farmId, float time);
+    /// Forgets the stored site of a farm.
     static void ResetBuilding(int farmId);
     /// The path of the plot's wasteland, which a site replaces.
     static std::string GetWastelName(int farmId);
+    /// Whether the scene has a site model for the farm.
     bool HasSiteModel(int farmId) const { return itemObj.HasIndex(farmId - 1) && itemObj[farmId - 1]; }
     /// Stores at once the coins, the farms, the car park and the gate, after a farm has been paid for or opened, so
     /// that a crash cannot take it back.
@@ -60,12 +64,16 @@ public:
     /// What the reports of a farm's purchase and opening tell: the farm, the world, the days played, the coins, the
     /// income and the level of the farm before it.
     static OrderedMap<std::string, std::string> FarmEventProperties(int farmId);
+    /// Pays for a farm's building site and starts it, as both build pages ask: the site must have its model, and the
+    /// progress is stored at once and reported. False when nothing was bought.
+    bool BuyFarmSite(const FarmInfo& farm);
 
     // The speed-up buttons.
     /// A finger holds that farm's speed button.
     bool IsFarmerSpeed(int farmId) const;
     /// Counts a press; every tenth is reported.
     void EventClickNumber();
+    /// Does nothing.
     void UpdateAddSpeed() {}
 
     // The upgrade tip.
@@ -76,6 +84,7 @@ public:
     void HideCanUpVfx();
     /// An affordable farm, at random or the newest; -1 if none.
     int PriorityRandom();
+    /// The newest open farm whose next price level the coins cover; -1 if none.
     int PriorityHighest();
 
     /// Seconds to build each farm, by farm id, from the farms' table.

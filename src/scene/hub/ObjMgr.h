@@ -55,6 +55,7 @@ public:
     void InitManagerFarm();
     /// Nothing if the farm has one already.
     void AddManagerFarm(int farmId, int managerIndex);
+    /// Takes the farm's walker away, if it has one.
     void RemoveManagerFarm(int farmId);
     /// The gate's manager walks once the new-player pack has been bought. Once a scene.
     void UpdateManagerOut();
@@ -83,9 +84,11 @@ public:
     // The car park's and the gate's at most once each `effectTimeMax` of real time.
     void PlayEffectLot();
     void PlayEffectGate(int gateId);
+    /// The level-up effect over a farm.
     void PlayFarmUp(int farmId);
     /// Takes away the decorations that a larger car park covers.
     void UpdateParkEffectObj();
+    /// The sound of a customer arriving at an island farm.
     void PlayAudioEnter();
     /// Only the farms reached by teleport have a leave sound.
     void PlayAudioLeave(int farmId);

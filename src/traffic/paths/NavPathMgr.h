@@ -8,15 +8,13 @@
 #include "engine/core/Ref.h"
 #include "foundation/Singleton.h"
 #include "state/config/records/ConfigEnums.h"
+#include "traffic/paths/Road.h"
 
 namespace fm {
 
 class Node;
 struct NavSettings;
 struct Space;
-
-/// The points that a vehicle drives through, in order. Empty when the scene has no such road.
-using Road = List<Vec3>;
 
 /// Knows the world's way points, and turns them into roads for vehicles and destinations for customers. Each list is
 /// read from the scene at its first use and forgotten when the world closes. A position of zero means "none".

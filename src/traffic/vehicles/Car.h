@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/core/Ptr.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "farm/customers/CustomerInfo.h"
-#include "traffic/paths/NavPathMgr.h"
+#include "traffic/paths/Road.h"
 #include "traffic/vehicles/CarInfo.h"
 #include "traffic/vehicles/Driving.h"
 

@@ -1,6 +1,5 @@
 #include "screens/farm/management/BuildItem.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
@@ -15,12 +14,9 @@
 #include "screens/farm/management/FarmManagementMgr.h"
 #include "screens/farm/management/FarmManagementPanel.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
-#include "screens/main/tasks/TaskMgr.h"
 #include "screens/main/tutorial/UIGuide.h"
-#include "shop/analytics/KelAnalystic.h"
 #include "shop/offers/UIFastBuild.h"
 #include "state/IGame.h"
-#include "state/items/Item.h"
 #include "state/items/PlayerMgr.h"
 
 namespace fm {
@@ -30,8 +26,6 @@ constexpr const char* kOpensInWorldTextId = "532";
 constexpr int kPriceDecimals = 2;
 /// The row that the tutorial points at: the third child of the list, after the row template.
 constexpr int kGuideSibling = 2;
-/// The task of building a farm.
-constexpr int kBuildFarmTask = 2;
 
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();
@@ -113,19 +107,7 @@ void BuildItem::OnBuyBtnClick() {
     SceneObjMgr& sites = SceneObjMgr::Instance();
     // A second tap while the site stands would pay again for the same farm.
     if (!farm || farm->isBuy || sites.isBuilding(farmId)) return;
-    if (!sites.HasSiteModel(farmId)) {
-        Log::Error("Farm {} has no site model, so it cannot be built", farmId);
-        return;
-    }
-    // As they were before the payment.
-    const KelAnalystic::Properties properties = SceneObjMgr::FarmEventProperties(farmId);
-    UIGuide::ComeUpgradeFarm3();
-    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->SetGuideUpgrade();
-    if (!PlayerMgr::Instance().CostItem(static_cast<Item>(farm->buyCostId), farm->buyCostNum)) return;
-    sites.CreateBuild(farmId, 0);
-    SceneObjMgr::StoreProgress();
-    TaskMgr::Instance().Get(kBuildFarmTask, farmId, 1);
-    KelAnalystic::Analystic("farm_build_new", properties);
+    sites.BuyFarmSite(*farm);
 }
 
 void BuildItem::BtnIsBuilding() {

@@ -18,19 +18,29 @@ public:
     /// Stops its timers, stores the record and lets go of the hub.
     void OnCloseGame();
 
+    /// Opens the page at a tab.
     void ShowUI(FarmManagementPanelTab tab);
+    /// Switches to a tab, with its rows filled; the open tab again does nothing.
     void OnBtnTabClick(FarmManagementPanelTab tab);
+    /// Remembers that no tab is open.
     void OnPanelClose();
+    /// Has a paid-for farm built, with the build effect over it, and closes the page.
     void OnBuyFarm(int farmId, Vec3 targetPos);
+    /// Works out one figure of the finance tab again, while that tab shows.
     void OnRefreshFinanceUI(FinanceStatusType type);
     /// The campaign tab's buy, which buys nothing.
     void OnBuyAdActivity(int /*index*/) {}
+    /// Marks a campaign as chosen, and shows the page again.
     void OnSelectAdActivity(int index);
 
+    /// Shows the page again at its open tab.
     void RefreshUI();
+    /// Shows the page with its data, at that tab.
     void ShowPanel(FarmManagementPanelTab tab);
+    /// Fills the build list, or the finance tab, from every farm.
     void UpdateBuildData();
     void UpdateFinanceData();
+    /// The campaign tab reads the record itself; nothing to fill.
     void UpdateAdData() {}
 
 private:

@@ -11,6 +11,7 @@
 #include "scene/hub/ObjMgr.h"
 #include "screens/farm/management/FarmManagementPanel.h"
 #include "screens/farm/management/ItemReport.h"
+#include "screens/farm/management/UIBuildingInfo.h"
 #include "state/Data.h"
 
 namespace fm {
@@ -32,12 +33,8 @@ constexpr const char* kFocusPointNode = "cameraFocusPoint";
 /// The cells' places among their siblings that look at the gate and the car park: the row template is child 0.
 constexpr int kQueueSibling = 3;
 constexpr int kParkSibling = 5;
-// Where a figure turns from good to fair to bad: the queue in customers, supply and occupancy in percent.
-constexpr double kShortQueue = 2;
-constexpr double kLongQueue = 3;
+/// Supply in percent below which the farms fall behind their customers.
 constexpr double kFullSupply = 100;
-constexpr double kRoomyPark = 75;
-constexpr double kCrowdedPark = 90;
 
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();
@@ -52,9 +49,9 @@ struct Moods {
     bool good, bad, normal;
 };
 
-/// Good below `goodBelow`, bad above `badAbove`, and fair from one to the other.
-Moods Banded(double value, double goodBelow, double badAbove) {
-    return {value<goodBelow, value> badAbove, value >= goodBelow && value <= badAbove};
+Moods MoodsOf(UIBuildingInfo::Mood mood) {
+    using Mood = UIBuildingInfo::Mood;
+    return {mood == Mood::Good, mood == Mood::Bad, mood == Mood::Normal};
 }
 
 }  // namespace
@@ -123,7 +120,7 @@ void FinanceStatusItem::Refresh(const FinanceStatusItemData& data) {
             break;
         case FinanceStatusType::QueueLength:
             if (desTxt) desTxt->SetText(kWaitingTextId, value);
-            moods = Banded(v, kShortQueue, kLongQueue);
+            moods = MoodsOf(UIBuildingInfo::QueueMood(v));
             break;
         case FinanceStatusType::SupplyRate:
             if (desTxt) desTxt->SetContent(value + kPercentSuffix);
@@ -131,7 +128,7 @@ void FinanceStatusItem::Refresh(const FinanceStatusItemData& data) {
             break;
         case FinanceStatusType::ParkOccupancy:
             if (desTxt) desTxt->SetContent(value + kPercentSuffix);
-            moods = Banded(v, kRoomyPark, kCrowdedPark);
+            moods = MoodsOf(UIBuildingInfo::OccupancyMood(v));
             break;
     }
     if (!moods) return;

@@ -110,18 +110,25 @@ public:
 
     /// Opens the window with the main screen's animation, on that page; another number keeps the page shown last.
     void Open(int tab);
+    /// Closes the window.
     void BtnClose();
+    /// The page tabs: build list, campaigns, decorations and report.
     void BtnBuild() { SetPage(kBuild); }
     void BtnAd() { SetPage(kAd); }
     void BtnCommon() { SetPage(kCommon); }
     void BtnReport() { SetPage(kReport); }
+    /// Shows one page with its tab coloured as chosen, and fills it; a number past the pages does nothing.
     void SetPage(int page);
+    /// Fills one page.
     void UpdatePage(int page);
     /// Refreshes the pages that show, so that prices follow the balance. Nothing while closed.
     void UpdateUI();
+    /// The tabs' red dots: a farm to build, a campaign to buy, a decoration to make.
     void UpdateRedPoint();
+    /// The decoration materials in stock, and the queue's load.
     void UpdateHave();
 
+    /// Chooses a campaign; the second also moves the tutorial on.
     void BtnAd0() { SelectAd(0); }
     void BtnAd1();
     void BtnAd2() { SelectAd(2); }
@@ -130,9 +137,12 @@ public:
     void BtnBuy();
     /// The campaign page. Also called when a campaign ends.
     void UpdateAdDes();
+    /// Does nothing; nothing calls it.
     void ToCommonIndex(int /*index*/) {}
 
+    /// Fills the decorations page, making its cards for this world once.
     void UpdateCommon();
+    /// Fills the report: income, traffic with its moods, and the farms ranked by income.
     void UpdateReport();
 
     /// The campaign at that position, or null.
@@ -142,7 +152,9 @@ public:
 
     // The report's rules.
     static Traffic ReadTraffic();
-    static Mood QueueMood(int queue);
+    /// How a queue of that length, and a car park so full in percent, look: good, fair or bad. The finance tab of
+    /// the older management page judges them alike.
+    static Mood QueueMood(double queue);
     static Mood OccupancyMood(double occupancy);
     /// Over farm ids 0 to the number of open farms less 1.
     static Ranking RankFarms(const List<double>& incomes);

@@ -62,7 +62,7 @@ UIBuildingInfo::Traffic UIBuildingInfo::ReadTraffic() {
     return traffic;
 }
 
-UIBuildingInfo::Mood UIBuildingInfo::QueueMood(int queue) {
+UIBuildingInfo::Mood UIBuildingInfo::QueueMood(double queue) {
     if (queue < kQueueGoodBelow) return Mood::Good;
     return queue > kQueueBadAbove ? Mood::Bad : Mood::Normal;
 }

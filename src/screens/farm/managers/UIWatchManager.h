@@ -21,19 +21,24 @@ public:
 
     /// Opens the popup; in the tutorial, its next step follows.
     void Show();
+    /// Closes the popup, and ends the tutorial's hold on it; `BtnClose` is its button.
     void Close();
     void BtnClose();
+    /// Plays the ad for the manager; the tutorial's manager comes without one.
     void BtnWatch();
     /// Gives the manager for a watched ad.
     void WatchSuccess(bool success);
+    /// Opens the remove-ads offer.
     void BtnOpenUIAds();
     /// Once ads are removed, shows so in place of the remove-ads button.
     void UpdateBuyAlready();
+    /// Where the tutorial's finger points: the watch button.
     Ref<Node> GetBtnTransform() const;
     /// Forgets the offer.
     static void ResetManager();
     /// A person with an ad offer for a farm, weighted; a person for every farm when none is for that one.
     static int GetFarmManager(int farmId);
+    /// A person with an ad offer, of any farm, weighted.
     static int GetFarmRandomManager();
 
     Ref<MyButton> btnClose;

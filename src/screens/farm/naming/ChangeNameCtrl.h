@@ -13,16 +13,23 @@ class ChangeNameMgr;
 /// makes one, which puts up that world's board.
 class ChangeNameCtrl : public Object {
 public:
+    /// Listens for the naming's requests and puts up the world's name board.
     ChangeNameCtrl();
 
+    /// The same once more.
     void Init();
+    /// Stops listening, before the world closes.
     void OnCloseGame();
 
+    /// Opens the name page with the present name.
     void ShowUI();
     /// Charges a rename after the first, then makes the name current and shows it on the board.
     void OnChangeFarmName(const std::string& newName);
+    /// The free first naming has been used.
     void OnFirstChangeNameOver();
+    /// Writes the present name on the board.
     void RefreshFarmNameUI();
+    /// Does nothing; nothing calls it.
     void IntervalCheckShowFirstChangeNameUI() {}
 
 private:

@@ -20,12 +20,16 @@ public:
 
     /// Without a record the view model stays as it was.
     void SetParkingLotInfo(Ptr<const ParkingLotInfo> info);
+    /// Whether either level is at its last, and how many arrival-rate levels there are.
     void SetIsMaxLv(bool isMaxLv, bool isMaxRateLv);
+    /// What the next level brings and costs: places, or cars a minute.
     void SetNextLvConfig(const ParkingLotConfig& config);
     void SetNextRateLvConfig(const ParkingLotRateLvConfig& config);
+    /// Plain writes and reads of the view model.
     void SetRemainSpaceCount(int count) { _data.remainSpace = count; }
     void SetUIOpenTick(double tick) { _data.uiOpenTick = tick; }
     ParkingLotUIData& GetData() { return _data; }
+    /// The view model outlives the world; nothing to close.
     void OnCloseGame() {}
 
 private:
