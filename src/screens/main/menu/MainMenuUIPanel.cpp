@@ -69,6 +69,8 @@ void MainMenuUIPanel::Awake(Ref<Node>) {
     bottom = Find("bottom");
     fx_x2_anniu_01 = Find("fx_x2_anniu_01");
     buttons = Find("buttons");
+    siteLabels = Find("rootBuilding");
+    boxWait = Find("timeBoxComingNode");
 }
 
 void MainMenuUIPanel::InitEventListener() {
@@ -211,11 +213,16 @@ void MainMenuUIPanel::ShowPartNode() {
 }
 
 void MainMenuUIPanel::SetButtonsShown(bool shown) {
-    if (!buttons) return;
-    const Ref<AlphaGroup> group = buttons->GetOrAdd<AlphaGroup>();
-    group->takesTouches = shown;
-    stepAsideTween.Kill();
-    stepAsideTween = Tween::Fade(group, shown ? 1 : 0, kStepAsideSeconds);
+    const auto fade = [shown](const Ref<Node>& node, Tween& tween) {
+        if (!node) return;
+        const Ref<AlphaGroup> group = node->GetOrAdd<AlphaGroup>();
+        group->takesTouches = shown;
+        tween.Kill();
+        tween = Tween::Fade(group, shown ? 1 : 0, kStepAsideSeconds);
+    };
+    fade(buttons, stepAsideTween);
+    fade(siteLabels, siteLabelsTween);
+    fade(boxWait, boxWaitTween);
 }
 
 void MainMenuUIPanel::Hide() {
@@ -226,6 +233,8 @@ void MainMenuUIPanel::Hide() {
 void MainMenuUIPanel::UIOnDestroy() {
     blinkTween.Kill();
     stepAsideTween.Kill();
+    siteLabelsTween.Kill();
+    boxWaitTween.Kill();
     taskCountSubscription.Cancel();
     taskWatchTimer.Cancel();
     VoUIPage::UIOnDestroy();

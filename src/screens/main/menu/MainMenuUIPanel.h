@@ -62,13 +62,14 @@ private:
     Ref<MyText> doubleTimeTxt;
     Ref<Image> adActivityRedImg;
     Ref<Node> taskRedPointImg, taskCompleteImg, coinIconImg, top, bottom, fx_x2_anniu_01;
-    /// What steps aside for a window.
-    Ref<Node> buttons;
+    /// What steps aside for a window: the buttons, and the labels over construction sites and the treasure box's
+    /// wait, which draw above the pages.
+    Ref<Node> buttons, siteLabels, boxWait;
 
     Subscription taskCountSubscription;
     Subscription taskWatchTimer;
     Tween blinkTween;
-    Tween stepAsideTween;
+    Tween stepAsideTween, siteLabelsTween, boxWaitTween;
 };
 
 }  // namespace fm

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/ui/VoUIPage.h"
@@ -70,9 +71,17 @@ TEST_F(MainMenuUIPanelTest, TheGiftBagButtonGoesOnceTheBagIsOwnedAndARefreshDoes
 
 TEST_F(MainMenuUIPanelTest, TheButtonsStepAsideWhileAWindowIsOpen) {
     Do("ready\nwait 1");
+    // The labels over construction sites draw above the pages too, and go with the buttons.
+    const auto siteLabelsAlpha = [] {
+        const Ref<Node> labels = Node::FindEvenInactive("rootBuilding");
+        const Ref<AlphaGroup> group = labels ? labels->Get<AlphaGroup>() : nullptr;
+        return group ? group->alpha : 1.0f;
+    };
     Do("tap ParkingLot/tingCheChang/ClickBox\nwait 1");
     EXPECT_FALSE(ErrorOf("tap taskBtn").empty()) << "the car park's page lies under the buttons";
+    EXPECT_EQ(siteLabelsAlpha(), 0);
     Do("tap backBtn\nwait 1");
+    EXPECT_EQ(siteLabelsAlpha(), 1);
     Do("tap taskBtn");
 }
 

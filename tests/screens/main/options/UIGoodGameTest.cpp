@@ -91,11 +91,18 @@ protected:
     UIGoodGameWithoutLinksTest() : UIGoodGameTest(false) {}
 };
 
-TEST_F(UIGoodGameWithoutLinksTest, ALowerRatingKeepsItsThanksWhenNoCommunityPageIsSet) {
-    Do("wait 2\ntap s2\nwait 1.2");
-    Do("expect text Thank you!");
-    Do("expect not text This page isn't available yet.");
-    EXPECT_EQ(Links(), "[]");
+TEST_F(UIGoodGameWithoutLinksTest, EveryRatingIsThankedWhenNoPageIsSet) {
+    // A lower rating would go to the community page, the top one to the store page, after its reveal.
+    for (const char* star : {"s2", "s4"}) {
+        SCOPED_TRACE(star);
+        IGame::GetUIMain()->OpenUI(prompt->node);
+        prompt->Open();
+        Do(std::string("wait 2\ntap ") + star + "\nwait 2.4");
+        Do("expect text Thank you!");
+        Do("expect not text This page isn't available yet.");
+        EXPECT_EQ(Links(), "[]");
+        Do("wait 3");
+    }
 }
 
 TEST_F(UIGoodGameTest, TheTopStarPressedDuringTheRevealGoesOnFromTheNextStar) {
