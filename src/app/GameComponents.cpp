@@ -154,30 +154,17 @@
 namespace fm {
 
 void RegisterGameComponents() {
-    // One `ComponentType::Register<T>();` a line, grouped by area.
+    // One `ComponentType::Register<T>();` a line, grouped by folder; the order does not matter.
 
-    ComponentType::Register<StandInSheet>();
-    ComponentType::Register<BtnLoading>();
-    ComponentType::Register<IOSNotification>();
-    ComponentType::Register<LoopAD>();
-
-    // The developer's aids, which only `--dev` brings in.
-    ComponentType::Register<BackDoor>();
-    ComponentType::Register<GameConsole>();
-    ComponentType::Register<GATest>();
-
+    // What templates of every area use: sounds, save notices, widgets and small behaviours.
     ComponentType::Register<SchedulerMgr>();
-    ComponentType::Register<EventUtil>();
-    ComponentType::Register<IBezier>();
-    ComponentType::Register<MatMgr>();
-    ComponentType::Register<SpriteMgr>();
-    ComponentType::Register<ButtonAction>();
-    ComponentType::Register<ButtonInfo>();
-    ComponentType::Register<ChangeText>();
-    ComponentType::Register<ILocalText>();
-    ComponentType::Register<MyButton>();
-    ComponentType::Register<MyText>();
-    ComponentType::Register<TextInfo>();
+    ComponentType::Register<AudioController>();
+    ComponentType::Register<AudioControllerNew>();
+    ComponentType::Register<AudioMgr>();
+    ComponentType::Register<AudioScenePosition>();
+    ComponentType::Register<AudioInterval>();
+    ComponentType::Register<Static3DAudio>();
+    ComponentType::Register<SaveNotices>();
     ComponentType::Register<Animation_Double>();
     ComponentType::Register<Animation_MoveBg>();
     ComponentType::Register<Animation_MoveX>();
@@ -190,143 +177,162 @@ void RegisterGameComponents() {
     ComponentType::Register<FullUIHeight>();
     ComponentType::Register<IScrollRect>();
     ComponentType::Register<NotchScreenObj>();
+    ComponentType::Register<ButtonAction>();
+    ComponentType::Register<ButtonInfo>();
+    ComponentType::Register<ChangeText>();
+    ComponentType::Register<ILocalText>();
+    ComponentType::Register<MyButton>();
+    ComponentType::Register<MyText>();
+    ComponentType::Register<TextInfo>();
+    ComponentType::Register<EventUtil>();
+    ComponentType::Register<IBezier>();
+    ComponentType::Register<MatMgr>();
+    ComponentType::Register<SpriteMgr>();
 
+    // The farms: crops, pens, workers, customers and their bubbles.
     ComponentType::Register<BubbleMgr>();
     ComponentType::Register<CustomerBubbleUI>();
     ComponentType::Register<MoneyBubbleUI>();
-    ComponentType::Register<PlantFarmer>();
-    ComponentType::Register<GrazeFarmer>();
-    ComponentType::Register<FarmerSpawnLinker>();
     ComponentType::Register<TimerUIView>();
     ComponentType::Register<FlyCropUIView>();
     ComponentType::Register<PlantGrid>();
-    ComponentType::Register<GrazeGrid>();
-    ComponentType::Register<Animal>();
-
     ComponentType::Register<Customer>();
+    ComponentType::Register<FreedomWoman>();
     ComponentType::Register<IWay>();
     ComponentType::Register<NpcSaunter>();
-    ComponentType::Register<FreedomWoman>();
+    ComponentType::Register<Farm3DAudio>();
+    ComponentType::Register<WaterWheel>();
+    ComponentType::Register<WaiterObj>();
+    ComponentType::Register<FarmGrid>();
+    ComponentType::Register<FarmStateProgressUI>();
+    ComponentType::Register<Animal>();
+    ComponentType::Register<GrazeGrid>();
+    ComponentType::Register<FarmerSpawnLinker>();
+    ComponentType::Register<GrazeFarmer>();
+    ComponentType::Register<PlantFarmer>();
 
-    ComponentType::Register<CameraActionMgr>();
-    ComponentType::Register<ObjMgr>();
-    ComponentType::Register<UnlockObj>();
-    ComponentType::Register<ManagerWay>();
-    ComponentType::Register<ItemPower>();
-    ComponentType::Register<BoxClick>();
-    ComponentType::Register<AirPortObjMgr>();
+    // The roads, the gate, the car park and the vending machine.
+    ComponentType::Register<ChannelItem>();
+    ComponentType::Register<LotEffect>();
+    ComponentType::Register<ParkingLot>();
+    ComponentType::Register<RemainSpaceUI>();
+    ComponentType::Register<SpaceCheckPoint>();
+    ComponentType::Register<IdlePoint>();
+    ComponentType::Register<LeavePoint>();
+    ComponentType::Register<Car>();
+    ComponentType::Register<IPath>();
+    ComponentType::Register<PathMgr>();
+    ComponentType::Register<VipCarMgr>();
+    ComponentType::Register<Vending>();
+
+    // The world around the farms: the airport, boxes, buildings, the camera and effects.
     ComponentType::Register<AirCollider>();
+    ComponentType::Register<AirPortObjMgr>();
     ComponentType::Register<BuildRemainTimeUI>();
-    ComponentType::Register<ItemAirRes>();
-    ComponentType::Register<VipSpaceDingDan>();
-    ComponentType::Register<VipSpace>();
-    ComponentType::Register<Ship>();
-    ComponentType::Register<VipNpc>();
-    ComponentType::Register<UIAirPlane>();
     ComponentType::Register<ItemAirPlane>();
+    ComponentType::Register<ItemAirRes>();
+    ComponentType::Register<UIAirPlane>();
+    ComponentType::Register<VipSpaceDingDan>();
+    ComponentType::Register<BoxClick>();
     ComponentType::Register<BoxConterller>();
     ComponentType::Register<BoxWarning>();
     ComponentType::Register<ItemEffectBoxOpen>();
     ComponentType::Register<Simple>();
     ComponentType::Register<UIBox>();
-    ComponentType::Register<SceneObjMgr>();
-    ComponentType::Register<ItemBuild>();
-    ComponentType::Register<ItemBuildUI>();
-    ComponentType::Register<ItemBuildInfo>();
     ComponentType::Register<ItemAddSpeed>();
-    ComponentType::Register<UIMainMenuPanel>();
-    ComponentType::Register<UIGoodGame>();
-    ComponentType::Register<UIUnlockMatch>();
-    ComponentType::Register<UIBag>();
-    ComponentType::Register<ItemBag>();
-    ComponentType::Register<UIOffline>();
-    ComponentType::Register<UIGoldVip>();
-    ComponentType::Register<UILogin>();
-    ComponentType::Register<ItemLogin>();
-    ComponentType::Register<UILoginDouble>();
-    ComponentType::Register<UIAds>();
-    ComponentType::Register<UINewPlayerBtn>();
-    ComponentType::Register<UINewPlayerPanel>();
-    ComponentType::Register<UITrainBtn>();
-    ComponentType::Register<RecommendEnter>();
-    ComponentType::Register<RecommendLogic>();
-    ComponentType::Register<ChristmasLogic>();
-    ComponentType::Register<SantaClaus>();
-    ComponentType::Register<UIGotoGem>();
-    ComponentType::Register<TaskRewardLogic>();
-    ComponentType::Register<TaskPanelLogic>();
-    ComponentType::Register<TaskItem>();
+    ComponentType::Register<ItemBuild>();
+    ComponentType::Register<ItemBuildInfo>();
+    ComponentType::Register<ItemBuildUI>();
+    ComponentType::Register<SceneObjMgr>();
+    ComponentType::Register<CameraActionMgr>();
+    ComponentType::Register<EffectController>();
+    ComponentType::Register<EffectCtrl>();
+    ComponentType::Register<EffectMgr>();
+    ComponentType::Register<ScaleParticles>();
+    ComponentType::Register<ItemPower>();
+    ComponentType::Register<ManagerWay>();
+    ComponentType::Register<ObjMgr>();
+    ComponentType::Register<UnlockObj>();
+
+    // The farm's pages: management, managers, naming and upgrades.
+    ComponentType::Register<BuildItem>();
+    ComponentType::Register<ClickFlash>();
+    ComponentType::Register<FinanceStatusItem>();
+    ComponentType::Register<FinanceFarmInfoItem>();
+    ComponentType::Register<ItemCommon>();
+    ComponentType::Register<ItemReport>();
+    ComponentType::Register<UIBuildingInfo>();
     ComponentType::Register<ItemChangeDirector>();
     ComponentType::Register<ItemManager>();
     ComponentType::Register<ItemFarmDirector>();
     ComponentType::Register<UITipBox>();
     ComponentType::Register<UIWatchManager>();
-    ComponentType::Register<UIDouble>();
-    ComponentType::Register<UIFastBuild>();
-    ComponentType::Register<UIStockSpeed>();
-    ComponentType::Register<UIMatch>();
-    ComponentType::Register<UIUnit>();
-    ComponentType::Register<UIFarmUp>();
+    ComponentType::Register<FarmNameUI>();
     ComponentType::Register<ItemCropIcon>();
     ComponentType::Register<ItemFarmUp>();
+    ComponentType::Register<UIFarmUp>();
+
+    // The main screen and its pages.
+    ComponentType::Register<UIOffline>();
+    ComponentType::Register<UIGoodGame>();
+    ComponentType::Register<UIUnit>();
+    ComponentType::Register<UIMatch>();
+    ComponentType::Register<ItemCity>();
+    ComponentType::Register<UIRebirthInfo>();
     ComponentType::Register<UILoading>();
+    ComponentType::Register<UIMainMenuPanel>();
+    ComponentType::Register<TaskPanelLogic>();
+    ComponentType::Register<TaskRewardLogic>();
+    ComponentType::Register<TaskItem>();
     ComponentType::Register<UIGuide>();
-    ComponentType::Register<EffectController>();
-    ComponentType::Register<EffectCtrl>();
-    ComponentType::Register<EffectMgr>();
-    ComponentType::Register<ScaleParticles>();
+    ComponentType::Register<UIUnlockMatch>();
 
-    ComponentType::Register<ChannelItem>();
-    ComponentType::Register<IdlePoint>();
-    ComponentType::Register<LeavePoint>();
-    ComponentType::Register<Vending>();
+    // The shop, the offers, the boosts and the VIP visitor.
+    ComponentType::Register<BtnLoading>();
+    ComponentType::Register<LoopAD>();
+    ComponentType::Register<UIShop>();
+    ComponentType::Register<BoxReveal>();
+    ComponentType::Register<CardAchievementLogic>();
+    ComponentType::Register<ItemUpgrade>();
+    ComponentType::Register<UIUpgrade>();
+    ComponentType::Register<UIDouble>();
+    ComponentType::Register<UILogin>();
+    ComponentType::Register<ItemLogin>();
+    ComponentType::Register<UILoginDouble>();
+    ComponentType::Register<ChristmasLogic>();
+    ComponentType::Register<RecommendEnter>();
+    ComponentType::Register<RecommendLogic>();
+    ComponentType::Register<SantaClaus>();
+    ComponentType::Register<UIBag>();
+    ComponentType::Register<ItemBag>();
+    ComponentType::Register<UIFastBuild>();
+    ComponentType::Register<UINewPlayerBtn>();
+    ComponentType::Register<UINewPlayerPanel>();
+    ComponentType::Register<UIStockSpeed>();
+    ComponentType::Register<UITrainBtn>();
+    ComponentType::Register<IOSNotification>();
+    ComponentType::Register<ItemSale>();
+    ComponentType::Register<ItemShop>();
+    ComponentType::Register<ShopGoodsItem>();
+    ComponentType::Register<UIAds>();
+    ComponentType::Register<UIGoldVip>();
+    ComponentType::Register<UIGotoGem>();
+    ComponentType::Register<Ship>();
+    ComponentType::Register<VipNpc>();
+    ComponentType::Register<VipSpace>();
 
-    ComponentType::Register<ParkingLot>();
-    ComponentType::Register<SpaceCheckPoint>();
-    ComponentType::Register<RemainSpaceUI>();
-    ComponentType::Register<LotEffect>();
-    ComponentType::Register<Car>();
-    ComponentType::Register<PathMgr>();
-    ComponentType::Register<IPath>();
-    ComponentType::Register<VipCarMgr>();
-
-    ComponentType::Register<AudioMgr>();
-    ComponentType::Register<AudioControllerNew>();
+    // The game's state, kept from scene to scene.
     ComponentType::Register<GameManager>();
     ComponentType::Register<GlobalDataManager>();
     ComponentType::Register<IGame>();
-    ComponentType::Register<SaveNotices>();
-    ComponentType::Register<AudioScenePosition>();
-    ComponentType::Register<AudioInterval>();
-    ComponentType::Register<Static3DAudio>();
-    ComponentType::Register<AudioController>();
 
-    ComponentType::Register<FarmGrid>();
-    ComponentType::Register<Farm3DAudio>();
-    ComponentType::Register<WaterWheel>();
-    ComponentType::Register<WaiterObj>();
-    ComponentType::Register<FarmStateProgressUI>();
+    // The desktop's stand-in for the phone's sheets.
+    ComponentType::Register<StandInSheet>();
 
-    ComponentType::Register<FarmNameUI>();
-    ComponentType::Register<UIBuildingInfo>();
-    ComponentType::Register<ItemCommon>();
-    ComponentType::Register<ClickFlash>();
-    ComponentType::Register<ItemReport>();
-    ComponentType::Register<BuildItem>();
-    ComponentType::Register<FinanceStatusItem>();
-    ComponentType::Register<FinanceFarmInfoItem>();
-
-    ComponentType::Register<ItemCity>();
-    ComponentType::Register<UIRebirthInfo>();
-    ComponentType::Register<ShopGoodsItem>();
-    ComponentType::Register<ItemShop>();
-    ComponentType::Register<ItemSale>();
-
-    ComponentType::Register<ItemUpgrade>();
-    ComponentType::Register<UIUpgrade>();
-    ComponentType::Register<CardAchievementLogic>();
-    ComponentType::Register<BoxReveal>();
-    ComponentType::Register<UIShop>();
+    // The developer's aids, which only `--dev` brings in.
+    ComponentType::Register<GATest>();
+    ComponentType::Register<BackDoor>();
+    ComponentType::Register<GameConsole>();
 }
 
 }  // namespace fm

@@ -13,6 +13,7 @@
 
 namespace fm {
 
+/// How the engine is started: where the assets and the save are, the seed, the clock and the screen.
 struct EngineOptions {
     /// The folders that hold the assets. An earlier one hides the same path in a later one.
     std::vector<std::string> assetRoots;
@@ -63,6 +64,7 @@ private:
     friend class Time;
     friend void InstallSystem(std::unique_ptr<System> system, System*& slot);
 
+    /// A system, and the slot through which the engine hands it out, to be cleared when it goes.
     struct Installed {
         std::unique_ptr<System> system;
         System** slot;

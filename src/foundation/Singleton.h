@@ -29,6 +29,7 @@ protected:
 private:
     static T Make() { return T(); }
 
+    /// Keeps the one instance as a system, so that it lives and goes with the engine.
     struct Holder : System {
         T _instance = Make();
     };

@@ -14,15 +14,24 @@ namespace fm {
 namespace {
 
 constexpr float kSecondsPerMinute = 60;
+constexpr double kPercent = 100;
+
+/// A bonus of the VIP rows, which are in percent; one below nothing counts as nothing.
+double PercentOf(float bonus) {
+    return bonus > 0 ? bonus / kPercent : 0;
+}
 
 }  // namespace
 
 double Data::GetFarmTrade(int farmId, int isVip) {
     const FarmGridMgr& farms = FarmGridMgr::Instance();
-    const FarmPriceLevelConfig& level = *farms.GetPriceLvUpConfig(farmId, GetFarmInfo(farmId)->priceLv);
+    const FarmInfo& info = *GetFarmInfo(farmId);
+    const FarmPriceLevelConfig& level = *farms.GetPriceLvUpConfig(farmId, info.priceLv);
     const double mutiple = farms.GetPriceGradeConfig(farmId, level.grade)->mutiple;
+    // The farm's VIP rows: its produce sells dearer, and each of its customers pays more for it.
+    const double vip = (1 + PercentOf(info.addPriceProportion)) * (1 + PercentOf(info.vipCustomerProportion));
     return level.price * mutiple * IGame::Multiple() * IGame::MultipleWorld(true) *
-           (1 + GetFarmTradeUpgradeAdd(farmId)) * (1 + GetManagerTrade(farmId)) * isVip;
+           (1 + GetFarmTradeUpgradeAdd(farmId)) * (1 + GetManagerTrade(farmId)) * vip * isVip;
 }
 
 double Data::GetSaleMinFarm(int farmId) {

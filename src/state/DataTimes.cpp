@@ -28,7 +28,9 @@ float Data::GetFarmProductTime(int farmId) {
 
 float Data::GetFarmTradeTime(int farmId) {
     const FarmInfo& info = *GetFarmInfo(farmId);
-    const float base = FarmGridMgr::Instance().GetTradeLevelConfig(farmId, info.tradeLv)->tradeTime;
+    const FarmGridMgr& farms = FarmGridMgr::Instance();
+    // With the farm's star workers, as the farm window shows it.
+    const float base = FarmGridMgr::GetTradeTimeByLv(info, farms.GetTradeLevelConfig(farmId, info.tradeLv));
     return base * (1 - GetOtherUpgradeAdd(CardIndex::kTradeTime));
 }
 

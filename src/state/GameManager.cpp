@@ -30,6 +30,7 @@
 #include "shop/store/IAP_Ctrl.h"
 #include "state/GameCtrl.h"
 #include "state/SystemLanguage.h"
+#include "state/config/GameDataManager.h"
 #include "state/config/Settings.h"
 #include "state/dev/DeveloperTools.h"
 #include "state/items/AttributeMgr.h"
@@ -72,6 +73,10 @@ struct LoadingEnds {
 };
 
 }  // namespace
+
+std::string GameManager::GetCurrentLanguageText(std::string_view id) {
+    return GameDataManager::Instance().GetShownText(id, currentLanguage.Value());
+}
 
 Language GameManager::ChooseLanguage(std::string_view locale, int storedChoice) {
     if (storedChoice >= 0 && storedChoice < kLanguageChoices.Count()) {

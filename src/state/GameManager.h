@@ -8,7 +8,6 @@
 #include "engine/reactive/Observable.h"
 #include "foundation/MonoCtrl.h"
 #include "foundation/MonoSingleton.h"
-#include "state/config/GameDataManager.h"
 #include "state/config/Language.h"
 
 namespace fm {
@@ -31,9 +30,8 @@ public:
     /// The shown language: the stored choice, a place in `kLanguageChoices`, or else the system's where it has texts.
     static Language ChooseLanguage(std::string_view locale, int storedChoice);
 
-    static std::string GetCurrentLanguageText(std::string_view id) {
-        return GameDataManager::Instance().GetShownText(id, currentLanguage.Value());
-    }
+    /// The text of an id in the shown language.
+    static std::string GetCurrentLanguageText(std::string_view id);
 
     /// Null before the boot; unlike `Instance`, it makes none.
     static Ref<GameManager> Current() { return current_; }
@@ -79,7 +77,6 @@ private:
     void StartWorld();
     void CloseWorld();
     void RecordLoginDay();
-    void SaveAll() const;
 
     GameState _gameState = GameState::Play;
     bool _isLoadingMainScene = false;

@@ -33,6 +33,7 @@ public:
     static inline bool logEvent = false;
     static inline bool showBuildAnim = false;
 
+    /// Makes a world the current one, and stores it.
     static void SetWorldLevelCur(int worldLevel);
     /// The world that the save is in. It is kept in two stores; a damaged one gives way to the other, and `report`
     /// logs what was wrong.
@@ -51,15 +52,21 @@ public:
     static Ref<Node> GetRootBubble();
     /// Whether any window or popup is shown.
     static bool ViewIsOpen();
+    /// Shows the arrow over one of the world's arrow places; nothing happens for a place it does not have.
     void ShowArrow(int index);
+    /// Shows the arrow over a farm, and with `move` turns the camera to the farm's building.
     void ShowArrowFarm(int farmId, bool move);
+    /// Hides the arrow.
     void HiddenArrow();
+    /// Turns the camera to a farm.
     void ShowCameraFarm(int farmId);
     /// Asks for a rating, at most once a day and three times in all.
     void ShowGoodGame();
     /// One worker of each farm shows a bubble.
     void ShakeSmile();
+    /// Does nothing.
     void ShakeFace() {}
+    /// Does nothing.
     void UpdateFace() {}
 
     // The day.
@@ -82,18 +89,25 @@ public:
     static inline Array<int, 3> boxNumber{};
     bool hiddenLoginBtn = false;
 
+    /// Sets and stores the state of one time reward.
     static void SetState(int index, int state);
     /// Starts the time rewards over, with the first one due.
     static void SetStateNormal();
+    /// Whether a time reward is ready to collect.
     static bool CanGet();
+    /// The same as `CanGet`.
     static bool CanGetComplete() { return CanGet(); }
     /// Seconds until the next time reward, or 0 if none is waiting.
     static float GetNearTime();
+    /// Whether every time reward of the day has been collected.
     static bool isOver();
+    /// Starts delivering a time reward; `movingId` goes back to -1 after `movingTime`.
     static void SetMovingId(int id);
     /// Today's login reward has been taken.
     static void SetLoginEvery();
+    /// Has the main screen show the login button as the day stands.
     static void UpdateLoginEvery();
+    /// Counts and stores one more box of that type shown today.
     static void SetBoxNumber(int type);
 
     // Stocks, by farm.
@@ -103,7 +117,9 @@ public:
 
     /// Adds only to a stock that is below `stockMax`. Saving stores every farm's.
     static void AddStock(int farmId, int number, bool save);
+    /// Every farm's stock back to where a new game starts, stored.
     static void ResetStock();
+    /// Whether an open farm is short of stock.
     bool StockNotEnough() const;
 
     // Purchases.
@@ -134,15 +150,25 @@ public:
     static inline bool canEventPurchase = false;
     static inline float eventCount = 0;
 
+    /// Removes the ads, stores it, and updates the pages that offer it.
     static void SetNoAds();
+    /// Stops the main screen offering no-ads, for good.
     static void SetNoAdsBtnHidden();
+    /// The recommended offer is bought; it removes the ads too.
     static void SetRecommend();
+    /// The growth pack is bought.
     static void SetGrowBag();
+    /// The same as `SetGrowBag`.
     static void Recommend2() { SetGrowBag(); }
+    /// Does nothing.
     static void Recommend3() {}
+    /// The seasonal pack is bought; while the season is on, its visitor comes and the offer's entrance goes.
     static void SetChristgift();
+    /// The subscription is bought: its manager joins at full level.
     static void SetSubscribe();
+    /// Today's subscription reward has been taken.
     static void SetRewardSubscribe();
+    /// Reads whether the subscription is owned, and has the main screen show its offer accordingly.
     static void UpdateSubscribeShow();
 
     // The remote save. Each of these hands it one value, and `Resume` grants whatever it holds.
@@ -156,6 +182,7 @@ public:
     static void SaveChristgift();
     static void SaveNoAds();
     static void SaveBag();
+    /// Grants what the remote save holds and the game lacks, then tells the player.
     static void Resume();
 
     // Income multipliers.
@@ -186,14 +213,18 @@ public:
     static void KeepUnrevealedCards(const List<int>& cards, const List<int>& exps);
     /// Hands over what a cut-off reveal left, once.
     static void GrantUnrevealedCards();
+    /// The experience towards the card's next level, from 0 to 1; 1 at its highest level.
     static float GetUpgradeProgress(int index);
+    /// Whether the card is at its highest level.
     static bool GetUpgradeProgressIsMax(int index);
 
     // VIP levels, as `vipLv[type][farmId]`: type 0 is customers, 1 workers and 2 crops.
 
     static inline Array<Array<int, kFarmSlots>, 3> vipLv{};
 
+    /// Raises and stores one VIP level of a farm.
     static void SetVIPLv(int type, int farmId);
+    /// The added trade speed of a farm's VIP workers; 0 for the other types.
     static int GetVIPProductAdd(int type, int farmId);
 
     // Managers. The five lists run side by side, and a `personIndex` is a place in them.
@@ -208,6 +239,7 @@ public:
     /// From a farm to the `personIndex` of its manager.
     static inline OrderedMap<int, int> managerWorking;
 
+    /// A new card of that manager, at the first level.
     static void GetManager(int personId);
     /// The same at full level.
     static void GetManagerMax(int personId);
@@ -217,10 +249,13 @@ public:
     static void GetManagerLv(int farmId, int starIndex);
     /// Trains a manager, and tells whether that gained a level.
     static bool GetManagerExp(int personIndex, int exp);
+    /// Whether the manager can be trained no further.
     static bool IsTrainMax(int personIndex);
     /// Removes a manager; those after it move up a place.
     static void DestoryCard(int personIndex);
+    /// Reads the cards; a card of an unknown manager is dropped and logged.
     static void LoadManager();
+    /// Stores the cards and who works where; with no card nothing is stored.
     static void SaveManager();
 
     // Output and customer levels by farm, from 0, and how many of each there are.
@@ -230,9 +265,13 @@ public:
     static inline OrderedMap<int, int> outputMax;
     static inline OrderedMap<int, int> troopsMax;
 
+    /// Counts the rows of each farm in the output and customer tables.
     static void InitOutputTroops();
+    /// Raises and stores a farm's output level; at the top it logs an error.
     static void SetOutputLv(int farmId);
+    /// Raises and stores a farm's customer level; at the top it logs an error.
     static void SetTroopsLv(int farmId);
+    /// Every farm's output and customer levels back to 0, stored.
     static void Resetlv();
     /// A farm's row of `UpgradeOutput` at a level.
     static int OutputRow(int farmId, int lv);
@@ -252,9 +291,13 @@ public:
 
     /// Takes a row of `FarmLittle`.
     static void SetUnlockLittle(int index);
+    /// Whether the decoration of that name has been built.
     static bool GetUnlockLittle(std::string_view littleName);
+    /// Forgets the decorations of the current world.
     static void ResetUnlockLittle();
+    /// Adds building materials of a type, and stores them.
     static void AddBuildNeed(int index, int num);
+    /// Stores the building materials, and works out again whether a decoration can be built.
     static void SaveBuildNeed();
     /// For a new world, once it is the current one.
     static void ChangeLand();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
@@ -17,6 +19,7 @@
 #include "shop/boosts/VipTradeEvent.h"
 #include "shop/boosts/VipTradeMgr.h"
 #include "state/Data.h"
+#include "state/config/records/FarmLevelConfigs.h"
 #include "state/items/AttributeMgr.h"
 #include "state/items/PlayerMgr.h"
 #include "support/GameTest.h"
@@ -125,6 +128,75 @@ TEST_F(FarmCtrlTest, ASalePaysTheTradeValueAndMovesTheLineUp) {
     EXPECT_DOUBLE_EQ(PlayerMgr::Instance().GetItemNum(Item::Coin), before + worth);
     EXPECT_EQ(moves.back(), std::tuple(-1, -1, List<int>{}));
     EXPECT_EQ(Attribute(0, AttributeType::WorkTimes), 1);
+}
+
+TEST_F(FarmCtrlTest, EachVipRowGivesItsBonusToTheSaleAndTheIncomeShownCountsIt) {
+    Do("ready");
+    IdlePoint::idlePoint[0] = List<Vec3>(35, Vec3{1, 0, -3});
+    int nextCustomer = 100;
+    const auto sale = [&] {
+        int line = -1;
+        Farms().AddToFarmGridQueueAndGetLength(0, nextCustomer, 0, line);
+        const double before = PlayerMgr::Instance().GetItemNum(Item::Coin);
+        GameEvent::onTradeComplete.Raise(nextCustomer++, 0);
+        return PlayerMgr::Instance().GetItemNum(Item::Coin) - before;
+    };
+    // Of a balance that is already large.
+    const auto expectSale = [&](double worth) { EXPECT_NEAR(sale(), worth, worth * 1e-9); };
+    const auto raiseToTop = [](auto& success, int FarmInfo::*level, auto rowOf) {
+        while ((Farms().*rowOf)(0, Farm(0).*level + 1)) success.Raise(0);
+        return Farm(0).*level;
+    };
+    const double pays = Data::GetFarmTrade(0, 1);
+    const float takes = Data::GetFarmTradeTime(0);
+    const double earns = Data::GetSaleMinFarm(0);
+    ASSERT_GT(earns, 0);
+    expectSale(pays);  // as before, without a VIP level
+    const auto expectShown = [&](double factor) {
+        EXPECT_DOUBLE_EQ(Data::GetSaleMinFarm(0), earns * factor);
+        EXPECT_DOUBLE_EQ(Data::saleMin, Data::GetSaleMinFarm(0)) << "the top bar and the offline earnings count it";
+    };
+
+    // The VIP customers each pay more.
+    const int customerLv =
+        raiseToTop(FarmUIEvent::onCustomerVipLvUpSuccess, &FarmInfo::vipCustomerLv, &FarmGridMgr::GetVipCustomerConfig);
+    const double customers = 1 + Farms().GetVipCustomerConfig(0, customerLv)->addPurchasePower / 100.0;
+    EXPECT_DOUBLE_EQ(customers, 1.5) << "the top row gives 50 %";
+    expectSale(pays * customers);
+    EXPECT_FLOAT_EQ(Data::GetFarmTradeTime(0), takes);
+    expectShown(customers);
+
+    // The star workers sell quicker, and a sale pays the same.
+    const int workerLv =
+        raiseToTop(FarmUIEvent::onFarmerVipLvUpSuccess, &FarmInfo::vipFarmerLv, &FarmGridMgr::GetVipFarmerConfig);
+    const float quicker = 1 + Farms().GetVipFarmerConfig(0, workerLv)->addTradeSpeed / 100.0f;
+    EXPECT_FLOAT_EQ(quicker, 1.5f);
+    EXPECT_FLOAT_EQ(Data::GetFarmTradeTime(0), takes / quicker);
+    EXPECT_FLOAT_EQ(Farm(0).tradeTime, Farms().GetTradeLevelConfig(0, Farm(0).tradeLv)->tradeTime / quicker)
+        << "as the farm window shows it";
+    List<float> starts;
+    const Subscription started =
+        GameEvent::onTradeStart.Add(Owner::WholeRun(), [&](int, float seconds) { starts.push_back(seconds); });
+    int line = -1;
+    Farms().AddToFarmGridQueueAndGetLength(0, nextCustomer, 0, line);
+    GameEvent::onArriveFarmEnterPoint.Raise(nextCustomer);
+    EXPECT_EQ(starts, List<float>{Data::GetFarmTradeTime(0)});
+    GameEvent::onTradeComplete.Raise(nextCustomer++, 0);
+    expectSale(pays * customers);
+    expectShown(customers);
+
+    // The rich soil raises the price, on top of what the customers pay.
+    const int soilLv = raiseToTop(FarmUIEvent::onCropStrengthenLvUpSuccess, &FarmInfo::cropStrengthenLv,
+                                  &FarmGridMgr::GetCropStrengthenConfig);
+    const double dearer = 1 + Farms().GetCropStrengthenConfig(0, soilLv)->addCropPrice / 100.0;
+    EXPECT_DOUBLE_EQ(dearer, 1.5);
+    expectSale(pays * customers * dearer);
+    expectShown(customers * dearer);
+
+    // A start reads the levels back from the save, and with them the bonuses.
+    const double shown = earns * customers * dearer;
+    EXPECT_TRUE(RunApart(
+        fmt::format("ready\nexpect incomePerMin > {}\nexpect incomePerMin < {}\n", shown * 0.999, shown * 1.001)));
 }
 
 TEST_F(FarmCtrlTest, OnlyTheCustomerAtTheCounterStartsTrading) {

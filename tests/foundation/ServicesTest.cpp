@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
@@ -5,6 +7,7 @@
 #include "foundation/save/FileUtils.h"
 #include "foundation/save/IJson.h"
 #include "foundation/save/ISave.h"
+#include "foundation/text/DataUtils.h"
 #include "foundation/text/ILocal.h"
 #include "foundation/text/ITime.h"
 #include "foundation/text/TimeUtils.h"
@@ -41,9 +44,16 @@ TEST_F(ServicesTest, AmountsAndTimesReadWell) {
         {ITime::TimeSecondToString(360'125), "100:02:05"},
         {ITime::TimeSecondToString2(3725), "02:05"},
         {TimeUtils::GetAgoText(TimeUtils::GetTimeStamp() - 7300), "2小时前"},
+        {TimeUtils::GetDurationText(93'605), "1天2小时5秒"},
+        {TimeUtils::GetDurationText(0), "0秒"},
+        // Noon, so that no time zone moves it to another day.
+        {TimeUtils::GetDateText(3 * 86'400 + 43'200), "1970年1月4日"},
+        {std::to_string(DataUtils::ScientificCountingConvert("1.5E+3")), "1500"},
+        {std::to_string(DataUtils::ScientificCountingConvert("-42")), "-42"},
         {ILocal::Format("{1} {{{0:D2}}}", {"7", "{0}"}), "{0} {07}"},
     };
     for (const auto& [got, wanted] : cases) EXPECT_EQ(got, wanted);
+    EXPECT_ANY_THROW(DataUtils::ScientificCountingConvert("lots"));
     EXPECT_EQ(Log::ErrorCount(), 0);
     EXPECT_EQ(ILocal::Format("{0} of {1}", {"3"}), "3 of {1}");
     EXPECT_EQ(Log::ErrorCount(), 1);
@@ -98,6 +108,36 @@ TEST_F(ServicesTest, ARecordGoesThroughAnEncipheredFile) {
     EXPECT_FALSE(IJson::Read<Note>(path, "wrong"));
     EXPECT_EQ(RoUtils::FileUtils::GetFiles(tempDir, ".json"), List<std::string>{path});
     EXPECT_EQ(IJson::StringToJson(List<Json>{{"a"}, {"\""}, {"b"}, {std::int64_t{2}}}), R"({"a":"\"","b":2})");
+}
+
+TEST_F(ServicesTest, TheServerClockMovesTheStampsButNotHowLongAgoTheyLie) {
+    const std::int64_t before = TimeUtils::GetTimeStamp();
+    TimeUtils::SetServerTime(before + 3600);
+    EXPECT_EQ(TimeUtils::GetTimeStamp(), before + 3600);
+    EXPECT_EQ(TimeUtils::GetAgoText(TimeUtils::GetTimeStamp() - 61), "1分钟前");
+    TimeUtils::SetServerTime(before);
+    EXPECT_EQ(TimeUtils::GetTimeStamp(), before);
+}
+
+TEST_F(ServicesTest, FilesAndFoldersAreSavedCopiedMovedClearedAndDeleted) {
+    using RoUtils::FileUtils;
+    const std::string first = tempDir + "/first";
+    const std::string copy = tempDir + "/copy";
+    const std::string moved = tempDir + "/moved";
+    const List<std::uint8_t> bytes{0, 255, 7};
+    ASSERT_TRUE(FileUtils::SaveBytes(first + "/deep/one.bin", bytes));
+    EXPECT_EQ(FileUtils::LoadBytes(first + "/deep/one.bin").value(), bytes);
+    EXPECT_FALSE(FileUtils::LoadBytes(first + "/deep"));
+
+    ASSERT_TRUE(FileUtils::CopyFolder(first, copy));
+    ASSERT_TRUE(FileUtils::MoveFolder(copy, moved));
+    EXPECT_EQ(FileUtils::GetFiles(tempDir, ".bin"),
+              (List<std::string>{first + "/deep/one.bin", moved + "/deep/one.bin"}));
+
+    ASSERT_TRUE(FileUtils::ClearFolder(first));
+    EXPECT_TRUE(std::filesystem::is_empty(first));
+    ASSERT_TRUE(FileUtils::DeleteFolder(moved));
+    EXPECT_TRUE(FileUtils::GetFiles(tempDir, ".bin").empty());
 }
 
 TEST_F(ServicesTest, ASchedulerEntryMayRemoveItselfWithoutHarmingItsNeighbour) {

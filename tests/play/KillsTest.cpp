@@ -19,6 +19,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Json.h"
 #include "host/Desktop.h"
+#include "support/TempFolder.h"
 
 namespace fm {
 namespace {
@@ -210,10 +211,7 @@ TEST(Kills, EachStartFindsWhatWasStoredBeforeTheKill) {
     const int kills = std::stoi(Setting("FURROWMINT_KILLS", "6"));
     const auto seed = std::stoull(Setting("FURROWMINT_KILL_SEED", "1"));
     const std::string from = Setting("FURROWMINT_KILL_SAVE", "");
-    const struct Work {
-        std::string path = MakeTempFolder();
-        ~Work() { std::filesystem::remove_all(path); }
-    } folder;
+    const TempFolder folder;
     const std::string& work = folder.path;
     const std::string saveDir = work + "/save";
     if (!from.empty()) std::filesystem::copy(from, saveDir, std::filesystem::copy_options::recursive);

@@ -1,53 +1,22 @@
-#include <memory>
-
-#include "farm/farms/FarmGridMgr.h"
 #include "state/Data.h"
+#include "state/DataFixture.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
-#include "state/items/PlayerMgr.h"
-#include "support/EngineTest.h"
 
 namespace fm {
 namespace {
 
-/// The real tables, and farms that the test lays out itself.
-class DataFormulasTest : public EngineTest {
-protected:
-    DataFormulasTest() { GameDataManager::Instance().Init(); }
-    ~DataFormulasTest() override {
-        Data::ClearOpen();
-        IGame::worldIdCur = 1;
-        IGame::subscribe = false;
-        IGame::upgradeLv.clear();
-    }
-
-    static Ref<FarmInfo> OpenFarm(int farmId, int priceLv) {
-        auto& farms = FarmGridMgr::Instance()._farmInfos;
-        while (farms.Count() <= farmId) {
-            farms.push_back(std::make_unique<FarmInfo>());
-            farms.back()->farmId = farms.back()->gridId = farms.Count() - 1;
-        }
-        Ref<FarmInfo> info = farms[farmId].get();
-        info->priceLv = priceLv;
-        Data::AddOpen(info);
-        return info;
-    }
-
-    static void Coins(double amount) {
-        PlayerMgr& player = PlayerMgr::Instance();
-        player.AddItem(Item::Coin, amount - player.GetItemNum(Item::Coin), ItemGetType::None);
-    }
-};
+using DataFormulasTest = DataFixture;
 
 TEST_F(DataFormulasTest, TheLastWorldHasNoNextOneToBuy) {
-    Coins(1e300);
+    SetCoins(1e300);
     EXPECT_TRUE(Data::NextWorldEnough());
     IGame::worldIdCur = GameDataManager::Instance().GetAllRebirthConfigs().Count();
     EXPECT_FALSE(Data::NextWorldEnough());
 }
 
 TEST_F(DataFormulasTest, ALuckySaleIsWorthTwoAndIncomeCountsOnlyOpenFarms) {
-    OpenFarm(0, 60);
+    AddFarm(0, true, 60);
     const double sale = Data::GetFarmTrade(0, 1);
     EXPECT_GT(sale, 0);
     EXPECT_EQ(Data::GetFarmTrade(0, 2), 2 * sale);
@@ -68,14 +37,14 @@ TEST_F(DataFormulasTest, ALuckySaleIsWorthTwoAndIncomeCountsOnlyOpenFarms) {
 
 TEST_F(DataFormulasTest, TheTenLevelHintNeedsTenLevelsLeftAndTheirCoins) {
     const int top = GameDataManager::Instance().GetAllFarmPriceLevelConfig().MaxLevel(0);
-    const Ref<FarmInfo> farm = OpenFarm(0, top - 10);
+    const Ref<FarmInfo> farm = AddFarm(0, true, top - 10);
     double tenLevels = 0;
     for (int level = top - 9; level <= top; ++level) {
         tenLevels += GameDataManager::Instance().GetAllFarmPriceLevelConfig().Find(level)->costNum;
     }
-    Coins(tenLevels * 0.999);
+    SetCoins(tenLevels * 0.999);
     EXPECT_FALSE(Data::CanFarmUpgrade10());
-    Coins(tenLevels * 1.001);
+    SetCoins(tenLevels * 1.001);
     EXPECT_TRUE(Data::CanFarmUpgrade10());
     EXPECT_TRUE(Data::CanFarmUpgradeThe(0, 10));
     EXPECT_FALSE(Data::CanFarmUpgradeThe(1, 1)) << "a farm that is not open";

@@ -3,39 +3,17 @@
 #include "engine/platform/Store.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "state/Data.h"
+#include "state/DataFixture.h"
 #include "state/IGame.h"
 #include "state/config/GameDataManager.h"
-#include "support/EngineTest.h"
 
 namespace fm {
 namespace {
 
-/// The real tables, and farms that the test lays out itself.
-class DataTest : public EngineTest {
+class DataTest : public DataFixture {
 protected:
-    DataTest() { GameDataManager::Instance().Init(); }
-    ~DataTest() override {
-        Data::ClearOpen();
-        IGame::worldIdCur = 1;
-        IGame::subscribe = false;
-        IGame::upgradeLv.clear();
-    }
-
     static const FarmPriceLevelConfig& PriceLevel(int farmId, int level) {
         return *GameDataManager::Instance().GetAllFarmPriceLevelConfig().Find(FarmLevelKey(farmId, level));
-    }
-
-    /// A farm of this world, bought or not.
-    static Ref<FarmInfo> AddFarm(int farmId, bool open = true, int priceLv = 1) {
-        auto& farms = FarmGridMgr::Instance()._farmInfos;
-        while (farms.Count() <= farmId) {
-            farms.push_back(std::make_unique<FarmInfo>());
-            farms.back()->farmId = farms.back()->gridId = farms.Count() - 1;
-        }
-        Ref<FarmInfo> info = farms[farmId].get();
-        info->priceLv = priceLv;
-        if (open) Data::AddOpen(info);
-        return info;
     }
 };
 

@@ -1,32 +1,16 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "engine/assets/Markup.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 
 namespace fm {
-namespace {
 
-namespace fs = std::filesystem;
-
-std::string MakeTempDir() {
-    std::string path = (fs::temp_directory_path() / "furrowmint-XXXXXX").string();
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    return path;
-}
-
-}  // namespace
-
-EngineTest::EngineTest() : tempDir(MakeTempDir()), engine(std::make_unique<Engine>(DefaultOptions())) {}
+EngineTest::EngineTest() : engine(std::make_unique<Engine>(DefaultOptions())) {}
 
 EngineTest::~EngineTest() {
     engine.reset();
     EXPECT_EQ(FaultCount(), 0) << "see the log above";
-    fs::remove_all(tempDir);
 }
 
 void EngineTest::Restart(const EngineOptions& options) {
@@ -52,9 +36,7 @@ Ref<Node> EngineTest::Build(std::string_view xml) {
 }
 
 void EngineTest::WriteAsset(const std::string& path, std::string_view content) const {
-    const fs::path file = fs::path(tempDir) / "assets" / path;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << content;
+    folder_.Write("assets/" + path, content);
 }
 
 int EngineTest::TakeFaults() {

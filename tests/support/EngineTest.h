@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "support/TempFolder.h"
 
 namespace fm {
 
@@ -34,8 +35,12 @@ protected:
     /// The number of faults since it was last asked.
     static int TakeFaults();
 
+private:
+    TempFolder folder_;
+
+protected:
     /// An empty folder that is removed after the test.
-    const std::string tempDir;
+    const std::string& tempDir = folder_.path;
     std::unique_ptr<Engine> engine;
 };
 

@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -9,10 +8,11 @@
 #include "engine/core/Time.h"
 #include "host/Desktop.h"
 #include "host/Process.h"
+#include "state/items/PlayerMgr.h"
 
 namespace fm {
 
-GameTest::GameTest() : tempDir(MakeTempFolder()) {
+GameTest::GameTest() {
     options.engine.saveDir = tempDir + "/save";
     options.engine.assetRoots = {tempDir + "/assets", Desktop::AssetDir() + "/../tests/assets"};
     options.shotPrefix = tempDir + "/";
@@ -21,7 +21,6 @@ GameTest::GameTest() : tempDir(MakeTempFolder()) {
 
 GameTest::~GameTest() {
     Close();
-    std::filesystem::remove_all(tempDir);
 }
 
 Json GameTest::Do(std::string_view commands) {
@@ -68,15 +67,29 @@ bool GameTest::RunApart(std::string_view script, double secondsLater) {
 }
 
 void GameTest::WriteAsset(const std::string& path, std::string_view content) const {
-    const std::filesystem::path file = tempDir + "/assets/" + path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << content;
+    folder_.Write("assets/" + path, content);
 }
 
 int GameTest::TakeFaults() {
     const int count = FaultCount();
     ResetFaultCount();
     return count;
+}
+
+bool GameTest::Shown(const Ref<Node>& node) {
+    return node && node->IsActiveInHierarchy();
+}
+
+bool GameTest::Shown(std::string_view path) {
+    return Shown(Node::FindEvenInactive(path));
+}
+
+double GameTest::Coins() {
+    return PlayerMgr::Instance().GetItemNum(Item::Coin);
+}
+
+double GameTest::Gems() {
+    return PlayerMgr::Instance().GetItemNum(Item::Gem);
 }
 
 void GameTest::Close() {

@@ -9,6 +9,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Json.h"
+#include "support/TempFolder.h"
 
 namespace fm {
 
@@ -48,8 +49,20 @@ protected:
     /// The number of faults since it was last asked.
     static int TakeFaults();
 
+    /// Whether the node is there and shows, with every parent.
+    static bool Shown(const Ref<Node>& node);
+    /// The same for the first node, active or not, at the end of that path.
+    static bool Shown(std::string_view path);
+    /// The player's balances, as the game holds them.
+    static double Coins();
+    static double Gems();
+
+private:
+    TempFolder folder_;
+
+protected:
     /// Removed after the test.
-    const std::string tempDir;
+    const std::string& tempDir = folder_.path;
     DriverOptions options;
     std::unique_ptr<Driver> driver;
 

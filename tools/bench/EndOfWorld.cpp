@@ -1,6 +1,5 @@
 #include "bench/EndOfWorld.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -91,10 +90,7 @@ void BuildEndOfWorldSave(const std::string& folder) {
     options.engine.saveDir = folder;
     Driver driver(options);
     StoreLevels(driver);
-    Put(driver, "ready");
-    Put(driver, "ads skip");
-    Put(driver, "store cancel");
-    Put(driver, "grant coins 1e60");
+    StartWithCoinsToSpare(driver);
     Put(driver, "grant gems 100000");
     Put(driver, "play " + std::to_string(kBotSeconds));
     ExpectSound(driver);
@@ -105,6 +101,8 @@ void UseGivenSave(std::string folder) {
     // The processes that this one starts for each benchmark measure on it too.
     ::setenv("FURROWMINT_BENCH_SAVE", folder.c_str(), 1);
     GivenSave() = std::move(folder);
+    // The processes that this one starts for its benchmarks measure on it too.
+    ::setenv("FURROWMINT_BENCH_SAVE", GivenSave().c_str(), 1);
 }
 
 void PrepareEndOfWorldSave() {
@@ -116,8 +114,7 @@ void PrepareEndOfWorldSave() {
         const ChildRun run = RunChild({ProgramFolder() + "/furrowmint-bench", "--build-save", folder});
         if (run.status != 0) throw std::runtime_error("the save of the last world could not be built");
     }
-    GivenSave() = folder;
-    ::setenv("FURROWMINT_BENCH_SAVE", folder.c_str(), 1);
+    UseGivenSave(folder);
 }
 
 std::string CopyOfEndOfWorldSave() {
@@ -141,6 +138,13 @@ nlohmann::json Put(Driver& driver, const std::string& line) {
     return nlohmann::json::parse(reply.json);
 }
 
+void StartWithCoinsToSpare(Driver& driver) {
+    Put(driver, "ready");
+    Put(driver, "ads skip");
+    Put(driver, "store cancel");
+    Put(driver, "grant coins 1e60");
+}
+
 int Customers() {
     return CustomerMgr::Instance()._customerDicByGUID.Count();
 }
@@ -157,17 +161,6 @@ void FillTo(Driver& driver, int count, bool withTrain) {
         },
         7200);
     if (!filled) throw std::runtime_error("only " + std::to_string(Customers()) + " customers came within two hours");
-}
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Share(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
 }
 
 void ExpectSound(Driver& driver) {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/Measure.h"
 #include "drive/Driver.h"
 
 // The save that the figures of the last world are measured on, and what the benchmarks of it share.
 
 namespace fm::bench {
-
-using Clock = std::chrono::steady_clock;
 
 /// The least crowd that the figures of the last world are taken at.
 constexpr int kCrowd = 300;
@@ -34,16 +31,16 @@ DriverOptions EndOfWorldOptions();
 /// Runs a command and gives its answer; throws on a failure.
 nlohmann::json Put(Driver& driver, const std::string& line);
 
+/// Runs the game until its world has started, with ads skipped, purchases cancelled and coins to spare.
+void StartWithCoinsToSpare(Driver& driver);
+
+/// The customers on the map now.
 int Customers();
 /// Calls the train that brings a crowd, if it is not on its way.
 void CallTrain();
 /// Runs the game until at least this many customers are on the map. The cars alone keep about 200 in the last world,
 /// and the gate sends away those who wait too long, so a larger crowd needs the train, called whenever it is free.
 void FillTo(Driver& driver, int count, bool withTrain);
-
-double Milliseconds(Clock::duration duration);
-/// The value at that share of the sorted values, 0.5 for the median.
-double Share(std::vector<double> values, double share);
 
 /// Throws unless the game is in the last world with no fault and no logged error.
 void ExpectSound(Driver& driver);

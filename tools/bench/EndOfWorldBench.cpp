@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/EndOfWorld.h"
+#include "bench/Measure.h"
 #include "bench/OwnProcess.h"
 #include "drive/Eyes.h"
 #include "engine/render/Camera.h"
@@ -30,46 +31,37 @@ constexpr double kZoomSeconds = 3;
 /// The real game at the end of the last world with its crowd, drawn at 540 x 960 at the widest zoom by the renderer
 /// of a machine without a GPU, if that is what this one has. Each frame is the game's step, then the drawing.
 void DrawnFrameAtWidestZoomHere(benchmark::State& state) {
-    for (auto _ : state) try {
-            Driver driver(EndOfWorldOptions());
-            Put(driver, "ready");
-            FillTo(driver, kCrowd, true);
-            CameraActionMgr& rig = CameraActionMgr::Instance();
-            rig.SetSize(rig.maxSize);
-            driver.RunSeconds(kZoomSeconds);
+    Driver driver(EndOfWorldOptions());
+    Put(driver, "ready");
+    FillTo(driver, kCrowd, true);
+    CameraActionMgr& rig = CameraActionMgr::Instance();
+    rig.SetSize(rig.maxSize);
+    driver.RunSeconds(kZoomSeconds);
 
-            const OffscreenContext context;
-            Renderer renderer;
-            std::vector<double> drawn;
-            std::vector<double> whole;
-            for (int i = 0; i < kWarmUpFrames + kDrawnFrames; ++i) {
-                const Clock::time_point start = Clock::now();
-                driver.RunFrame();
-                const Clock::time_point stepped = Clock::now();
-                renderer.DrawOffscreen(BuildDrawList());
-                const Clock::time_point end = Clock::now();
-                if (i < kWarmUpFrames) continue;
-                drawn.push_back(Milliseconds(end - stepped));
-                whole.push_back(Milliseconds(end - start));
-            }
-            state.counters["customers"] = Customers();
-            state.counters["cameraSize"] = Camera::Main()->size;
-            state.counters["drawMedianMs"] = Share(drawn, 0.5);
-            state.counters["drawWorstMs"] = Share(drawn, 1);
-            state.counters["frameMedianMs"] = Share(whole, 0.5);
-            state.counters["frameWorstMs"] = Share(whole, 1);
-            state.counters["drawCalls"] = renderer.Stats().drawCalls;
-            state.counters["triangles"] = renderer.Stats().triangles;
-            ExpectSound(driver);
-            driver.End({.killed = true});
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
+    const OffscreenContext context;
+    Renderer renderer;
+    std::vector<double> drawn;
+    std::vector<double> whole;
+    for (int i = 0; i < kWarmUpFrames + kDrawnFrames; ++i) {
+        const double step = MillisecondsOf([&] { driver.RunFrame(); });
+        const double draw = MillisecondsOf([&] { renderer.DrawOffscreen(BuildDrawList()); });
+        if (i < kWarmUpFrames) continue;
+        drawn.push_back(draw);
+        whole.push_back(step + draw);
+    }
+    state.counters["customers"] = Customers();
+    state.counters["cameraSize"] = Camera::Main()->size;
+    state.counters["drawMedianMs"] = Share(drawn, 0.5);
+    state.counters["drawWorstMs"] = Share(drawn, 1);
+    state.counters["frameMedianMs"] = Share(whole, 0.5);
+    state.counters["frameWorstMs"] = Share(whole, 1);
+    state.counters["drawCalls"] = renderer.Stats().drawCalls;
+    state.counters["triangles"] = renderer.Stats().triangles;
+    ExpectSound(driver);
+    driver.End({.killed = true});
 }
-void DrawnFrameAtWidestZoom(benchmark::State& state) {
-    bench::RunInOwnProcess(state, "DrawnFrameAtWidestZoom", DrawnFrameAtWidestZoomHere);
-}
-BENCHMARK(DrawnFrameAtWidestZoom)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+[[maybe_unused]] const auto* const kDrawnFrameAtWidestZoom =
+    bench::BenchmarkInOwnProcess("DrawnFrameAtWidestZoom", DrawnFrameAtWidestZoomHere);
 
 /// What closes a page, and what buys a level on one, by the ends of their paths.
 const std::set<std::string_view> kCloseNames = {"btnBack",     "backBtn",      "btnClose",         "closeBtn",
@@ -103,9 +95,8 @@ public:
             const double step = seconds * 1000;
             slowest_ = std::max(slowest_, step);
             if (!renderer) return;
-            const Clock::time_point start = Clock::now();
-            renderer->DrawOffscreen(BuildDrawList());
-            slowestDrawn_ = std::max(slowestDrawn_, step + Milliseconds(Clock::now() - start));
+            const double draw = MillisecondsOf([this] { renderer->DrawOffscreen(BuildDrawList()); });
+            slowestDrawn_ = std::max(slowestDrawn_, step + draw);
         });
     }
     /// The slowest step, and the slowest step and drawing together.
@@ -135,74 +126,65 @@ void CloseAll(Driver& driver) {
 /// minute of the bot's play. The slowest frame of each, from the touch to a moment after: of the game's step alone,
 /// and, but for the bot's play, of the step and its drawing at 540 x 960 by the renderer without a GPU.
 void FirstPagesAndLevelsBoughtHere(benchmark::State& state) {
-    for (auto _ : state) try {
-            Driver driver(EndOfWorldOptions());
-            Put(driver, "ready");
-            Put(driver, "ads skip");
-            Put(driver, "store cancel");
-            Put(driver, "grant coins 1e60");
-            driver.RunSeconds(2);
-            const OffscreenContext context;
-            Renderer renderer;
-            FrameWatch watch(driver);
-            watch.renderer = &renderer;
-            // The main screen has been on view for a while before the player's first touch.
-            driver.RunSeconds(1);
-            watch.Take();
-            driver.RunSeconds(1);
-            const double plainDrawn = watch.Take().second;
+    Driver driver(EndOfWorldOptions());
+    StartWithCoinsToSpare(driver);
+    driver.RunSeconds(2);
+    const OffscreenContext context;
+    Renderer renderer;
+    FrameWatch watch(driver);
+    watch.renderer = &renderer;
+    // The main screen has been on view for a while before the player's first touch.
+    driver.RunSeconds(1);
+    watch.Take();
+    driver.RunSeconds(1);
+    const double plainDrawn = watch.Take().second;
 
-            std::pair<double, double> opening;
-            std::pair<double, double> buying;
-            std::string slowestPage;
-            int pages = 0;
-            int levels = 0;
-            for (const std::string& path : ButtonPaths()) {
-                if (kCloseNames.contains(NameOf(path)) || !driver.Run("tap " + path).error.empty()) continue;
-                driver.RunSeconds(kAfterOpening);
-                const auto slowest = watch.Take();
-                std::fprintf(stderr, "first opening: %s, %.1f ms drawn, %.1f ms step\n", path.c_str(), slowest.second,
-                             slowest.first);
-                if (slowest.second > opening.second) {
-                    opening = slowest;
-                    slowestPage = path;
-                }
-                ++pages;
-                for (const std::string& button : ButtonPaths()) {
-                    if (!kLevelNames.contains(NameOf(button))) continue;
-                    for (int i = 0; i < kLevelTaps; ++i) levels += driver.Run("tap " + button).error.empty();
-                    driver.RunSeconds(kAfterTouch);
-                    const auto slowest = watch.Take();
-                    buying = {std::max(buying.first, slowest.first), std::max(buying.second, slowest.second)};
-                }
-                CloseAll(driver);
-                watch.Take();
-            }
-            watch.renderer = nullptr;
-            Put(driver, "play " + std::to_string(kBotSeconds));
-            const double playing = watch.Take().first;
-
-            std::fprintf(stderr, "the slowest first opening: %s, %.1f ms drawn\n", slowestPage.c_str(), opening.second);
-            state.counters["buttonsTapped"] = pages;
-            state.counters["levelTaps"] = levels;
-            state.counters["firstOpeningStepMs"] = opening.first;
-            state.counters["firstOpeningMs"] = opening.second;
-            state.counters["levelBoughtStepMs"] = buying.first;
-            state.counters["levelBoughtMs"] = buying.second;
-            state.counters["longestStepMs"] = std::max(opening.first, buying.first);
-            state.counters["longestMs"] = std::max(opening.second, buying.second);
-            state.counters["slowestPlainDrawnMs"] = plainDrawn;
-            state.counters["botPlayLongestStepMs"] = playing;
-            ExpectSound(driver);
-            driver.End({.killed = true});
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
+    std::pair<double, double> opening;
+    std::pair<double, double> buying;
+    std::string slowestPage;
+    int pages = 0;
+    int levels = 0;
+    for (const std::string& path : ButtonPaths()) {
+        if (kCloseNames.contains(NameOf(path)) || !driver.Run("tap " + path).error.empty()) continue;
+        driver.RunSeconds(kAfterOpening);
+        const auto slowest = watch.Take();
+        std::fprintf(stderr, "first opening: %s, %.1f ms drawn, %.1f ms step\n", path.c_str(), slowest.second,
+                     slowest.first);
+        if (slowest.second > opening.second) {
+            opening = slowest;
+            slowestPage = path;
         }
+        ++pages;
+        for (const std::string& button : ButtonPaths()) {
+            if (!kLevelNames.contains(NameOf(button))) continue;
+            for (int i = 0; i < kLevelTaps; ++i) levels += driver.Run("tap " + button).error.empty();
+            driver.RunSeconds(kAfterTouch);
+            const auto slowest = watch.Take();
+            buying = {std::max(buying.first, slowest.first), std::max(buying.second, slowest.second)};
+        }
+        CloseAll(driver);
+        watch.Take();
+    }
+    watch.renderer = nullptr;
+    Put(driver, "play " + std::to_string(kBotSeconds));
+    const double playing = watch.Take().first;
+
+    std::fprintf(stderr, "the slowest first opening: %s, %.1f ms drawn\n", slowestPage.c_str(), opening.second);
+    state.counters["buttonsTapped"] = pages;
+    state.counters["levelTaps"] = levels;
+    state.counters["firstOpeningStepMs"] = opening.first;
+    state.counters["firstOpeningMs"] = opening.second;
+    state.counters["levelBoughtStepMs"] = buying.first;
+    state.counters["levelBoughtMs"] = buying.second;
+    state.counters["longestStepMs"] = std::max(opening.first, buying.first);
+    state.counters["longestMs"] = std::max(opening.second, buying.second);
+    state.counters["slowestPlainDrawnMs"] = plainDrawn;
+    state.counters["botPlayLongestStepMs"] = playing;
+    ExpectSound(driver);
+    driver.End({.killed = true});
 }
-void FirstPagesAndLevelsBought(benchmark::State& state) {
-    bench::RunInOwnProcess(state, "FirstPagesAndLevelsBought", FirstPagesAndLevelsBoughtHere);
-}
-BENCHMARK(FirstPagesAndLevelsBought)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+[[maybe_unused]] const auto* const kFirstPagesAndLevelsBought =
+    bench::BenchmarkInOwnProcess("FirstPagesAndLevelsBought", FirstPagesAndLevelsBoughtHere);
 
 }  // namespace
 }  // namespace fm

@@ -1,6 +1,5 @@
 #include "bench/OwnProcess.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -12,14 +11,13 @@
 #include <unistd.h>
 
 #include "bench/EndOfWorld.h"
+#include "bench/Measure.h"
 
 namespace fm::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Milliseconds(Clock::now() - start) / 1000;
 }
 
 /// A virtual display that ends with the process.
@@ -86,10 +84,21 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     return run;
 }
 
-void RunInOwnProcess(benchmark::State& state, const std::string& name, void (*body)(benchmark::State&),
-                     bool onTheSave) {
-    if (InOwnProcess()) return body(state);
-    if (onTheSave) PrepareEndOfWorldSave();
+namespace {
+
+/// Runs `once` here, in the process that was started for it.
+void RunHere(benchmark::State& state, void (*once)(benchmark::State&)) {
+    for (auto _ : state) try {
+            once(state);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+}
+
+/// Starts a process for the benchmark `name` and takes over its figures.
+void RunInOwnProcess(benchmark::State& state, const std::string& name, OwnProcessPlan plan) {
+    if (plan.beforehand) plan.beforehand();
+    if (plan.onTheSave) PrepareEndOfWorldSave();
     for (auto _ : state) {
         const ChildRun run = RunChild({std::filesystem::read_symlink("/proc/self/exe"), "--in-own-process",
                                        "--benchmark_filter=^" + name + "(/|$)"});
@@ -115,6 +124,17 @@ void RunInOwnProcess(benchmark::State& state, const std::string& name, void (*bo
         }
         state.counters["peakMiB"] = run.peakMiB;
     }
+}
+
+}  // namespace
+
+benchmark::internal::Benchmark* BenchmarkInOwnProcess(const char* name, void (*once)(benchmark::State&),
+                                                      OwnProcessPlan plan) {
+    const auto run = [name, once, plan](benchmark::State& state) {
+        if (InOwnProcess()) return RunHere(state, once);
+        RunInOwnProcess(state, name, plan);
+    };
+    return benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 }
 
 void EnsureDisplay() {

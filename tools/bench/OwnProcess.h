@@ -14,12 +14,21 @@ namespace fm::bench {
 /// Set in a process that the bench started for one benchmark.
 bool& InOwnProcess();
 
-/// Runs `body`, the benchmark of that name, in a process of its own, unless this is that process, where it runs it
-/// here. The figures gain `peakMiB`, the most memory that the process held. One `onTheSave` of the last world has it
-/// prepared first.
-void RunInOwnProcess(benchmark::State& state, const std::string& name, void (*body)(benchmark::State&),
-                     bool onTheSave = true);
+/// How a benchmark that boots the game is run.
+struct OwnProcessPlan {
+    /// Whether it plays on the save of the last world, which is then prepared first.
+    bool onTheSave = true;
+    /// What the starting process sets up for it, if anything.
+    void (*beforehand)() = nullptr;
+};
 
+/// Registers the benchmark `name`, which runs `once` a single time, in a process of its own. There a throw from `once`
+/// skips the benchmark with its message; here the figures of that process are taken over, with `peakMiB`, the most
+/// memory that it held.
+benchmark::internal::Benchmark* BenchmarkInOwnProcess(const char* name, void (*once)(benchmark::State&),
+                                                      OwnProcessPlan plan = {});
+
+/// What a program that the bench started did, and what it cost.
 struct ChildRun {
     std::string output;
     int status = 0;

@@ -56,49 +56,44 @@ constexpr int kDrawnAtTheEnd = 60;
 /// The game at the end of the last world with its crowd, in a window as a player has it, with its sound device. The
 /// bench starts a virtual display if it has none.
 void PeakMemoryInAWindowHere(benchmark::State& state) {
-    for (auto _ : state) try {
-            Window window("Furrowmint");
-            Renderer renderer;
-            DriverOptions options = EndOfWorldOptions();
-            options.engine.screenSize = window.PixelSize();
-            Driver driver(options);
-            AudioDevice::Install(OpenAudioDevice());
-            window.Show();
-            const auto drawFrame = [&] {
-                renderer.Draw(BuildDrawList());
-                window.Present();
-            };
-            int frame = 0;
-            driver.WatchFrames([&](double) {
-                if (++frame % kDrawEvery == 0) drawFrame();
-            });
-            Put(driver, "ready");
-            FillTo(driver, kCrowd, true);
-            driver.WatchFrames({});
-            CameraActionMgr& rig = CameraActionMgr::Instance();
-            rig.SetSize(rig.maxSize);
-            for (int i = 0; i < kDrawnAtTheEnd; ++i) {
-                driver.RunFrame();
-                drawFrame();
-            }
-            state.counters["customers"] = Customers();
-            state.counters["width"] = window.PixelSize().x;
-            state.counters["height"] = window.PixelSize().y;
-            ExpectSound(driver);
-            driver.End({.killed = true});
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-        }
+    Window window("Furrowmint");
+    Renderer renderer;
+    DriverOptions options = EndOfWorldOptions();
+    options.engine.screenSize = window.PixelSize();
+    Driver driver(options);
+    AudioDevice::Install(OpenAudioDevice());
+    window.Show();
+    const auto drawFrame = [&] {
+        renderer.Draw(BuildDrawList());
+        window.Present();
+    };
+    int frame = 0;
+    driver.WatchFrames([&](double) {
+        if (++frame % kDrawEvery == 0) drawFrame();
+    });
+    Put(driver, "ready");
+    FillTo(driver, kCrowd, true);
+    driver.WatchFrames({});
+    CameraActionMgr& rig = CameraActionMgr::Instance();
+    rig.SetSize(rig.maxSize);
+    for (int i = 0; i < kDrawnAtTheEnd; ++i) {
+        driver.RunFrame();
+        drawFrame();
+    }
+    state.counters["customers"] = Customers();
+    state.counters["width"] = window.PixelSize().x;
+    state.counters["height"] = window.PixelSize().y;
+    ExpectSound(driver);
+    driver.End({.killed = true});
 }
 
-void PeakMemoryInAWindow(benchmark::State& state) {
-    if (!InOwnProcess()) {
-        ::setenv("ALSOFT_DRIVERS", "null", 0);
-        EnsureDisplay();
-    }
-    RunInOwnProcess(state, "PeakMemoryInAWindow", PeakMemoryInAWindowHere);
+/// Sound goes nowhere, and a display is there for the window.
+void PrepareWindow() {
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    EnsureDisplay();
 }
-BENCHMARK(PeakMemoryInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+[[maybe_unused]] const auto* const kPeakMemoryInAWindow =
+    BenchmarkInOwnProcess("PeakMemoryInAWindow", PeakMemoryInAWindowHere, {.beforehand = PrepareWindow});
 
 }  // namespace
 }  // namespace fm

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <chrono>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Session.h"
+#include "bench/Measure.h"
 #include "engine/assets/Markup.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -67,7 +67,6 @@ int CountTrianglesInView(const DrawList& list) {
 
 /// Times the building and drawing of frames, while the camera moves by `pan` a frame, to and fro.
 void DrawFrames(benchmark::State& state, bool window, float pan) {
-    using Clock = std::chrono::steady_clock;
     constexpr int kWarmUpFrames = 5;
     constexpr int kFramesEachWay = 40;
     Session session;
@@ -78,9 +77,7 @@ void DrawFrames(benchmark::State& state, bool window, float pan) {
         const Ref<Node> camera = Camera::Main()->node;
         camera->SetPosition(camera->Position() + kRight * (Time::Frame() / kFramesEachWay % 2 ? -pan : pan));
         session.GetEngine().Step(Time::kFrame);
-        const Clock::time_point start = Clock::now();
-        renderer.DrawOffscreen(BuildDrawList());
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return bench::MillisecondsOf([&] { renderer.DrawOffscreen(BuildDrawList()); }) / 1000;
     };
 
     for (int i = 0; i < kWarmUpFrames; ++i) drawFrame();

@@ -24,12 +24,15 @@ public:
     /// Takes the next word if it is this one.
     bool Take(std::string_view word);
 
+    /// The next word.
     std::string Word(std::string_view what);
     /// The place of the next word among `names`, which stand between spaces.
     int Choice(std::string_view names);
+    /// The next word, as a number.
     double Number(std::string_view what);
     /// A number that is not negative.
     double Seconds();
+    /// A whole number that is not negative.
     int Count(std::string_view what);
     /// All that is left, as it was written.
     std::string Rest(std::string_view what);

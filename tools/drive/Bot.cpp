@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "drive/Arguments.h"
+#include "drive/BotRules.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
 #include "drive/Hands.h"
 #include "drive/Probe.h"
+#include "drive/ScriptedPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Storage.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -26,94 +26,12 @@
 namespace fm {
 namespace {
 
-/// What the bot does with a button whose path ends so.
-enum class Use {
-    /// Whenever it is enabled: it spends coins on something that lasts.
-    Raise,
-    /// When nothing better is there: it opens a page or a building.
-    Open,
-    /// When nothing on the page is worth a touch any more: it closes the page.
-    Leave,
-    /// Never: an ad, a purchase, or a page that leads only to them.
-    Avoid,
-};
-
-/// What a button leads to or pays for, if it is something that the bot saves up for. Once that is within reach, the
-/// bot saves up for it and goes to buy it before anything else.
-enum class Goal {
-    None,
-    Farm,
-    World,
-    /// The main task's tip: a claim once the task is met, and else a way to what the task asks for.
-    Task,
-};
-
-struct Rule {
-    std::string_view pathEnd;
-    Use use;
-    Goal goal = Goal::None;
-    /// A place that a new player leaves alone until its tutorial has shown it: this preference is 1 from then on.
-    std::string_view shownBy = {};
-    /// It costs nothing, such as a claim, so it is taken while the bot saves up too.
-    bool free = false;
-};
-
-// Earlier rows win over later ones of the same use. Teach the bot a new screen here.
-constexpr Rule kRules[] = {
-    // Buying the next world on the world map, and the next farm in the farm office, first of all.
-    {"worldMapContent/*/btnBuy", Use::Raise, Goal::World},
-    {"itemBuildInfo/btnBuy", Use::Raise, Goal::Farm},
-    // The farm window, and the gem of a grade reached on its grade page.
-    {"btnPrice", Use::Raise},
-    // The main task's reward, as it is and not four times over for an ad, and those of the task page.
-    {"taskTipObj/BtnTaskTip", Use::Open, Goal::Task, {}, true},
-    {"buttons/getBtn", Use::Raise, Goal::None, {}, true},
-    {"getBtn", Use::Raise, Goal::None, {}, true},
-    // The box shop's gem packs are purchases, and its free box an ad.
-    {"scrollShop/viewport/content/*/buyBtn", Use::Avoid},
-    {"btnWatch", Use::Avoid},
-    // The double income's chest opens for watched ads; before that, it only shows what it holds.
-    {"chest/btnGet", Use::Avoid},
-    // The new player's pack is a purchase, and its award an ad.
-    {"buttons/buyBtn", Use::Avoid},
-    {"getAwardBtn", Use::Avoid},
-    {"btnOutput", Use::Raise},
-    {"btnTroops", Use::Raise},
-    {"btnGet", Use::Raise},
-    // The car park's and the gate's pages.
-    {"lvUpBtn", Use::Raise},
-    {"rateLvUpBtn", Use::Raise},
-    {"buyBtn", Use::Raise},
-    // The world: the farms, the gate and the car park; and the main screen's way into the farm office, which the
-    // office's building in the world also opens.
-    {"farmsRoot/*/ClickBox", Use::Open},
-    {"GateClickBox", Use::Open, Goal::None, "Game_GuideDoor"},
-    {"tingCheChang/ClickBox", Use::Open},
-    {"bottom/btnAd", Use::Open, Goal::Farm},
-    // The world map, only to buy the next world.
-    {"rebirthBtn", Use::Open, Goal::World},
-    // A farm's grade page.
-    {"btnIcon", Use::Open},
-    // Ways back. The farm's free first name, which the game asks for once the opening tutorial is over, is the one
-    // that the page suggests.
-    {"NameInputPanel/*/*/*/*/row/confirmBtn", Use::Leave},
-    {"btnBack", Use::Leave},
-    {"backBtn", Use::Leave},
-    {"btnClose", Use::Leave},
-    {"closeBtn", Use::Leave},
-    {"BtnClose", Use::Leave},
-    {"btnCloseIcon", Use::Leave},
-    // The race's page: the bot stays out of races. The box that a reveal has opened.
-    {"btnLater", Use::Leave},
-    {"btnShut", Use::Leave},
-    {"CloseBoxBtn", Use::Leave},
-    // Offers and their stand-ins.
-    {"btnNoAds", Use::Avoid},
-    {"btnGoldVip", Use::Avoid},
-    {"btnDoubleReward", Use::Avoid},
-    {"btnSkipAd", Use::Leave},
-    {"btnCancelPurchase", Use::Leave},
-};
+using bot::Goal;
+using bot::IsShown;
+using bot::kRules;
+using bot::Rule;
+using bot::RuleOf;
+using bot::Use;
 
 /// Game seconds for which a touch that changed nothing is not tried again.
 constexpr double kRestAfterNothing = 20;
@@ -134,46 +52,9 @@ constexpr int kRepeats = 100;
 /// is not tried again on the same place.
 constexpr double kRestAfterOffer = 120;
 /// Drags of the view towards one place before the bot gives up on it for a while.
-constexpr int kMostDrags = 4;
+constexpr int kMostDrags = 8;
 /// A drag of a list is at most this share of its height.
 constexpr float kLongestScroll = 0.4f;
-/// How often a tutorial's step is looked at while it asks nothing yet.
-constexpr double kTutorialGlance = 0.2;
-/// A speech is read once it has been typed in full: its text has stood still this long.
-constexpr double kReadingPause = 0.3;
-/// After a touch on a step, what it leads to takes a moment: a page opens, the step moves on.
-constexpr double kAfterStepTouch = 0.4;
-/// Game seconds for which a step may show unchanged. The opening's first sale, for which no step asks anything, takes
-/// the longest.
-constexpr double kStepPatience = 150;
-
-/// Whether the path ends in these names; "*" stands for any one name.
-bool EndsIn(std::string_view path, std::string_view end) {
-    while (!end.empty()) {
-        const std::size_t endMark = end.rfind('/');
-        const std::size_t pathMark = path.rfind('/');
-        const std::string_view name = end.substr(endMark == std::string_view::npos ? 0 : endMark + 1);
-        const std::string_view own = path.substr(pathMark == std::string_view::npos ? 0 : pathMark + 1);
-        if (name != "*" && name != own) return false;
-        if (endMark == std::string_view::npos) return true;
-        if (pathMark == std::string_view::npos) return false;
-        end = end.substr(0, endMark);
-        path = path.substr(0, pathMark);
-    }
-    return true;
-}
-
-/// The rule of a button, if any: the first whose end matches, as a name or as the last names of the path. A copy of
-/// a template matches as the template does.
-const Rule* RuleOf(std::string path) {
-    constexpr std::string_view kCloneMark = "(Clone)";
-    for (std::size_t mark; (mark = path.find(kCloneMark)) != std::string::npos;) path.erase(mark, kCloneMark.size());
-    for (const Rule& rule : kRules) {
-        if (EndsIn(path, rule.pathEnd)) return &rule;
-    }
-    return nullptr;
-}
-
 /// What the bot remembers a button by. Two farms of one kind share their names, so the path alone will not do.
 std::string KeyOf(const Node& node) {
     return fmt::format("{}@{}", node.Path(), static_cast<const void*>(&node));
@@ -183,11 +64,6 @@ std::string KeyOf(const Node& node) {
 /// refuses another may sell.
 std::string KeyOfOn(const Node& button, const Rule& rule, const std::string& opened) {
     return rule.use == Use::Raise ? KeyOf(button) + " on " + opened : KeyOf(button);
-}
-
-/// Whether a new player would open it yet.
-bool IsShown(const Rule& rule) {
-    return rule.shownBy.empty() || Storage::Read<int>(StorageTable::Preferences, rule.shownBy).value_or(0) == 1;
 }
 
 /// The coins, and the price levels of the farms: a level that costs less than the coins' last digit shows in these.
@@ -256,7 +132,77 @@ Ref<RectTransform> ListFrameAround(const Node& node) {
 
 }  // namespace
 
+/// What the bot makes of its coins: whether it saves up, and for what.
+struct Bot::Outlook {
+    GameReport state;
+    /// The main task is met and its reward waits.
+    bool claimable = false;
+    bool farmAffordable = false;
+    bool worldAffordable = false;
+    /// The next farm or world is within reach, and nothing else is bought meanwhile.
+    bool saving = false;
+    bool affordable = false;
+
+    /// Within reach, the next farm or world is saved for. Once it is affordable, the bot goes to buy it first; the next
+    /// world before the next farm, which it would leave behind.
+    static Outlook Now() {
+        Outlook outlook{.state = Probe::ReadState()};
+        GameReport& state = outlook.state;
+        // The next world waits until the main tasks of this one are done and the chain asks for it.
+        if (state.taskWorld <= state.world) state.nextWorldPrice = 0;
+        outlook.claimable = TaskIsClaimable();
+        const auto withinReach = [&](double price) {
+            return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
+        };
+        const auto canPay = [&](double price) { return price > 0 && price <= state.coins; };
+        outlook.farmAffordable = canPay(state.nextFarmPrice);
+        outlook.worldAffordable = canPay(state.nextWorldPrice);
+        outlook.saving = withinReach(state.nextFarmPrice) || withinReach(state.nextWorldPrice);
+        outlook.affordable = outlook.farmAffordable || outlook.worldAffordable;
+        return outlook;
+    }
+
+    /// A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
+    Use UseOf(const Rule& rule) const { return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use; }
+
+    /// Whether the buttons of this rule wait, while the bot saves up or goes to buy.
+    bool Skips(const Rule& rule) const {
+        if (rule.goal == Goal::World) return !worldAffordable;
+        if (rule.goal == Goal::Farm) return worldAffordable;
+        if (rule.goal == Goal::Task && claimable) return false;
+        const Use use = UseOf(rule);
+        return (saving && use == Use::Raise && !rule.free) || (affordable && use == Use::Open);
+    }
+};
+
+/// The button that the bot touches next, with what it does with it.
+struct Bot::Choice {
+    const SeenButton* button = nullptr;
+    const Rule* rule = nullptr;
+    std::string key;
+    Use use = Use::Avoid;
+};
+
+namespace {
+
+/// Ads and purchases asked for so far, however they were answered.
+int AskedSoFar(Driver& driver) {
+    const ScriptedPlatform& platform = driver.GetPlatform();
+    return platform.adsShown + platform.purchases;
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver) : driver_(driver), asked_(AskedSoFar(driver)) {}
+
 void Bot::PlayOneMove() {
+    MakeMove();
+    if (AskedSoFar(driver_) > asked_) {
+        throw CommandError(fmt::format("the bot has asked for an ad or a purchase, after {}", lastMove_));
+    }
+}
+
+void Bot::MakeMove() {
     driver_.Settle();
     const double now = Time::Elapsed();
     std::erase_if(resting_, [now](const auto& entry) { return entry.second <= now; });
@@ -264,130 +210,129 @@ void Bot::PlayOneMove() {
     if (GameManager::Instance().isLoadingScene()) return driver_.RunSeconds(kIdleWait);
     if (FollowTutorial()) return;
 
-    // A finished site opens its farm at a tap: nothing is worth more.
     const List<Ref<Node>> sites = Probe::FinishedSites();
+    if (OpenFinishedSite(sites)) return;
+
+    const Outlook outlook = Outlook::Now();
+    const List<SeenButton> buttons = ReachableButtons();
+    if (outlook.farmAffordable && !outlook.worldAffordable && ScrollToNextFarm(buttons)) return;
+
+    const std::optional<Choice> choice = Choose(buttons, outlook);
+    if (!choice) {
+        if (sites.empty() && LookAround(buttons)) return;
+        return driver_.RunSeconds(kIdleWait);
+    }
+    if (choice->use == Use::Open && SeekPlaceWaitingLonger(*choice, buttons)) return;
+    NoteWhatIsOpened(*choice);
+    Touch(*choice, buttons, outlook.state.coins, now);
+}
+
+bool Bot::OpenFinishedSite(const List<Ref<Node>>& sites) {
+    // A finished site opens its farm at a tap: nothing is worth more.
     for (const Ref<Node>& site : sites) {
         if (const std::optional<Vec2> point = Pointers::FindTouchPoint(*site)) {
             Log::Message("the bot opens the site {}", site->Path());
             Hands(driver_).Tap(*point);
-            return driver_.RunSeconds(kIdleWait);
+            driver_.RunSeconds(kIdleWait);
+            return true;
         }
     }
     // Out of reach, it is sought before anything else is opened, which would only cover it again.
-    if (!sites.empty()) {
-        const std::string key = KeyOf(*sites.front());
-        if (!resting_.contains(key) && LookAt(sites.front(), key)) return;
-    }
+    if (sites.empty()) return false;
+    const std::string key = KeyOf(*sites.front());
+    return !resting_.contains(key) && LookAt(sites.front(), key);
+}
 
-    // Within reach, the next farm or world is saved for, and nothing else is bought meanwhile. Once it is affordable,
-    // the bot goes to buy it first; the next world before the next farm, which it would leave behind.
-    GameReport state = Probe::ReadState();
-    // The next world waits until the main tasks of this one are done and the chain asks for it.
-    if (state.taskWorld <= state.world) state.nextWorldPrice = 0;
-    const bool claimable = TaskIsClaimable();
-    const auto withinReach = [&](double price) {
-        return price > 0 && price <= state.coins + state.incomePerMin * kSavingMinutes;
-    };
-    const auto canPay = [&](double price) { return price > 0 && price <= state.coins; };
-    const bool worldAffordable = canPay(state.nextWorldPrice);
-    const bool saving = withinReach(state.nextFarmPrice) || withinReach(state.nextWorldPrice);
-    const bool affordable = canPay(state.nextFarmPrice) || worldAffordable;
+double Bot::LastTouched(const std::string& key) const {
+    const auto found = touched_.find(key);
+    return found == touched_.end() ? -1.0 : found->second;
+}
 
-    const List<SeenButton> buttons = ReachableButtons();
-    if (canPay(state.nextFarmPrice) && !worldAffordable && ScrollToNextFarm(buttons)) return;
-
-    const SeenButton* choice = nullptr;
-    const Rule* chosenRule = nullptr;
-    // A met task's tip is a claim, which goes with the purchases; else it leads to what the task asks for.
-    const auto useOf = [&](const Rule& rule) { return rule.goal == Goal::Task && claimable ? Use::Raise : rule.use; };
-    const auto skips = [&](const Rule& rule) {
-        if (rule.goal == Goal::World) return !worldAffordable;
-        if (rule.goal == Goal::Farm) return worldAffordable;
-        if (rule.goal == Goal::Task && claimable) return false;
-        const Use use = useOf(rule);
-        return (saving && use == Use::Raise && !rule.free) || (affordable && use == Use::Open);
-    };
-    // Of the buttons of one rule, such as the farms, the one touched longest ago goes first.
-    const auto lastTouched = [this](const std::string& path) {
-        const auto found = touched_.find(path);
-        return found == touched_.end() ? -1.0 : found->second;
-    };
-    // What opens a place is taken in turn, whatever it opens: a farm, the gate, the car park, the office.
-    std::string choiceKey;
+std::optional<Bot::Choice> Bot::Choose(const List<SeenButton>& buttons, const Outlook& outlook) const {
+    std::optional<Choice> choice;
+    // Of the buttons of one rule, such as the farms, the one touched longest ago goes first. What opens a place is
+    // taken in turn, whatever it opens: a farm, the gate, the car park, the office.
     for (const Use use : {Use::Raise, Use::Open, Use::Leave}) {
         for (const Rule& rule : kRules) {
-            if (useOf(rule) != use || skips(rule) || !IsShown(rule)) continue;
+            if (outlook.UseOf(rule) != use || outlook.Skips(rule) || !IsShown(rule)) continue;
             for (const SeenButton& button : buttons) {
                 const std::string key = KeyOfOn(*button.node, rule, opened_);
                 if (!button.enabled || RuleOf(button.node->Path()) != &rule || resting_.contains(key)) continue;
-                if (choice && lastTouched(key) >= lastTouched(choiceKey)) continue;
-                choice = &button;
-                chosenRule = &rule;
-                choiceKey = key;
+                if (choice && LastTouched(key) >= LastTouched(choice->key)) continue;
+                choice = Choice{&button, &rule, key, use};
             }
             if (choice && use != Use::Open) break;
         }
         if (choice) break;
     }
-    if (!choice) {
-        if (sites.empty() && LookAround(buttons)) return;
-        return driver_.RunSeconds(kIdleWait);
-    }
+    return choice;
+}
 
-    const std::string path = choice->node->Path();
-    const std::string key = choiceKey;
-    const Use use = useOf(*chosenRule);
+bool Bot::SeekPlaceWaitingLonger(const Choice& choice, const List<SeenButton>& buttons) {
     // A place of the same kind out of view, such as a farm, that waits longer goes first: the view is dragged to it.
-    if (use == Use::Open) {
-        std::set<const Node*> inReach;
-        for (const SeenButton& button : buttons) inReach.insert(&*button.node);
-        for (const auto& [place, rule] : PlacesInTheWorld()) {
-            const std::string placeKey = KeyOf(*place);
-            if (rule != chosenRule || inReach.contains(&*place) || resting_.contains(placeKey)) continue;
-            if (lastTouched(placeKey) >= lastTouched(key)) continue;
-            if (LookAt(place, placeKey)) return;
-        }
+    std::set<const Node*> inReach;
+    for (const SeenButton& button : buttons) inReach.insert(&*button.node);
+    for (const auto& [place, rule] : PlacesInTheWorld()) {
+        const std::string placeKey = KeyOf(*place);
+        if (rule != choice.rule || inReach.contains(&*place) || resting_.contains(placeKey)) continue;
+        if (LastTouched(placeKey) >= LastTouched(choice.key)) continue;
+        if (LookAt(place, placeKey)) return true;
     }
-    if (use == Use::Open) lastOpened_ = opened_ = key;
-    if (use == Use::Raise) lastOpened_.clear();
+    return false;
+}
+
+void Bot::NoteWhatIsOpened(const Choice& choice) {
+    if (choice.use == Use::Open) lastOpened_ = opened_ = choice.key;
+    if (choice.use == Use::Raise) lastOpened_.clear();
     // Left without a purchase, what was opened is not worth opening again for a while.
-    if (use == Use::Leave && !lastOpened_.empty()) {
+    if (choice.use == Use::Leave && !lastOpened_.empty()) {
         const bool offer = lastOpened_.find(" on ") != std::string::npos;
         resting_[std::exchange(lastOpened_, {})] = Time::Elapsed() + (offer ? kRestAfterOffer : kRestAfterNothing);
     }
-    if (chosenRule->goal == Goal::World && use == Use::Raise && beforeWorld_) beforeWorld_();
+}
+
+void Bot::Touch(const Choice& choice, const List<SeenButton>& buttons, double coins, double now) {
+    const std::string path = choice.button->node->Path();
+    if (choice.rule->goal == Goal::World && choice.use == Use::Raise && beforeWorld_) beforeWorld_();
     const View before = View::Of(buttons);
-    Log::Message("the bot taps {} with {:.0f} coins", path, state.coins);
+    Log::Message("the bot taps {} with {:.0f} coins", path, coins);
     lastMove_ = "a tap on " + path;
-    touched_[key] = now;
-    drags_.erase(key);
-    Hands(driver_).Tap(choice->point);
+    touched_[choice.key] = now;
+    drags_.erase(choice.key);
+    Hands(driver_).Tap(choice.button->point);
     // A page takes a moment to open or to close.
-    if (use != Use::Raise) driver_.RunSeconds(kIdleWait);
+    if (choice.use != Use::Raise) driver_.RunSeconds(kIdleWait);
     const View after = View::After(before);
-    if (!before.ChangedInto(after)) resting_[key] = Time::Elapsed() + kRestAfterNothing;
-    if (use == Use::Open && chosenRule->goal == Goal::Task) resting_[key] = Time::Elapsed() + kTaskVisitRest;
-    if (use != Use::Raise) return;
+    if (!before.ChangedInto(after)) resting_[choice.key] = Time::Elapsed() + kRestAfterNothing;
+    if (choice.use == Use::Open && choice.rule->goal == Goal::Task) {
+        resting_[choice.key] = Time::Elapsed() + kTaskVisitRest;
+    }
+    if (choice.use != Use::Raise) return;
     if (after.Bought(before)) {
-        ++purchases_;
-        spent_ += std::max(before.wealth.coins - after.wealth.coins, 0.0);
-        lastPurchase_ = Time::Elapsed();
-        // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb
-        // would; the screen is not looked over again for each.
-        Wealth last = after.wealth;
-        for (int again = 1; again < kRepeats && chosenRule->goal == Goal::None && !Probe::ReadGuide().showing;
-             ++again) {
-            Hands(driver_).Tap(choice->point);
-            const Wealth now = Wealth::Now();
-            if (!now.BoughtSince(last)) break;
-            ++purchases_;
-            spent_ += std::max(last.coins - now.coins, 0.0);
-            lastPurchase_ = Time::Elapsed();
-            last = now;
-        }
-    } else if (before.ChangedInto(after) && !chosenRule->free) {
+        NotePurchase(before.wealth.coins - after.wealth.coins);
+        if (choice.rule->goal == Goal::None) BuyAgain(choice.button->point);
+    } else if (before.ChangedInto(after) && !choice.rule->free) {
         // It bought nothing and opened something instead: once left, that is not worth opening again for a while.
-        lastOpened_ = key;
+        lastOpened_ = choice.key;
+    }
+}
+
+void Bot::NotePurchase(double spent) {
+    ++purchases_;
+    spent_ += std::max(spent, 0.0);
+    lastPurchase_ = Time::Elapsed();
+}
+
+void Bot::BuyAgain(Vec2 point) {
+    // A level bought is followed by the next on the same button, as long as each one sells, as a player's thumb would;
+    // the screen is not looked over again for each.
+    Wealth last = Wealth::Now();
+    for (int again = 1; again < kRepeats && !Probe::ReadGuide().showing; ++again) {
+        Hands(driver_).Tap(point);
+        const Wealth now = Wealth::Now();
+        if (!now.BoughtSince(last)) break;
+        NotePurchase(last.coins - now.coins);
+        last = now;
     }
 }
 
@@ -396,73 +341,6 @@ bool Bot::TaskIsClaimable() {
         if (IsVisible(mark)) return true;
     }
     return false;
-}
-
-bool Bot::FollowTutorial() {
-    const GuideReport guide = Probe::ReadGuide();
-    if (!guide.showing) {
-        step_.clear();
-        return false;
-    }
-    const auto glance = [this] {
-        driver_.RunSeconds(kTutorialGlance);
-        return true;
-    };
-    // Where no touch reaches the overlay, the game is played as usual: a page lies over it, such as a new world's
-    // information before its welcome, or it lets the world go on while it waits. While nothing can be touched, the
-    // bot waits.
-    if (guide.covered) {
-        step_.clear();
-        return ReachableButtons().empty() ? glance() : false;
-    }
-    const double now = Time::Elapsed();
-    const std::string hole = guide.hole ? guide.hole->Path() : "";
-    const std::string look = fmt::format("{}|{}|{}|{}", guide.step, hole, guide.canClick, guide.speech);
-    if (look != step_) {
-        step_ = look;
-        stepSince_ = now;
-    } else if (now - stepSince_ > kStepPatience) {
-        const std::string shows = !hole.empty()           ? "a hole over " + hole
-                                  : !guide.speech.empty() ? "the speech \"" + guide.speech + "\""
-                                                          : "no speech and no hole";
-        throw CommandError(fmt::format(
-            "the tutorial's step {} has shown for {:.0f} s with nothing that the bot can touch: {}; the last "
-            "touch: {}",
-            guide.step, kStepPatience, shows, lastMove_.empty() ? "none" : lastMove_));
-    }
-    if (guide.speech != speech_) {
-        speech_ = guide.speech;
-        speechSince_ = now;
-    }
-    // A speech is read to its end first; by then a hole that comes with it has been cut.
-    if (!guide.speech.empty() && now - speechSince_ < kReadingPause) return glance();
-
-    const auto touch = [this, &guide](Vec2 point, std::string what) {
-        lastMove_ = fmt::format("{} at the tutorial's step {}", what, guide.step);
-        Log::Message("the bot follows the tutorial: {}", lastMove_);
-        Hands(driver_).Tap(point);
-        driver_.RunSeconds(kAfterStepTouch);
-        return true;
-    };
-    const auto touchOverlay = [&] {
-        const std::optional<Vec2> point = guide.overlay ? Pointers::FindTouchPoint(*guide.overlay) : std::nullopt;
-        return point ? touch(*point, "a tap on the overlay") : glance();
-    };
-    if (guide.hole) {
-        const Ref<RectTransform> rect = guide.hole->Get<RectTransform>();
-        const Vec2 point = rect->ScreenRect().Center();
-        // What the hole is over takes the tap, whatever lies on top of it in the page.
-        const Ref<Node> beneath = Pointers::HitTest(point).handler;
-        const Rule* rule = RuleOf(beneath ? beneath->Path() : hole);
-        const bool free = Probe::SaysFree(beneath ? beneath : guide.hole);
-        // An ad is asked for only where the step leaves no other way on, and then `play` fails.
-        if (rule && rule->use == Use::Avoid && !free && guide.hasAction && guide.canClick) return touchOverlay();
-        // The world takes taps once the view has come to rest.
-        if (guide.holeInWorld && guide.cameraMoving) return glance();
-        return touch(point, "a tap through the hole over " + (beneath ? beneath->Path() : hole));
-    }
-    if (guide.canClick) return touchOverlay();
-    return glance();
 }
 
 bool Bot::ScrollToNextFarm(const List<SeenButton>& buttons) {

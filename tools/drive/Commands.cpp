@@ -9,6 +9,7 @@
 
 #include "drive/Bot.h"
 #include "drive/Campaign.h"
+#include "drive/CommandCall.h"
 #include "drive/Condition.h"
 #include "drive/Driver.h"
 #include "drive/Eyes.h"
@@ -16,13 +17,11 @@
 #include "drive/Monkey.h"
 #include "drive/Probe.h"
 #include "drive/ScriptedPlatform.h"
-#include "drive/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Storage.h"
 #include "host/render/Renderer.h"
-#include "screens/farm/management/FarmManagementEvent.h"
 
 namespace fm {
 namespace {
@@ -31,20 +30,6 @@ namespace {
 constexpr double kReadyPatience = 120;
 constexpr double kUntilPatience = 60;
 constexpr double kPlayPatience = 24 * 3600;
-
-/// One command on its way through its handler, which reads all arguments before it changes anything.
-struct Call {
-    Driver& driver;
-    Arguments arguments;
-    Answer& answer;
-
-    /// Passes on the last argument, once it is sure to be the last.
-    template <class T>
-    T Last(T value) const {
-        arguments.End();
-        return value;
-    }
-};
 
 StorageTable ReadTable(Arguments& arguments) {
     return arguments.Choice("pref save") == 0 ? StorageTable::Preferences : StorageTable::SaveFile;
@@ -157,44 +142,6 @@ void Put(Call& call) {
     Storage::Commit();
 }
 
-void Tutorial(Call& call) {
-    call.arguments.End();
-    call.driver.LetTutorialRun();
-}
-
-void WithDeveloperTools(Call& call) {
-    call.arguments.End();
-    call.driver.BringDeveloperTools();
-}
-
-void SideTutorials(Call& call) {
-    call.arguments.End();
-    call.driver.LetSideTutorialsRun();
-}
-
-void Grant(Call& call) {
-    const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
-    const double amount = call.Last(call.arguments.Number("an amount"));
-    call.driver.Settle();
-    Probe::Grant(balance, amount);
-}
-
-void Fly(Call& call) {
-    const auto balance = static_cast<Probe::Balance>(call.arguments.Choice("coins gems"));
-    const double amount = call.arguments.Number("an amount");
-    std::optional<Vec2> from;
-    if (!call.arguments.IsEmpty()) {
-        const std::string point = call.Last(call.arguments.Word("a point X,Y"));
-        const auto comma = point.find(',');
-        if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Y", point));
-        from = Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1)));
-    } else {
-        call.arguments.End();
-    }
-    call.driver.Settle();
-    Probe::Fly(balance, amount, from);
-}
-
 void Ads(Call& call) {
     const int choice = call.arguments.Choice("watch skip none card show");
     if (choice < 4) return call.driver.GetPlatform().SetAdAnswer(static_cast<AdAnswer>(call.Last(choice)));
@@ -238,12 +185,18 @@ void Expect(Call& call) {
     if (!verdict.holds) throw CommandError(verdict.found);
 }
 
+/// The seconds of a "within S" at the end of the arguments, which it takes off them; none without one.
+std::optional<double> TakeWithin(Arguments& arguments) {
+    Arguments rest = arguments;
+    Arguments limit = rest.TakeLast();
+    if (!rest.TakeLast().Take("within")) return std::nullopt;
+    arguments = rest;
+    return limit.Seconds();
+}
+
 void Until(Call& call) {
-    Arguments condition = call.arguments;
-    Arguments limit = condition.TakeLast();
-    const bool hasLimit = condition.TakeLast().Take("within");
-    const double seconds = hasLimit ? limit.Seconds() : kUntilPatience;
-    const Condition check = ReadCondition(call.driver, hasLimit ? condition : call.arguments);
+    const double seconds = TakeWithin(call.arguments).value_or(kUntilPatience);
+    const Condition check = ReadCondition(call.driver, call.arguments);
     if (!call.driver.RunUntil([&] { return check().holds; }, seconds)) {
         throw CommandError(fmt::format("after {} s, {}", seconds, check().found));
     }
@@ -261,12 +214,9 @@ void Play(Call& call) {
     std::optional<double> limit;
     if (call.arguments.Take("until")) {
         // Any condition with "within S" at its end; or else a field of the state that is to reach a number.
-        Arguments condition = call.arguments;
-        Arguments last = condition.TakeLast();
-        if (condition.TakeLast().Take("within")) {
-            goal = ReadCondition(call.driver, condition);
-            limit = last.Seconds();
-            call.arguments = Arguments("");
+        limit = TakeWithin(call.arguments);
+        if (limit) {
+            goal = ReadCondition(call.driver, std::exchange(call.arguments, Arguments("")));
         } else {
             const std::string field = call.arguments.Word("a field of the state");
             goal = Reaches(call.driver, field, call.arguments.Number("a number"));
@@ -278,8 +228,6 @@ void Play(Call& call) {
 
     call.driver.Settle();
     Bot bot(call.driver);
-    const ScriptedPlatform& platform = call.driver.GetPlatform();
-    const int asked = platform.adsShown + platform.purchases;
     const double end = Time::Real() + seconds - Time::kFrame / 2;
     while (!goal || !goal().holds) {
         if (Time::Real() >= end) {
@@ -287,9 +235,6 @@ void Play(Call& call) {
             return;
         }
         bot.PlayOneMove();
-        if (platform.adsShown + platform.purchases > asked) {
-            throw CommandError(fmt::format("the bot has asked for an ad or a purchase, after {}", bot.LastMove()));
-        }
     }
 }
 
@@ -330,44 +275,6 @@ void Size(Call& call) {
     if (Time::Frame() > 0) call.driver.RunFrame();
 }
 
-void LoadWorld(Call& call) {
-    const int world = call.Last(call.arguments.Count("a world"));
-    call.driver.Settle();
-    Probe::LoadWorld(world);
-}
-
-void Visit(Call& call) {
-    call.arguments.End();
-    call.driver.Settle();
-    Probe::StartVipVisit();
-}
-
-void Season(Call& call) {
-    call.arguments.End();
-    call.driver.Settle();
-    Probe::StartSeasonalOffer();
-}
-
-void Busy(Call& call) {
-    call.arguments.End();
-    call.driver.Settle();
-    Probe::ShowEveryOffer();
-}
-
-void FarmPage(Call& call) {
-    const int farmId = call.Last(call.arguments.Count("a farm's id"));
-    call.driver.Settle();
-    Probe::ShowFarmPage(farmId);
-}
-
-void Look(Call& call) {
-    const std::string point = call.Last(call.arguments.Word("a point X,Z on the ground"));
-    const auto comma = point.find(',');
-    if (comma == std::string::npos) throw CommandError(fmt::format("\"{}\" is no point X,Z", point));
-    call.driver.Settle();
-    Probe::LookAt(Vec2(std::stof(point.substr(0, comma)), std::stof(point.substr(comma + 1))));
-}
-
 /// All nodes of every scene, also the inactive ones and those kept across loads.
 int CountNodes() {
     int count = 0;
@@ -388,97 +295,58 @@ double ResidentMegabytes() {
     return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte * 10) / 10;
 }
 
-void Scene(Call& call) {
-    call.driver.LoadScene(call.arguments.Phrase("a scene's name"));
-}
-
-void Show(Call& call) {
-    Stage::Show(call.driver, call.arguments.Phrase("the path of an asset"));
-}
-
-void Sheet(Call& call) {
-    const std::string folder = call.arguments.Word("a folder of assets");
-    const int page = call.arguments.IsEmpty() ? 1 : call.Last(call.arguments.Count("a page"));
-    call.answer["pages"] = Stage::ShowSheet(call.driver, folder, page);
-}
-
-void Sheets(Call& call) {
-    call.answer["files"] = Stage::ShootSheets(call.driver, call.arguments.Phrase("a folder for the pictures"));
-}
-
-void MoveCamera(Call& call) {
-    call.driver.Settle();
-    do {
-        Stage::MoveCamera(call.arguments);
-    } while (!call.arguments.IsEmpty());
-}
-
-/// Opens the older farm management page on a tab, as its event does: nothing in the game opens it.
-void Management(Call& call) {
-    const int tab = call.Last(call.arguments.Choice("build finance ad")) + 1;
-    call.driver.Settle();
-    FarmManagementEvent::showFarmManagementPanel.Raise(static_cast<FarmManagementPanelTab>(tab));
-}
-
-struct Command {
-    std::string_view name;
-    void (*run)(Call&);
-};
-
+/// The driver's commands; those that set a game up are in their own table.
 constexpr Command kCommands[] = {
+    // Time.
     {"wait", Wait},
     {"ready", Ready},
     {"away", Away},
+    // A player's input.
     {"tap", Tap},
     {"hold", Hold},
     {"drag", Drag},
     {"wheel", Wheel},
     {"type", Type},
     {"key", PressKey},
+    // What the game shows and holds.
     {"screen", ListScreen},
     {"state", State},
     {"tree", Tree},
     {"get", Get},
     {"stored", Stored},
     {"put", Put},
-    {"grant", Grant},
+    {"shot", Shot},
+    // The platform's ads, store and analytics.
     {"ads", Ads},
     {"store", SetStore},
     {"events", Events},
+    // Checks.
     {"expect", Expect},
     {"until", Until},
-    {"shot", Shot},
+    // Play by the bot and the monkey.
     {"play", Play},
     {"campaign", Campaign},
     {"monkey", Monkey},
+    // Ends of a run, and the window's size.
     {"quit", Quit},
     {"kill", Kill},
-    {"size", Size},
     {"restart", Restart},
-    {"show", Show},
-    {"sheet", Sheet},
-    {"sheets", Sheets},
-    {"camera", MoveCamera},
-    {"scene", Scene},
-    {"fly", Fly},
-    {"world", LoadWorld},
-    {"look", Look},
-    {"tutorial", Tutorial},
-    {"dev", WithDeveloperTools},
-    {"sidetutorials", SideTutorials},
-    {"vip", Visit},
-    {"busy", Busy},
-    {"season", Season},
-    {"farmpage", FarmPage},
-    {"management", Management},
+    {"size", Size},
 };
+
+/// The entry of that name in a table of commands, or null.
+const Command* Find(std::span<const Command> table, std::string_view name) {
+    const auto found = std::ranges::find(table, name, &Command::name);
+    return found == table.end() ? nullptr : &*found;
+}
 
 }  // namespace
 
 void RunCommand(Driver& driver, Arguments line, Answer& answer) {
     const std::string name = line.Word("a command");
-    const auto* command = std::ranges::find(kCommands, name, &Command::name);
-    if (command == std::end(kCommands)) throw CommandError(fmt::format("there is no command \"{}\"", name));
+    const Command* command = Find(kCommands, name);
+    if (!command) command = Find(StageCommands(), name);
+    if (!command) throw CommandError(fmt::format("there is no command \"{}\"", name));
     Call call{driver, line, answer};
     command->run(call);
 }

@@ -9,6 +9,7 @@ namespace fm {
 
 class Driver;
 
+/// Whether a condition holds, and why.
 struct Verdict {
     bool holds = false;
     /// What was found, in words.

@@ -14,6 +14,7 @@ namespace fm {
 class ScriptedPlatform;
 struct RenderStats;
 
+/// How a driver starts the game, and what it lets the game do by itself.
 struct DriverOptions {
     EngineOptions engine{.clock = DateTime::FromDate(2026, 1, 5, 9)};
     std::string scene{Session::kBootScene};
@@ -53,6 +54,7 @@ public:
     explicit Driver(DriverOptions options);
     ~Driver();
 
+    /// Carries out one command, as a script line, and gives its answer.
     Reply Run(std::string_view line);
 
     /// Loads the first scene unless that is done. All that runs frames does this first.
@@ -63,17 +65,20 @@ public:
     void Settle();
     /// Keeps the game from booting, for a run that only shows assets.
     void SkipBoot() { booted_ = true; }
-    /// Only before the boot.
+    /// Lets the opening tutorial run, as the option does; only before the boot.
     void LetTutorialRun();
+    /// Lets the side tutorials come at their levels, as the option does; only before the boot.
     void LetSideTutorialsRun();
     /// As `--dev` does: the developer tools come with the game.
     void BringDeveloperTools();
     /// Whether the game itself was started, and not a scene or a stage.
     bool RunsGame() const { return session_.HasBooted() && options_.scene == Session::kBootScene; }
 
+    /// Runs one frame of the game, 1/30 s.
     void RunFrame();
     /// Called after each frame that the driver runs, with the seconds that its step took; for measuring.
     void WatchFrames(std::function<void(double seconds)> watch) { watchFrames_ = std::move(watch); }
+    /// Runs frames for that much game time.
     void RunSeconds(double seconds);
     /// Asks before each frame, and tells whether it came true in time.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
@@ -82,10 +87,12 @@ public:
 
     /// Writes the frame to a PNG, and gives its path.
     std::string Shoot(const std::string& file);
+    /// What drawing the last picture cost.
     RenderStats LastShotStats() const;
 
     /// Quits the game, unless it is killed. The process is its owner's to end.
     void End(Ending ending = {});
+    /// How a command has asked the process to end, if it has.
     const std::optional<Ending>& GetEnding() const { return ending_; }
 
     const DriverOptions& Options() const { return options_; }

@@ -10,6 +10,7 @@
 
 namespace fm {
 
+/// A text on the screen, as `screen` lists it.
 struct SeenText {
     Ref<Node> node;
     std::string text;
@@ -17,6 +18,7 @@ struct SeenText {
     bool clipped = false;
 };
 
+/// Something that takes presses and that a touch can reach now.
 struct SeenButton {
     Ref<Node> node;
     Rect rect;
@@ -37,6 +39,7 @@ Ref<Node> FindOneNode(std::string_view target);
 /// Whether it is on the screen, and neither faded nor clipped away. Something else may cover it.
 bool IsVisible(const Ref<Node>& node);
 
+/// The texts on the screen, in scene order.
 List<SeenText> VisibleTexts();
 /// Whether a handler of presses sits on the node itself.
 bool TakesPresses(const Node& node);

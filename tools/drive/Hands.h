@@ -19,13 +19,17 @@ public:
     /// The same, but a point may lie off the screen.
     Vec2 AimAnywhere(std::string_view target) const;
 
+    /// Moves the pointer there without pressing.
     void MoveTo(Vec2 point);
     void Tap(Vec2 point) { Hold(point, 0); }
+    /// Presses there, waits that long, and lets go.
     void Hold(Vec2 point, double seconds);
+    /// Presses at `from`, moves to `to` over a few frames, and lets go.
     void Drag(Vec2 from, Vec2 to);
     /// Where the pointer last was, or else in the middle of the screen.
     void Wheel(float notches);
 
+    /// Types the text into what has the keyboard, as a player's keyboard would.
     void Type(std::string text);
     /// A letter, a digit, or a name such as "enter".
     void Press(std::string_view keyName);

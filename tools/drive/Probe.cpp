@@ -63,6 +63,18 @@ Ptr<GameManager> Booted() {
     return manager ? &*manager : nullptr;
 }
 
+/// What the busiest main screen shows: the seconds left of the double income, of the offers' buttons (the fast
+/// crops' shorter) and of the free manager's offer, and the spins left on the wheel.
+constexpr int kBusyDoubleSeconds = 3600;
+constexpr float kBusyOfferSeconds = 40;
+constexpr float kBusyStockSeconds = 20;
+constexpr float kBusyManagerSeconds = 120;
+constexpr const char* kBusySpins = "3";
+
+void RequireWorld() {
+    if (!Probe::IsWorldReady()) throw CommandError("no world has started yet");
+}
+
 }  // namespace
 
 void Probe::Attach() {
@@ -129,7 +141,7 @@ GameReport Probe::ReadState() {
 }
 
 void Probe::Grant(Balance balance, double amount) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     const Item item = balance == Balance::Coins ? Item::Coin : Item::Gem;
     // Spending goes down to nothing and no further: a balance below 0 is refused when it is read back.
     const double held = PlayerMgr::Instance().GetItemNum(item);
@@ -137,7 +149,7 @@ void Probe::Grant(Balance balance, double amount) {
 }
 
 void Probe::Fly(Balance balance, double amount, std::optional<Vec2> from) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     const Vec3 start = from ? Canvas::ScreenToUi({from->x, Screen::Height() - from->y}) : Vec3{};
     EffectCtrl& flights = EffectCtrl::Instance();
     if (balance == Balance::Coins) {
@@ -148,18 +160,18 @@ void Probe::Fly(Balance balance, double amount, std::optional<Vec2> from) {
 }
 
 void Probe::RequestAd(const std::string& tag) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     ZqAdsInterface::ShowRewardAd(
         tag, {Owner::WholeRun(), [](bool rewarded) { ++(rewarded ? adsRewarded : adsUnrewarded); }});
 }
 
 void Probe::RequestPurchase(const std::string& productId) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     IAP_Ctrl::PurchaseButtonClick(productId);
 }
 
 void Probe::StartVipVisit() {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     // As the main screen starts one, so that its own clock waits for this visit to end before it starts the next.
     if (const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current()) {
         main->vipCanShow = false;
@@ -170,14 +182,14 @@ void Probe::StartVipVisit() {
 }
 
 void Probe::ShowFarmPage(int farmId) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     const Ref<FarmInfo> last = Data::GetLastFarmInfo();
     if (farmId < 0 || !last || farmId > last->farmId) throw CommandError(fmt::format("farm {} is not open", farmId));
     FarmUIEvent::onShowFarmUIPanel.Raise(farmId);
 }
 
 void Probe::StartSeasonalOffer() {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
     if (!main || !main->christmasLogic) throw CommandError("the main screen has no seasonal pack");
     ChristmasLogic& offer = *main->christmasLogic;
@@ -197,7 +209,7 @@ void Probe::StartSeasonalOffer() {
 }
 
 void Probe::ShowEveryOffer() {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
     const Ref<Node> buttons = Node::FindEvenInactive("MainMenuPanel/buttons");
     if (!main || !buttons) throw CommandError("the main screen is not there");
@@ -215,7 +227,7 @@ void Probe::ShowEveryOffer() {
     for (const char* name : {"btnNoAds", "giftBagBtn"}) {
         if (const Ref<Node> node = buttons->Descendant(name)) node->SetActive(false);
     }
-    if (main->turntableLeftTime) main->turntableLeftTime->SetContent("3");
+    if (main->turntableLeftTime) main->turntableLeftTime->SetContent(kBusySpins);
     if (main->turntableRedDot) main->turntableRedDot->SetActive(true);
     if (main->christmasLogic) {
         main->christmasLogic->enter = main->ChristmasBtn;
@@ -226,11 +238,11 @@ void Probe::ShowEveryOffer() {
         main->newPlayerBtn->StartNewPlayerTimer(UINewPlayerBtn::NewPlayerMaxTime);
     }
     if (main->awardTrainBtn) main->awardTrainBtn->ShowTrainBtn(false);
-    main->AddDounleTime(3600);
+    main->AddDounleTime(kBusyDoubleSeconds);
     main->ShowBoxTimers(true, true);
-    main->countChanne = main->countTrade = main->countTrain = 40;
-    main->countStock = 20;
-    UIMainMenuPanel::managerFlow = 120;
+    main->countChanne = main->countTrade = main->countTrain = kBusyOfferSeconds;
+    main->countStock = kBusyStockSeconds;
+    UIMainMenuPanel::managerFlow = kBusyManagerSeconds;
     main->VipArrive();
     if (main->btnMatch) main->btnMatch->Come();
     main->ChannelWatchSuccess();
@@ -239,7 +251,7 @@ void Probe::ShowEveryOffer() {
 }
 
 void Probe::LoadWorld(int world) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     if (!RebirthMgr::Instance().GetAllRebirthConfigs().Find(world)) {
         throw CommandError(fmt::format("there is no world {}", world));
     }
@@ -255,7 +267,7 @@ void Probe::LoadWorld(int world) {
 }
 
 void Probe::LookAt(Vec2 ground) {
-    if (!IsWorldReady()) throw CommandError("no world has started yet");
+    RequireWorld();
     const Ref<CameraActionMgr> camera = CameraActionMgr::Current();
     if (!camera) throw CommandError("the world has no camera of its own");
     camera->FocusCameraOnTarget(Vec3(ground.x, 0, ground.y), 0, false);

@@ -8,8 +8,9 @@
 
 namespace fm {
 
+/// How an ad is answered: watched to its end, skipped, never ready, or shown as the desktop's card.
 enum class AdAnswer { Watch, Skip, None, Card };
-/// The first three are the outcomes of a purchase.
+/// How a purchase is answered: the first three are its outcomes; `Sheet` shows the desktop's sheet.
 enum class StoreAnswer { Buy, Cancel, Fail, Sheet };
 
 /// Answers ads and purchases as a script has said, and keeps what the game sends out.
@@ -23,6 +24,7 @@ public:
     int purchases = 0;
 
     AdAnswer GetAdAnswer() const { return adAnswer_; }
+    /// Answers ads so from now on; an ad that was not ready is announced as ready.
     void SetAdAnswer(AdAnswer answer) {
         const bool wasReady = IsAdReady();
         adAnswer_ = answer;

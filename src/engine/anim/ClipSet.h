@@ -12,11 +12,13 @@ namespace fm {
 /// The clips of an `Animator`, and when each of them plays; an `<animator>` in the assets. Cheap to copy.
 class ClipSet {
 public:
+    /// Holds while the parameter has this value.
     struct Condition {
         int parameter;
         int value;
     };
 
+    /// One clip, and what makes it play.
     struct State {
         AnimationClip clip;
         /// All must hold.
@@ -42,6 +44,7 @@ public:
     float Fade() const { return GetData().fade; }
 
 private:
+    /// What copies of one set share.
     struct Data {
         std::vector<State> states;
         std::vector<std::string> parameters;

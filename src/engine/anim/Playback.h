@@ -38,6 +38,7 @@ protected:
 private:
     friend class AnimationSystem;
 
+    /// A clip and how far into it the playback is.
     struct Moment {
         AnimationClip clip;
         float time = 0;

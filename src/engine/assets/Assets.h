@@ -8,6 +8,7 @@
 
 namespace fm {
 
+/// The text of one asset file, and the name to give in messages about it.
 struct AssetFile {
     /// Where it was found, for messages. Kept for the whole run.
     std::string_view name;

@@ -15,6 +15,7 @@
 
 namespace fm {
 
+/// One attribute of an element, with the place in its file where it was written.
 struct Attribute {
     std::string name;
     std::string value;

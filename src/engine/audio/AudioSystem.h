@@ -29,6 +29,7 @@ public:
     List<Ref<SoundListener>> listeners;
 
 private:
+    /// One play of a source that the system follows, and its voice on the device.
     struct Playback {
         Ref<SoundSource> source;
         int playCount = 0;

@@ -23,6 +23,7 @@ public:
     bool HasEnded() const { return Seconds() >= note_->length + instrument_->release; }
 
 private:
+    /// One partial of the note: its pitch against the note's, and its loudness.
     struct Wave {
         float ratio;
         float level;

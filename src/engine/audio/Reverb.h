@@ -18,6 +18,7 @@ public:
     void Apply(std::span<float> samples, float level);
 
 private:
+    /// A ring of past samples that feeds back into itself, softened.
     struct Delay {
         std::vector<float> samples;
         std::size_t place = 0;

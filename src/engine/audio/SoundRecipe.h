@@ -36,6 +36,7 @@ struct Instrument {
     float tremoloDepth = 0;
 };
 
+/// One note of a recipe, played on one of its instruments.
 struct Note {
     int instrument = 0;
     float start = 0;

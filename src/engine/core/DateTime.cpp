@@ -67,10 +67,6 @@ int DateTime::DayOfYear() const {
     return static_cast<int>((ticks - FromDate(Year(), 1, 1).ticks) / kTicksPerDay) + 1;
 }
 
-int DateTime::DayOfWeek() const {
-    return static_cast<int>(chrono::weekday{DayOf(*this)}.c_encoding());
-}
-
 int DateTime::Hour() const {
     return SecondOfDay(*this) / 3600;
 }

@@ -31,8 +31,6 @@ struct DateTime {
     int Day() const;
     /// From 1.
     int DayOfYear() const;
-    /// From 0 for Sunday.
-    int DayOfWeek() const;
     int Hour() const;
     int Minute() const;
     int Second() const;

@@ -75,11 +75,6 @@ Vec3 Normalized(Vec3 v) {
     return length < kTinyLength ? Vec3{} : v / length;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-    const float distance = Distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);
-}
-
 float Angle(Vec3 a, Vec3 b) {
     return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b) + 0.0f));
 }

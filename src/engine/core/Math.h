@@ -47,6 +47,7 @@ struct Bounds {
     Bounds Transformed(const Mat4& matrix) const;
 };
 
+/// A half line from a point, for hit tests.
 struct Ray {
     Vec3 origin;
     Vec3 direction;
@@ -84,7 +85,6 @@ inline Vec3 Flat(Vec3 v) {
 }
 /// The vector at length 1, or zero if it is too short to have a direction.
 Vec3 Normalized(Vec3 v);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 
 float Angle(Vec3 a, Vec3 b);
 /// The shortest turn from one angle to another, in -180..180.

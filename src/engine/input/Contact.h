@@ -27,6 +27,7 @@ public:
     bool WasCancelled() const { return WentUp() && shown_.cancelled; }
 
 private:
+    /// Where the contact is, and whether it is down, at one moment.
     struct Sample {
         Vec2 position;
         bool down = false;

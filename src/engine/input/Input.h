@@ -11,6 +11,7 @@ namespace fm {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+/// One finger on the screen, as this frame sees it.
 struct Touch {
     Vec2 position;
     /// Since the last frame.

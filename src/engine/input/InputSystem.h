@@ -28,6 +28,7 @@ private:
 
     using Keys = std::bitset<static_cast<std::size_t>(Key::Count)>;
 
+    /// A finger that the platform reports by its id; one that goes down while no other is down also moves the pointer.
     struct Finger {
         Contact contact;
         std::int64_t id = 0;

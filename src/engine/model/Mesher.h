@@ -7,6 +7,7 @@
 
 namespace fm {
 
+/// The mesh of one moving part, and whether it casts a shadow.
 struct PartMesh {
     std::shared_ptr<const Mesh> mesh;
     bool castsShadow = true;

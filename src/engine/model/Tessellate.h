@@ -7,6 +7,7 @@
 
 namespace fm {
 
+/// A corner of a face, with its own normal and colour.
 struct FaceCorner {
     Vec3 position;
     Vec3 normal;

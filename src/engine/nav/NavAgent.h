@@ -32,7 +32,6 @@ public:
 
     /// Does not clear `isStopped`. A point slightly off the mesh is still reached.
     void SetDestination(Vec3 point);
-    std::optional<Vec3> Destination() const { return destination_; }
 
     // These answer for the present destination, place and mesh, also in the frame in which one of them changed.
     /// The length of the way still to go; 0 with no destination.

@@ -4,6 +4,7 @@
 
 namespace fm {
 
+/// What the game asks of a walking mesh; the engine picks its own cell within it.
 struct NavSettings {
     /// The area that may be walked on. Only the part of it that holds a floor costs anything.
     Vec3 center;

@@ -12,6 +12,7 @@ struct OrientedBox;
 /// The outline of a floor or an obstacle on the ground, at the moment of a rebuild.
 class NavShape {
 public:
+    /// A stretch along one axis, from `from` to `to`.
     struct Span {
         float from;
         float to;

@@ -54,6 +54,7 @@ private:
         std::vector<Rect> areas;
     };
 
+    /// The geometry of a rebuild that has been asked for and not yet made.
     struct Request {
         Rect limits;
         float cellSize;

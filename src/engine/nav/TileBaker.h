@@ -14,6 +14,7 @@ inline constexpr int kTileCells = 128;
 /// How many cells of its neighbours a tile looks at, to know where it joins them.
 inline constexpr int kTileBorder = 2;
 
+/// The place of a tile in the grid of tiles.
 struct TileIndex {
     int x = 0;
     int z = 0;
@@ -24,6 +25,7 @@ struct TileIndex {
 /// A tile as Detour takes it. Detour's tolerances suit a world in metres and not ours, so its unit is one cell; and
 /// its mesh is flat, with heights left to the floors.
 struct BakedTile {
+    /// Gives the bytes back to the navigation library that allocated them.
     struct Free {
         void operator()(unsigned char* bytes) const;
     };

@@ -11,6 +11,7 @@ namespace fm {
 class BoxCollider;
 class Node;
 
+/// The nearest collider that a ray met, and where.
 struct RayHit {
     Ref<BoxCollider> collider;
     /// The collider's node.

@@ -24,12 +24,14 @@ public:
     const std::vector<BoxCollider*>& Colliders() const { return colliders_; }
 
 private:
+    /// A trigger and a collider that overlap.
     struct Contact {
         Ref<BoxCollider> trigger;
         Ref<BoxCollider> other;
 
         bool operator==(const Contact&) const = default;
     };
+    /// A trigger's box in world space for this frame, and the bounds of it.
     struct Trigger {
         BoxCollider* collider;
         OrientedBox box;

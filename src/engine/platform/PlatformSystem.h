@@ -22,6 +22,7 @@ public:
     std::unique_ptr<PlatformHost> host;
 
 private:
+    /// An answer of the platform, given on a later frame.
     struct Posted {
         std::int64_t frame;
         std::function<void()> answer;

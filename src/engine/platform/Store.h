@@ -7,6 +7,7 @@
 
 namespace fm {
 
+/// A thing that the store sells, as the store describes it.
 struct StoreProduct {
     std::string id;
     /// For the player to read.

@@ -71,6 +71,7 @@ public:
     }
 
 private:
+    /// A listener, with the owner and the mark that end it.
     struct Entry : Link {
         Listener listener;
     };

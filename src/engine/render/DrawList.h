@@ -68,6 +68,7 @@ public:
 private:
     friend class DrawListBuilder;
 
+    /// What a group of the list passes on to everything inside it.
     struct Scope {
         float alpha = 1;
         Rect clip;

@@ -15,6 +15,7 @@ class Mesh;
 struct GlyphPicture;
 struct SpriteSource;
 
+/// One mesh to draw in the world, where and in what tint.
 struct MeshInstance {
     const Mesh* mesh = nullptr;
     Mat4 matrix;

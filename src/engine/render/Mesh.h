@@ -15,7 +15,7 @@ enum class Surface : std::uint8_t {
     Water,  ///< lit, with moving ripples; casts no shadow
 };
 
-/// A corner, in 20 bytes: a world's meshes hold hundreds of thousands of them.
+/// A corner of a triangle in a mesh, in 20 bytes: a world's meshes hold hundreds of thousands of them.
 struct MeshVertex {
     MeshVertex(Vec3 position, Vec3 normal, std::uint32_t color, Surface surface);
 

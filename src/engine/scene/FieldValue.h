@@ -35,6 +35,8 @@ Object* PickTarget(Node& node) {
     }
 }
 
+/// How a field of type `V` is read from a template, filled when the template leaves it out, and remapped when its node
+/// is copied.
 template <class V>
 struct FieldValue {
     static void Read(const Attribute& from, Node&, V& value) { ReadValue(from, value); }
@@ -43,6 +45,7 @@ struct FieldValue {
     static void Remap(V&, const CloneMap&) {}
 };
 
+/// A reference to an object: by path in the template, else the nearest node below of the field's name.
 template <class T>
 struct FieldValue<Ref<T>> {
     static void Read(const Attribute& from, Node& node, Ref<T>& value) {
@@ -57,6 +60,7 @@ struct FieldValue<Ref<T>> {
     }
 };
 
+/// A list of references: by paths in the template, else the children of the nearest node below of the field's name.
 template <class T>
 struct FieldValue<List<Ref<T>>> {
     static void Read(const Attribute& from, Node& node, List<Ref<T>>& values) {
@@ -76,6 +80,7 @@ struct FieldValue<List<Ref<T>>> {
     }
 };
 
+/// A method bound by name, whose target follows a copy as a reference does.
 template <>
 struct FieldValue<Binding> {
     static void Read(const Attribute& from, Node& node, Binding& value);

@@ -30,11 +30,13 @@ public:
     bool IsSpawned(Ref<Node> copy) const;
 
 private:
+    /// The copies of one template: those at rest, and how many were made.
     struct Stock {
         Template source;
         std::vector<Ref<Node>> idle;
         int made = 0;
     };
+    /// A copy that is out, and the stock that it goes back to.
     struct Loan {
         Ref<Node> copy;
         Stock* stock;

@@ -89,10 +89,6 @@ Ref<SceneLoad> Scenes::Unload(std::string_view) {
     return nullptr;
 }
 
-bool Scenes::IsLoading() {
-    return SystemOf<SceneLoader>().load != nullptr;
-}
-
 const std::string& Scenes::CurrentName() {
     return SystemOf<SceneLoader>().currentName;
 }

@@ -37,7 +37,6 @@ public:
     /// go, so the request is refused with null; the next load removes the scene.
     static Ref<SceneLoad> Unload(std::string_view name);
 
-    static bool IsLoading();
     static const std::string& CurrentName();
     /// Raised with the scene's name.
     static Event<const std::string&>& OnLoaded();

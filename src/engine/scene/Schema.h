@@ -88,6 +88,7 @@ public:
     BodyReader GetBodyReader() const { return body_; }
 
 private:
+    /// A field that is a member of the component, of type `V`.
     template <class V>
     class Member final : public FieldInfo {
     public:

@@ -45,6 +45,7 @@ public:
     DiskResult Sync();
 
 private:
+    /// Closes the connection when its owner goes.
     struct Closer {
         void operator()(sqlite3* connection) const;
     };

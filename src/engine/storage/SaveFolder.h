@@ -10,6 +10,7 @@ namespace fm {
 /// The folder of one save: its lock, its database, the backup, and the damaged files that were set aside.
 class SaveFolder {
 public:
+    /// What opening the folder found.
     struct Opened {
         /// Why the folder must be left alone, as a line for the player.
         std::optional<std::string> refusal;

@@ -25,6 +25,7 @@ struct GlyphRequest {
     auto operator<=>(const GlyphRequest&) const = default;
 };
 
+/// A glyph drawn into pixels, and where it stands against the pen.
 struct RasterGlyph {
     GlyphPicture picture;
     /// From the pen's pixel to the picture's lower left corner.

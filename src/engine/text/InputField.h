@@ -34,7 +34,6 @@ public:
 
     void BeginEditing();
     void EndEditing();
-    bool IsEditing() const { return editing_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     /// Draws the caret, and a line under what is being composed.

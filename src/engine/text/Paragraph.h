@@ -27,6 +27,7 @@ public:
     TextLayout Set(const TextSetting& setting) const;
 
 private:
+    /// One line of the laid-out text: the characters it holds and its size.
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;

@@ -23,6 +23,7 @@ struct TextSetting {
     bool operator==(const TextSetting&) const = default;
 };
 
+/// A glyph in its place in a text box, with its size and its look.
 struct PlacedGlyph {
     Glyph glyph;
     /// The start of its baseline, from the box's lower left corner.

@@ -64,6 +64,7 @@ protected:
     int Run() const { return run_; }
 
 private:
+    /// A time of the timeline, as a pass and the fraction of it.
     struct Moment {
         std::int64_t pass;
         float fraction;

@@ -30,12 +30,6 @@ void Dropdown::Describe(Schema& schema) {
     schema.Field("value", &Dropdown::value_);
 }
 
-void Dropdown::SetOptions(List<std::string> options) {
-    Close();
-    options_ = std::move(options);
-    SetValueWithoutNotice(value_);
-}
-
 void Dropdown::SetValue(int index) {
     const int before = value_;
     SetValueWithoutNotice(index);

@@ -24,7 +24,6 @@ public:
     Event<int> onValueChanged;
 
     const List<std::string>& Options() const { return options_; }
-    void SetOptions(List<std::string> options);
     int Value() const { return value_; }
     void SetValue(int index);
     void SetValueWithoutNotice(int index);

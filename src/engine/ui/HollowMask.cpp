@@ -41,13 +41,6 @@ std::optional<HollowMask::Shape> HollowMask::HoleShape() const {
     return Shape{rect.Center(), half - Vec2(corner), corner + padding};
 }
 
-Rect HollowMask::Hole() const {
-    const auto shape = HoleShape();
-    if (!shape) return {};
-    const Vec2 reach = shape->half + Vec2(shape->radius);
-    return {shape->center - reach, shape->center + reach};
-}
-
 bool HollowMask::InHole(Vec2 point) const {
     const auto shape = HoleShape();
     if (!shape) return false;

@@ -33,8 +33,6 @@ public:
     };
     /// None without a target, or for a target of no size.
     std::optional<Shape> HoleShape() const;
-    /// The hole's bounds in the node's own space, which may reach past the node's rectangle; empty without a hole.
-    Rect Hole() const;
     /// Whether a point in the node's own space lies in the hole, corners and all.
     bool InHole(Vec2 point) const;
 

@@ -15,6 +15,7 @@ public:
     void Step() override;
 
 private:
+    /// A pointer that is down, and the nodes that it pressed and drags.
     struct Press {
         PointerEvent event;
         /// Cleared when another node's drag takes the press away.

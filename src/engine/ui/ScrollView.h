@@ -28,7 +28,6 @@ public:
     /// Settles the layouts first, and stops any movement.
     void SetPosition(Vec2 fraction);
     void StopMovement();
-    bool IsDragging() const { return dragging_; }
 
     bool HandlesDrags() const override { return static_cast<bool>(content); }
     void OnDragPossible(const PointerEvent&) override { StopMovement(); }

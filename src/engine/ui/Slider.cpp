@@ -36,13 +36,6 @@ void Slider::SetValue(float value) {
     onValueChanged.Raise(value);
 }
 
-void Slider::SetRange(float min, float max) {
-    min_ = min;
-    max_ = max;
-    SetValue(value_);
-    Show();
-}
-
 float Slider::Fraction() const {
     return max_ > min_ ? Clamp01((value_ - min_) / (max_ - min_)) : 0;
 }

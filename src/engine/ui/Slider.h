@@ -28,9 +28,6 @@ public:
     float Value() const { return value_; }
     /// Keeps it within the range.
     void SetValue(float value);
-    float Min() const { return min_; }
-    float Max() const { return max_; }
-    void SetRange(float min, float max);
     /// The value's place in the range, from 0 to 1.
     float Fraction() const;
 

@@ -19,21 +19,18 @@ Ref<View> TakeFree(List<Ref<View>>& pool, const Template& from, Ref<Node> parent
         if (view && !view->isShow) return view;
     }
     if (!from) {
-        // "The bubble manager has no template for this kind"
-        Log::Error("气泡管理器缺少模板");
+        Log::Error("The bubble manager has no template for this kind");
         return nullptr;
     }
     if (!parent) {
-        // "There is no bubble root to put a bubble under"
-        Log::Error("没有气泡的根节点");
+        Log::Error("There is no bubble root to put a bubble under");
         return nullptr;
     }
     const Ref<Node> made = from.Instantiate(parent);
     if (scaleToOne) made->SetLocalScale(1);
     const Ref<View> view = made->Get<View>();
     if (!view) {
-        // "The template lacks its view"
-        Log::Error("模板{}缺少它的视图组件", from.Path());
+        Log::Error("The template {} lacks its view", from.Path());
         made->Destroy();
         return nullptr;
     }

@@ -52,6 +52,15 @@ Ref<Node> NodeOf(const Ref<Image>& image) {
     return image ? image->node : nullptr;
 }
 
+/// Shows the dots of an ellipsis at no size, ready to grow one after the other.
+void ShowDotsFolded(const List<Ref<Image>>& dots) {
+    for (const auto& dot : dots) {
+        if (!dot) continue;
+        dot->node->SetLocalScale(0);
+        dot->node->SetActive(true);
+    }
+}
+
 }  // namespace
 
 void CustomerBubbleUI::Describe(Schema& schema) {
@@ -157,11 +166,7 @@ void CustomerBubbleUI::PlayCheer(Ref<Image> picture) {
 }
 
 void CustomerBubbleUI::PlayDots() {
-    for (const auto& dot : ellipsisImgs) {
-        if (!dot) continue;
-        dot->node->SetLocalScale(0);
-        dot->node->SetActive(true);
-    }
+    ShowDotsFolded(ellipsisImgs);
     if (bg) {
         bg->node->SetLocalScale(1);
         bg->node->SetActive(true);
@@ -187,13 +192,7 @@ float CustomerBubbleUI::Open() {
 }
 
 float CustomerBubbleUI::Ponder(float at, float gap) {
-    At(at, [this] {
-        for (const auto& dot : ellipsisImgs) {
-            if (!dot) continue;
-            dot->node->SetLocalScale(0);
-            dot->node->SetActive(true);
-        }
-    });
+    At(at, [this] { ShowDotsFolded(ellipsisImgs); });
     for (int i = 0; i < ellipsisImgs.Count(); ++i) Resize(at + i * gap, NodeOf(ellipsisImgs[i]), 1, kDotGrowSeconds);
     const int last = std::min(kLastPonderingDot, ellipsisImgs.Count() - 1);
     if (last < 0) return at;

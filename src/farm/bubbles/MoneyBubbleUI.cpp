@@ -25,9 +25,8 @@ void MoneyBubbleUI::OnCreate() {
     doubleImg = mark ? mark->Get<Image>() : nullptr;
     const auto text = node->Child("moneyContent/moneyTxt");
     moneyTxt = text ? text->Get<MyText>() : nullptr;
-    // "The money bubble lacks its group, mark or text"
     if (!moneyContent || !doubleImg || !moneyTxt)
-        Log::Error("金币气泡缺少 moneyContent、doubleImg 或 moneyTxt：{}", node->Path());
+        Log::Error("The money bubble lacks moneyContent, doubleImg or moneyTxt: {}", node->Path());
     if (doubleImg) doubleImg->node->SetActive(false);
     if (moneyTxt) moneyTxt->node->SetActive(false);
 }

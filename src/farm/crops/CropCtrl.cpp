@@ -151,8 +151,7 @@ void CropCtrl::OnHarvest(int gridId, int cropGridId) {
     const Ref<FarmInfo> info = farms.GetFarmInfoByFarmId(gridId);
     const auto grade = info ? farms.GetPriceGradeConfig(gridId, info->priceGrade) : nullptr;
     const std::optional<Vec3> front = FrontOfLine(gridId);
-    // "The farm has no stand points; its produce is sold unseen"
-    if (!front) Log::Error("农场{}没有站位点，产品不显示地卖出", gridId);
+    if (!front) Log::Error("Farm {} has no stand points; its produce is sold unseen", gridId);
 
     // The icons and their launches outlive the farm object, which a level-up may rebuild meanwhile.
     const Ref<BubbleMgr> bubbles = BubbleMgr::Current();

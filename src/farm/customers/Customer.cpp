@@ -57,22 +57,21 @@ bool InPlay() {
     return !game || game->gameState() == GameState::Play;
 }
 
-void PlayAppearance(Customer& customer) {
-    EffectCtrl::Instance().ShowBianShenEffect(Ref<Component>(&customer));
-}
-
 constexpr float kCheckInMoneyScale = 1;
 
 void PlayMoneyEffect(Vec3 position) {
     if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->PlayMoney(position, kCheckInMoneyScale);
 }
 
-/// A mood is only seen, so it draws from the decoration's chance and leaves the game's course alone.
-float ExpressionChance() {
-    return ValueClass::expression[0];
+}  // namespace
+
+void Customer::PlayAppearance() {
+    EffectCtrl::Instance().ShowBianShenEffect(Ref<Component>(this));
 }
 
-}  // namespace
+float Customer::ExpressionChance() {
+    return ValueClass::expression[0];
+}
 
 void Customer::OnCreate() {
     _agent = node->Get<NavAgent>();
@@ -89,7 +88,7 @@ void Customer::OnCreate() {
 void Customer::SetCustomerInfo(const CustomerInfo& info) {
     _customerInfo = info;
     Init();
-    PlayAppearance(*this);
+    PlayAppearance();
 }
 
 void Customer::Init() {
@@ -269,7 +268,7 @@ void Customer::StepWalk() {
         FrownIfCrowded();
     } else if (backAtVehicle && distance < kBackAtVehicleDistance) {
         Halt();
-        PlayAppearance(*this);
+        PlayAppearance();
         GameEvent::onBackToCar.Raise(customerSceneId);
         return;
     } else if (!backAtVehicle && distance < kArriveDistance) {
@@ -308,7 +307,7 @@ void Customer::Arrive() {
             SetState(CustomerState::Drink);
             break;
         case CustomerWorkType::GoToBalanceStation:
-            PlayAppearance(*this);
+            PlayAppearance();
             GameEvent::onArriveBalanceStation.Raise(id);
             break;
         case CustomerWorkType::GoToBalanceGetOffPoint: GameEvent::onArriveBalanceGetOffPoint.Raise(id); break;

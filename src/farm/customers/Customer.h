@@ -103,6 +103,10 @@ private:
     void HideBubbles();
     float SqrDistanceToTarget() const;
     Vec3 LookAtPointAtOwnHeight() const;
+    /// The puff in which it appears and goes.
+    void PlayAppearance();
+    /// A mood is only seen, so it draws from the decoration's chance and leaves the game's course alone.
+    static float ExpressionChance();
 
     Ref<NavAgent> _agent;
     Ref<Animator> _animator;

@@ -32,12 +32,7 @@ int WaitedSeconds(DateTime since, DateTime now) {
 }  // namespace
 
 void CustomerMgr::Init() {
-    _customerDic.Clear();
-    _customerDicByGUID.Clear();
-    _gateWaitingCustomerDic.Clear();
-    _customerTradeGridIdDic.Clear();
-    _onWay.Clear();
-    customerWatting.Clear();
+    ForgetCustomers();
     _customerInfos.clear();
     _customerBuyCountConfigs.Clear();
 
@@ -54,6 +49,10 @@ void CustomerMgr::Init() {
 }
 
 void CustomerMgr::OnCloseGame() {
+    ForgetCustomers();
+}
+
+void CustomerMgr::ForgetCustomers() {
     _customerDic.Clear();
     _customerDicByGUID.Clear();
     _gateWaitingCustomerDic.Clear();

@@ -24,6 +24,7 @@ public:
     /// By farm: those who wait for produce, in the order of their arrival.
     OrderedMap<int, Customers> customerWatting;
 
+    /// Forgets the world's customers; the kinds and the buy counts stay for the next world.
     void OnCloseGame();
 
     // Kinds.
@@ -39,22 +40,28 @@ public:
     Ref<Customer> GetCustomerByGUID(int id) const;
     /// How many parking places have brought customers in this world, and underground vehicles that still have some.
     int GetCurSceneCustomerCount() const { return _customerDic.Count(); }
+    /// Registers a customer under the vehicle that brought it, and by its id; a null one is logged.
     void AddToCustomerDic(int spaceId, Ref<Customer> customer);
     /// -1 for a stranger.
     int GetSpaceIdByCustomer(Ref<Customer> customer) const;
     /// Takes it out of every register, and tells whether others who came in the same vehicle are still out.
     bool RemoveCustomer(Ref<Customer> customer);
+    /// Has every customer take up its walking speed again, once a boost or a card has changed it.
     void UpdateSpeed();
     /// Where the train's riders appear.
     Vec3 GetVipCarCustomerSpawnPoint();
 
     // The gate.
 
+    /// How many are on their way to the channel.
     int NumOnWay(int channel) const;
+    /// Counts a customer on its way to the channel, once.
     void AddOnWay(int channel, Ref<Customer> customer);
+    /// Stops counting it: it has checked in, or given up.
     void RemoveOnWay(int channel, Ref<Customer> customer);
     /// It stands before a full channel, and gives up after a second or so.
     void AddToGateWaitingCustomerDic(Ref<Customer> customer);
+    /// It has gone on, or given up, so it no longer waits before the gate.
     void RemoveCustomerFromWaitingLst(Ref<Customer> customer);
 
     // The farms.
@@ -65,10 +72,12 @@ public:
     Ref<Customer> RemoveWaitting(int farmId);
     /// Takes it off its farm's waiting list, if it is on it.
     void StopWaiting(Customer& customer);
+    /// Whether anyone waits for the farm's produce, so that its workers have work.
     bool CheckFarmerWorking(int farmId) const;
 
     /// The farms still to visit, the present one first; null if there are none.
     Ptr<const List<int>> GetTradeGridIdsByGUID(int id) const;
+    /// The farms the customer is to visit, in order.
     void SetTradeGridIds(int id, List<int> gridIds);
     /// Strikes off the first of them.
     void RemoveTargetGridIdAtFrist(int id);
@@ -80,6 +89,8 @@ private:
     CustomerMgr() { Init(); }
 
     void Init();
+    /// Forgets every customer of the world, and where each is going.
+    void ForgetCustomers();
     void CheckWaitingCustomerIsOverTime();
 
     /// By the space id of the vehicle that brought them.

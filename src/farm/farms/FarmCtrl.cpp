@@ -35,6 +35,8 @@
 namespace fm {
 namespace {
 
+/// What the engine adds to the name of a copy of a template.
+constexpr std::string_view kCloneMark = "(Clone)";
 /// The speed-up objects, the managers' tap targets and the box lie on it, ahead of the farms.
 constexpr int kTapLayer = 11;
 constexpr float kTapRange = 1000;
@@ -124,7 +126,7 @@ void FarmCtrl::InitFarm() {
         if (!grid.farmInfo || !grid.farmInfo->isBuy) continue;
         if (!_mgr->CheckIsCurWorldFarm(grid.farmInfo->farmId)) {
             // Only a damaged save buys a farm of another world; this world has no place for it.
-            Log::Error("存档中已购买的农场{}不属于当前世界，不建造", grid.farmInfo->farmId);
+            Log::Error("The saved, bought farm {} is not of this world and is not built", grid.farmInfo->farmId);
             continue;
         }
         BuildFarm(grid.gridId, true);
@@ -216,7 +218,9 @@ Ref<Node> FarmCtrl::CreateWaiter(Ref<Node> place, CropType type) {
     if (!waiter) return nullptr;
     waiter->SetLocalPosition({});
     std::string name = waiter->Name();
-    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
+    for (auto at = name.find(kCloneMark); at != std::string::npos; at = name.find(kCloneMark)) {
+        name.erase(at, kCloneMark.size());
+    }
     waiter->SetName(std::move(name));
     return waiter;
 }

@@ -128,8 +128,11 @@ void FarmCtrl::DoLvUpFarmProductSpeed(int farmId) {
     _mgr->DoLvUpProductSpeed(farmId);
 }
 
+// The VIP customers and the rich soil raise what a sale pays, and with it the income shown.
+
 void FarmCtrl::DoLvUpVipCustomer(int farmId) {
     _mgr->DoLvUpVipCustomer(farmId);
+    Data::UpdateSaleMin();
 }
 
 void FarmCtrl::DoLvUpVipFarmer(int farmId) {
@@ -138,6 +141,7 @@ void FarmCtrl::DoLvUpVipFarmer(int farmId) {
 
 void FarmCtrl::DoLvUpVipCropStrengthen(int farmId) {
     _mgr->DoLvUpCropStrengthen(farmId);
+    Data::UpdateSaleMin();
 }
 
 }  // namespace fm

@@ -13,17 +13,11 @@
 #include "farm/farms/FarmGrid.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/util/ConfigUtil.h"
-#include "scene/effects/EffectMgr.h"
-#include "state/IGame.h"
 #include "state/config/GameDataManager.h"
-#include "state/config/builtin/GameConst.h"
 #include "state/items/AttributeMgr.h"
-#include "traffic/paths/NavPathMgr.h"
 
 namespace fm {
 namespace {
-
-constexpr float kEnterPointEffectScale = 2;
 
 /// The level nearest to `level` for which the farm has a row, the lower of two as near; -1 if it has none.
 template <class Row>
@@ -52,19 +46,12 @@ void MendLevel(const Table& table, const FarmInfo& info, int& level, const char*
     if (table.Find(FarmLevelKey(info.farmId, level))) return;
     const int nearest = NearestLevel(table, info.farmId, level);
     if (nearest < 0) {
-        // "Farm {} has no rows of {} levels at all"
-        Log::Error("农场{}没有任何{}等级配置", info.farmId, kind);
+        Log::Error("Farm {} has no rows of {} levels at all", info.farmId, kind);
         return;
     }
-    // "The saved {} level {} of farm {} has no row; it becomes the nearest level that has one, {}"
-    Log::Error("农场{}存档 {} 的{}等级{}没有配置，改为最近的有配置的等级{}", info.farmId, SaveKey::farmInfoSaveDataKey,
-               kind, level, nearest);
+    Log::Error("Farm {}: the saved ({}) {} level {} has no row; it becomes the nearest level that has one, {}",
+               info.farmId, SaveKey::farmInfoSaveDataKey, kind, level, nearest);
     level = nearest;
-}
-
-/// A puff of the world's effects.
-void PlayEffect(int slot, Vec3 position, float scale) {
-    if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->Play(slot, position, scale);
 }
 
 /// The entries of a stored list of farm levels that does not read whole: each entry that reads, and of one that does
@@ -79,8 +66,8 @@ std::optional<List<FarmInfoSaveData>> SalvageSaveData(const Json& stored) {
         entry = {};
         const int farmId = salvaged.Count() - 1;
         if (!item.As<Json::Members>()) {
-            // "The stored levels of farm {} cannot be read; it starts again at its first levels"
-            Log::Error("存档 {} 中农场{}的等级无法读取，从初始等级开始", SaveKey::farmInfoSaveDataKey, farmId);
+            Log::Error("The stored ({}) levels of farm {} cannot be read; it starts again at its first levels",
+                       SaveKey::farmInfoSaveDataKey, farmId);
             continue;
         }
         std::string_view names = FarmInfoSaveData::kFieldNames;
@@ -95,8 +82,8 @@ std::optional<List<FarmInfoSaveData>> SalvageSaveData(const Json& stored) {
                         value = parsed;
                         return;
                     }
-                    // "The stored {} of farm {} cannot be read; it takes its first value"
-                    Log::Error("存档 {} 中农场{}的{}无法读取，取初始值", SaveKey::farmInfoSaveDataKey, farmId, name);
+                    Log::Error("The stored ({0}) {2} of farm {1} cannot be read; it takes its first value",
+                               SaveKey::farmInfoSaveDataKey, farmId, name);
                 };
                 (read(field), ...);
             },
@@ -140,8 +127,8 @@ void FarmGridMgr::LoadSaveData() {
     if (!salvaged) {
         // "The save data is empty: something went wrong"
         Log::Message("SaveData空的出错了");
-        // "The stored farm levels are not a list; every farm starts again at its first levels"
-        Log::Error("存档 {} 不是列表，所有农场从初始等级开始", SaveKey::farmInfoSaveDataKey);
+        Log::Error("The stored farm levels ({}) are not a list; every farm starts again at its first levels",
+                   SaveKey::farmInfoSaveDataKey);
         _farmInfoSaveDatas.clear();
         return;
     }
@@ -182,16 +169,7 @@ void FarmGridMgr::InitFarmInfos() {
         }
 
         if (!_farmInfoSaveDatas.HasIndex(i)) _farmInfoSaveDatas.push_back({});
-        const FarmInfoSaveData& saved = _farmInfoSaveDatas[i];
-        info->priceLv = saved.priceLv;
-        info->tradeLv = saved.tradeLv;
-        info->waiterLv = saved.waiterLv;
-        info->farmerLv = saved.farmerLv;
-        info->productSpeedLv = saved.productSpeedLv;
-        info->vipCustomerLv = saved.vipCustomerLv;
-        info->vipFarmerLv = saved.vipFarmerLv;
-        info->cropStrengthenLv = saved.cropStrengthenLv;
-        info->isBuy = saved.isBuy;
+        static_cast<FarmInfoSaveData&>(*info) = _farmInfoSaveDatas[i];
         MendLevels(*info);
 
         SetAttribute(*info, AttributeType::IsBuy, info->isBuy ? 1 : 0);
@@ -218,24 +196,23 @@ void FarmGridMgr::InitFarmInfos() {
 }
 
 void FarmGridMgr::MendLevels(FarmInfo& info) const {
-    MendLevel(*_farmPriceLevelConfigs, info, info.priceLv, "单价");
-    MendLevel(*_farmTradeLevelConfigs, info, info.tradeLv, "接待时间");
-    MendLevel(*_waiterLvUpConfigs, info, info.waiterLv, "接待员");
-    MendLevel(*_farmFarmerLevelConfigs, info, info.farmerLv, "农夫");
-    MendLevel(*_farmProductSpeedLevelConfigs, info, info.productSpeedLv, "生产速度");
-    MendLevel(*_vipCustomerConfigs, info, info.vipCustomerLv, "VIP顾客");
-    MendLevel(*_vipFarmerConfigs, info, info.vipFarmerLv, "VIP农夫");
-    MendLevel(*_cropStrengthenConfigs, info, info.cropStrengthenLv, "作物强化");
+    MendLevel(*_farmPriceLevelConfigs, info, info.priceLv, "price");
+    MendLevel(*_farmTradeLevelConfigs, info, info.tradeLv, "trade time");
+    MendLevel(*_waiterLvUpConfigs, info, info.waiterLv, "receptionist");
+    MendLevel(*_farmFarmerLevelConfigs, info, info.farmerLv, "worker");
+    MendLevel(*_farmProductSpeedLevelConfigs, info, info.productSpeedLv, "production speed");
+    MendLevel(*_vipCustomerConfigs, info, info.vipCustomerLv, "VIP customer");
+    MendLevel(*_vipFarmerConfigs, info, info.vipFarmerLv, "VIP worker");
+    MendLevel(*_cropStrengthenConfigs, info, info.cropStrengthenLv, "crop strengthening");
 }
 
 bool FarmGridMgr::DeriveValues(FarmInfo& info) {
     const auto missing = [&info](const char* kind, int level) {
-        // "Farm {} has no {} row for level {}"
-        Log::Error("农场{}没有{}等级{}的配置", info.farmId, kind, level);
+        Log::Error("Farm {} has no {} row for level {}", info.farmId, kind, level);
         return false;
     };
     const auto price = GetPriceLvUpConfig(info.farmId, info.priceLv);
-    if (!price) return missing("单价", info.priceLv);
+    if (!price) return missing("price", info.priceLv);
     if (const auto grade = GetPriceGradeConfig(info.farmId, price->grade)) {
         info.priceMutiple = grade->mutiple;
         info.modelName = grade->modelName;
@@ -245,31 +222,31 @@ bool FarmGridMgr::DeriveValues(FarmInfo& info) {
     info.outputCropId = price->outputCropId;
 
     const auto waiter = GetWaiterLevelConfig(info.farmId, info.waiterLv);
-    if (!waiter) return missing("接待员", info.waiterLv);
+    if (!waiter) return missing("receptionist", info.waiterLv);
     info.waiterIds = ConfigUtil::IntStrToIntArray(waiter->waiterIds);
 
     const auto farmer = GetFarmerLevelConfig(info.farmId, info.farmerLv);
-    if (!farmer) return missing("农夫", info.farmerLv);
+    if (!farmer) return missing("worker", info.farmerLv);
     info.output = farmer->output;
     info.farmerPriceCoef = farmer->priceCoef;
 
     const auto speed = GetProductSpeedLevelConfig(info.farmId, info.productSpeedLv);
-    if (!speed) return missing("生产速度", info.productSpeedLv);
+    if (!speed) return missing("production speed", info.productSpeedLv);
     info.productTime = speed->productTime;
     info.productSpeedPriceCoef = speed->priceCoefTime;
 
     const auto vipCustomer = GetVipCustomerConfig(info.farmId, info.vipCustomerLv);
-    if (!vipCustomer) return missing("VIP顾客", info.vipCustomerLv);
+    if (!vipCustomer) return missing("VIP customer", info.vipCustomerLv);
     info.vipCustomerProportion = vipCustomer->addPurchasePower;
 
     const auto vipFarmer = GetVipFarmerConfig(info.farmId, info.vipFarmerLv);
-    if (!vipFarmer) return missing("VIP农夫", info.vipFarmerLv);
+    if (!vipFarmer) return missing("VIP worker", info.vipFarmerLv);
     info.vipFarmerAddTradeSpeed = vipFarmer->addTradeSpeed;
 
     info.tradeTime = GetTradeTimeByLv(info, info.tradeLv);
 
     const auto crop = GetCropStrengthenConfig(info.farmId, info.cropStrengthenLv);
-    if (!crop) return missing("作物强化", info.cropStrengthenLv);
+    if (!crop) return missing("crop strengthening", info.cropStrengthenLv);
     info.addPriceProportion = crop->addCropPrice;
     return true;
 }
@@ -279,16 +256,7 @@ void FarmGridMgr::SaveData() {
     // By farm id rather than by place in the list, which a refused row would shift.
     for (const auto& info : _farmInfos) {
         if (!_farmInfoSaveDatas.HasIndex(info->farmId)) continue;
-        FarmInfoSaveData& saved = _farmInfoSaveDatas[info->farmId];
-        saved.waiterLv = info->waiterLv;
-        saved.priceLv = info->priceLv;
-        saved.tradeLv = info->tradeLv;
-        saved.farmerLv = info->farmerLv;
-        saved.productSpeedLv = info->productSpeedLv;
-        saved.vipCustomerLv = info->vipCustomerLv;
-        saved.vipFarmerLv = info->vipFarmerLv;
-        saved.cropStrengthenLv = info->cropStrengthenLv;
-        saved.isBuy = info->isBuy;
+        _farmInfoSaveDatas[info->farmId] = static_cast<const FarmInfoSaveData&>(*info);
     }
     SaveFile::Save(SaveKey::farmInfoSaveDataKey, _farmInfoSaveDatas);
 }
@@ -319,132 +287,6 @@ void FarmGridMgr::OnRebirth() {
 
 void FarmGridMgr::SetAttribute(const FarmInfo& info, AttributeType kind, int value) {
     AttributeMgr::Instance().ChangeAttributeValue(BuildType::Farm, info.farmId, kind, value);
-}
-
-// Lookups.
-
-Ref<FarmInfo> FarmGridMgr::GetFarmInfoByFarmId(int farmId) const {
-    if (farmId < 0) return nullptr;
-    if (_farmInfos.empty()) {
-        // "The farm data is empty"
-        Log::Error("没有找到农场格子数据为空！");
-        return nullptr;
-    }
-    if (!_farmInfos.HasIndex(farmId)) {
-        // "The farm id lies past all farm data"
-        Log::Error("农场Id超出所有农场数据索引，farmId为： {}", farmId);
-        return nullptr;
-    }
-    return _farmInfos[farmId].get();
-}
-
-Ref<FarmInfo> FarmGridMgr::GetFarmInfoByGridId(int gridId) const {
-    if (_farmInfos.empty()) {
-        Log::Error("没有找到农场格子数据为空！");
-        return nullptr;
-    }
-    for (auto info = _farmInfos.rbegin(); info != _farmInfos.rend(); ++info) {
-        if ((*info)->gridId == gridId) return info->get();
-    }
-    return nullptr;
-}
-
-List<Ref<FarmInfo>> FarmGridMgr::GetFarmInfos() const {
-    // "The farm data is empty"
-    if (_farmInfos.empty()) Log::Message("农场数据为空！");
-    List<Ref<FarmInfo>> infos;
-    for (const auto& info : _farmInfos) infos.push_back(info.get());
-    return infos;
-}
-
-const List<FarmGridInfo>& FarmGridMgr::GetAllFarmGridInfos() const {
-    // "The farm grids have not been set up"
-    if (_farmGridInfos.empty()) Log::Error("农场格子数据没有初始化！");
-    return _farmGridInfos;
-}
-
-Ptr<FarmGridInfo> FarmGridMgr::GetGridInfoById(int gridId) {
-    if (!_farmGridInfos.HasIndex(gridId)) {
-        // "No farm grid of that id"
-        Log::Error("没有找到农场格子数据，Id为：{}", gridId);
-        return nullptr;
-    }
-    return &_farmGridInfos[gridId];
-}
-
-Ref<FarmGrid> FarmGridMgr::GetFarmGridById(int gridId) const {
-    const auto found = _farmGridsDic.Find(gridId);
-    return found ? *found : nullptr;
-}
-
-bool FarmGridMgr::isFristGame() const {
-    const auto first =
-        _farmInfos.HasIndex(GameConst::defaultGridId) ? _farmInfos[GameConst::defaultGridId].get() : nullptr;
-    return !first || !first->isBuy;
-}
-
-List<int> FarmGridMgr::GetWorldFarms() const {
-    return GetTargetWorldFarms(IGame::worldIdCur);
-}
-
-List<int> FarmGridMgr::GetTargetWorldFarms(int worldLv) const {
-    const auto farms = _worldIdFarmIdsMap.Find(worldLv);
-    return farms ? *farms : List<int>{};
-}
-
-bool FarmGridMgr::CheckIsCurWorldFarm(int farmId) const {
-    const auto farms = _worldIdFarmIdsMap.Find(IGame::worldIdCur);
-    return farms && std::ranges::find(*farms, farmId) != farms->end();
-}
-
-Ptr<FarmQueueInfo> FarmGridMgr::GetFarmQueueInfoByGridId(int gridId) {
-    if (_farmGridQueueDic.IsEmpty()) return nullptr;
-    const auto queue = _farmGridQueueDic.Find(gridId);
-    // "No queue record for the farm"
-    if (!queue) Log::Message("没有找到对应的农场排队队伍信息，gridId为：{}", gridId);
-    return queue;
-}
-
-// What stands in the scene.
-
-void FarmGridMgr::AddToFarmGridDic(int gridId, Ref<FarmGrid> farmGrid) {
-    if (farmGrid) _farmGridsDic[gridId] = farmGrid;
-}
-
-void FarmGridMgr::AddToWaiterGoDic(int gridId, Ref<Node> waiterGo) {
-    if (!waiterGo) {
-        // "The receptionist object is missing"
-        Log::Error("接待员游戏物体为空！");
-        return;
-    }
-    auto& waiters = _waiterDic[gridId];
-    if (std::ranges::find(waiters, waiterGo) != waiters.end()) {
-        // "The receptionist object is added twice"
-        Log::Error("接待员游戏物体重复添加！");
-        return;
-    }
-    waiters.push_back(waiterGo);
-}
-
-Ptr<List<Ref<Node>>> FarmGridMgr::GetWaiterLstByGridId(int gridId) {
-    if (_waiterDic.IsEmpty()) {
-        // "The receptionist registry is empty"
-        Log::Error("接待员字典为空！");
-        return nullptr;
-    }
-    const auto waiters = _waiterDic.Find(gridId);
-    // "No receptionists for the grid"
-    if (!waiters) Log::Error("没有找到接待员列表，girdId为：{}", gridId);
-    return waiters;
-}
-
-void FarmGridMgr::PlayEffectEnterPoint(int farmId) const {
-    if (!GetFarmGridById(farmId)) return;
-    const auto points = NavPathMgr::Instance().farmGridEnterPoints();
-    const auto point = points ? points->Find(farmId) : nullptr;
-    // The puff is only seen, so a farm without its trade point simply goes without.
-    if (!point || !*point) return;
-    PlayEffect(EffectMgr::kLot, (*point)->Position(), kEnterPointEffectScale);
 }
 
 }  // namespace fm

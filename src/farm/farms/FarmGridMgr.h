@@ -111,9 +111,9 @@ public:
     Ptr<const VipCustomerConfig> GetVipCustomerConfig(int farmId, int Lv) const;
     Ptr<const VipFarmerConfig> GetVipFarmerConfig(int farmId, int Lv) const;
     Ptr<const CropStrengthenConfig> GetCropStrengthenConfig(int farmId, int Lv) const;
-    /// -1 when the farm's trade level `lv` has no row.
+    /// The farm's trade time at level `lv`, shortened by its star workers; -1 when that level has no row.
     float GetTradeTimeByLv(const FarmInfo& info, int lv) const;
-    /// -1 for no row.
+    /// The row's trade time, shortened by the farm's star workers; -1 for no row.
     static float GetTradeTimeByLv(const FarmInfo& info, Ptr<const FarmTradeLevelConfig> config);
 
     // Level-ups, once paid for. Each raises one level of one farm by one, and does nothing at the highest level.

@@ -20,6 +20,7 @@ constexpr float kWorkerSoundVolume = 0.5f;
 constexpr float kProgressSoundVolume = 0.8f;
 constexpr float kVipSoundVolume = 0.7f;
 constexpr float kCropSoundVolume = 0.8f;
+constexpr float kPercent = 100;
 
 void Play(AudioName sound, float volume) {
     AudioController::Instance().SoundPlay(sound, volume);
@@ -81,8 +82,11 @@ float FarmGridMgr::GetTradeTimeByLv(const FarmInfo& info, int lv) const {
     return GetTradeTimeByLv(info, GetTradeLevelConfig(info.farmId, lv));
 }
 
-float FarmGridMgr::GetTradeTimeByLv(const FarmInfo& /*info*/, Ptr<const FarmTradeLevelConfig> config) {
-    return config ? config->tradeTime : -1;
+float FarmGridMgr::GetTradeTimeByLv(const FarmInfo& info, Ptr<const FarmTradeLevelConfig> config) {
+    if (!config) return -1;
+    // The star workers sell quicker by their bonus, in percent.
+    const float bonus = info.vipFarmerAddTradeSpeed > 0 ? info.vipFarmerAddTradeSpeed : 0;
+    return config->tradeTime / (1 + bonus / kPercent);
 }
 
 // Level-ups.

@@ -6,12 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "farm/farms/FarmInfoSaveData.h"
 #include "state/config/records/ConfigEnums.h"
 
 namespace fm {
 
-/// One farm while its world runs: its row of the farm table, its saved levels, and what those levels give.
-struct FarmInfo : Object {
+/// One farm while its world runs: its row of the farm table, its saved levels (the stored record it is built on), and
+/// what those levels give.
+struct FarmInfo : Object, FarmInfoSaveData {
     int farmId = 0;
     int gridId = 0;
     List<int> worldIds;
@@ -26,17 +28,6 @@ struct FarmInfo : Object {
     std::string des;
     int conditionId = 0;
     int maxQueueLenght = 0;
-
-    // Saved.
-    int priceLv = 1;
-    int tradeLv = 1;
-    int waiterLv = 1;
-    int farmerLv = 1;
-    int productSpeedLv = 1;
-    int vipCustomerLv = 0;
-    int vipFarmerLv = 0;
-    int cropStrengthenLv = 0;
-    bool isBuy = false;
 
     // From the rows of the present levels.
     int priceGrade = 0;

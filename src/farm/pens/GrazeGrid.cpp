@@ -31,8 +31,7 @@ void GrazeGrid::OnCreate() {
         const Vec3 half = zone->LocalPosition();
         zoneOffset = {std::abs(half.x), half.y, std::abs(half.z)};
     } else {
-        // "The pen lacks its zoneOffsetPoint"
-        Log::Error("围栏缺少 zoneOffsetPoint：{}", node->Path());
+        Log::Error("The pen lacks its zoneOffsetPoint: {}", node->Path());
     }
     animalBorn = node->Child("animalBornPoint");
     growingWeight = 0.6f;
@@ -66,8 +65,7 @@ int GrazeGrid::AnimalCount(bool isStand) const {
 
 void GrazeGrid::InitCrop() {
     if (_cropInfos.empty()) {
-        // "The pen has no crop"
-        Log::Error("围栏没有农作物数据：{}", node->Path());
+        Log::Error("The pen has no crop: {}", node->Path());
         return;
     }
     // The farm object may have been moved since the pen was made.

@@ -7,6 +7,7 @@
 
 namespace fm {
 
+/// The folders of the asset paths that sound templates are found in.
 struct PathDirectory {
     static constexpr std::string_view AudioPrefab = "AudioPrefab/";
 };

@@ -8,6 +8,7 @@
 
 namespace fm {
 
+/// Reads numbers from the tables' text.
 class DataUtils {
 public:
     /// Reads "1500" or "1.5E+3". Text that is no number is a fault.

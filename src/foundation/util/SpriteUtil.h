@@ -6,6 +6,7 @@
 
 namespace fm {
 
+/// Finds pictures by name.
 class SpriteUtil {
 public:
     /// A picture of the folder "Textures". Logs a miss and gives a null sprite.

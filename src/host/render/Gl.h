@@ -13,6 +13,7 @@
 
 namespace fm {
 
+/// Owns one GL object of a kind, made by `kCreate` and deleted by `kDelete`; it moves and does not copy.
 template <void (*kCreate)(GLsizei, GLuint*), void (*kDelete)(GLsizei, const GLuint*)>
 class GlObject {
 public:

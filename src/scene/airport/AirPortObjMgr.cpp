@@ -137,7 +137,7 @@ void AirPortObjMgr::SaveTime() {
 void AirPortObjMgr::InitTime() {
     timeCount = Preferences::GetFloat("Game_AirportBuildTime", 0);
     if (!std::isfinite(timeCount) || timeCount < 0) {
-        Log::Error("机场的建造时间 Game_AirportBuildTime 无效：{}", timeCount);
+        Log::Error("The airport's stored building time Game_AirportBuildTime is invalid: {}", timeCount);
         timeCount = 0;
     }
     if (timeCount <= 0) return;
@@ -221,7 +221,7 @@ void AirPortObjMgr::Come() {
         if (ship) {
             ship->ShowSpace();
         } else {
-            Log::Error("火箭世界没有飞船");
+            Log::Error("The rocket world has no ship");
         }
         if (airPort) airPort->SetActive(false);
         return;

@@ -13,6 +13,7 @@
 namespace fm {
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
 constexpr const char* kTimeLeftText = "235";
 constexpr const char* kAlmostDoneText = "720";
 
@@ -58,7 +59,8 @@ void BuildRemainTimeUI::SetRemainTimeTxtAndProgress(double remainSeconds, float 
     }
     const int seconds = static_cast<int>(remainSeconds);
     if (remainTimeTxt)
-        remainTimeTxt->SetText(kTimeLeftText, std::to_string(seconds / 60), std::to_string(seconds % 60));
+        remainTimeTxt->SetText(kTimeLeftText, std::to_string(seconds / kSecondsPerMinute),
+                               std::to_string(seconds % kSecondsPerMinute));
     if (remainTimeProgressImg) remainTimeProgressImg->fillAmount = progress;
 }
 

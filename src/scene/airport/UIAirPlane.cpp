@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/text/ITime.h"
 #include "foundation/text/UnitUtils.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "scene/airport/ItemAirPlane.h"
 #include "scene/airport/TimeReward.h"
@@ -34,6 +35,12 @@ constexpr const char* kAllCollectedTip = "721";
 constexpr const char* kTip = "641";
 constexpr int kGroupCount = 8;
 constexpr float kLastOrderSeconds = 45 * 60;
+constexpr const char* kReadyText = "218";
+constexpr const char* kFlyingText = "642";
+constexpr int kCoinDecimals = 2;
+// The faces of a card's button, in `getType`.
+constexpr int kFaceWaiting = 0;
+constexpr int kFaceReady = 1;
 
 std::string DescriptionKey(int card) {
     return kDescriptionKey + std::to_string(card);
@@ -51,6 +58,50 @@ bool IsDescription(const std::string& stored) {
     const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), id);
     if (error != std::errc{} || end != stored.data() + stored.size()) return false;
     return std::ranges::any_of(UIAirPlane::FreshGroups(), [id](const List<int>& group) { return group.Contains(id); });
+}
+
+/// The card's words: who asks, what for, and how long the flight takes.
+void ShowOrderTexts(ItemAirPlane& item, const TimeReward::Row& row) {
+    if (item.des) {
+        const std::string description = Preferences::GetString(DescriptionKey(item.index));
+        if (description.empty()) {
+            item.des->SetContent("");
+        } else {
+            item.des->SetText(description);
+        }
+    }
+    if (item.personName) item.personName->SetText(std::string(row.PersonName));
+    if (item.time) item.time->SetContent(std::to_string(row.RewardTime));
+}
+
+/// The goods the order asks for, each with its amount; those it does not ask for are hidden.
+void ShowOrderNeeds(ItemAirPlane& item, const TimeReward::Row& row) {
+    const List<int> types = TimeReward::Types(row);
+    const List<int> numbers = TimeReward::Numbers(row);
+    const float bonus = Data::GetOtherUpgradeAdd(CardIndex::kAirplaneOrders);
+    for (int k = 0; k < item.needIma.Count(); ++k) {
+        const int position = types.IndexOf(k);
+        const bool listed = position >= 0 && numbers.HasIndex(position);
+        SetShown(item.needIma[k], listed);
+        if (listed && item.need.HasIndex(k) && item.need[k]) {
+            item.need[k]->SetContent(fmt::format("{}", bonus + static_cast<float>(numbers[position])));
+        }
+    }
+}
+
+/// What the order pays, in coins and gems.
+void ShowOrderRewards(ItemAirPlane& item, const TimeReward::Row& row) {
+    SetShown(item.coin, row.Cash > 0);
+    SetShown(item.diamond, row.Gem > 0);
+    if (item.coinNumber) item.coinNumber->SetContent(UnitUtils::ConvertToUnit(Data::saleMin * row.Cash, kCoinDecimals));
+    if (item.diamondNumber) item.diamondNumber->SetContent(std::to_string(row.Gem));
+}
+
+/// Which of the card's three time labels show.
+void ShowTimes(ItemAirPlane& item, bool top, bool center, bool bottom) {
+    SetShown(item.timeTop, top);
+    SetShown(item.timeCenter, center);
+    SetShown(item.timeBottom, bottom);
 }
 
 }  // namespace
@@ -131,7 +182,7 @@ void UIAirPlane::MakeItems() {
         card->SetName("ItemAirPlane" + std::to_string(i));
         const Ref<ItemAirPlane> item = card->Get<ItemAirPlane>();
         if (!item) {
-            Log::Error("订单卡片没有 ItemAirPlane：{}", itemAirPlane->Name());
+            Log::Error("The order card has no ItemAirPlane: {}", itemAirPlane->Name());
             card->Destroy();
             return;
         }
@@ -148,8 +199,7 @@ void UIAirPlane::KeepDescriptionsKnown() {
     for (int i = 0; i < items.Count(); ++i) {
         const std::string stored = Preferences::GetString(DescriptionKey(i));
         if (IsDescription(stored)) continue;
-        // "The stored description of the order card is invalid"
-        Log::Error("订单卡片{}的描述无效：{}", i, stored);
+        Log::Error("The stored description of order card {} is invalid: {}", i, stored);
         Preferences::SetString(DescriptionKey(i), std::to_string(GetDes()));
     }
 }
@@ -171,63 +221,32 @@ int UIAirPlane::GetDes() {
 void UIAirPlane::ShowItem(ItemAirPlane& item) const {
     if (!TimeReward::rows.HasIndex(item.index) || !IGame::states.HasIndex(item.index)) return;
     const TimeReward::Row& row = TimeReward::rows[item.index];
-    const int state = IGame::states[item.index];
-
-    if (item.des) {
-        const std::string description = Preferences::GetString(DescriptionKey(item.index));
-        if (description.empty()) {
-            item.des->SetContent("");
-        } else {
-            item.des->SetText(description);
-        }
-    }
-    if (item.personName) item.personName->SetText(std::string(row.PersonName));
-    if (item.time) item.time->SetContent(std::to_string(row.RewardTime));
-    if (item.btnBuy) item.btnBuy->node->SetActive(state != IGame::kRewardCollected);
-    if (item.complete) item.complete->SetActive(false);
+    ShowOrderTexts(item, row);
     if (item.icon && personIcon.HasIndex(item.index)) item.icon->SetSprite(personIcon[item.index]);
+    ShowOrderNeeds(item, row);
+    ShowOrderRewards(item, row);
 
-    const List<int> types = TimeReward::Types(row);
-    const List<int> numbers = TimeReward::Numbers(row);
-    const float bonus = Data::GetOtherUpgradeAdd(CardIndex::kAirplaneOrders);
-    for (int k = 0; k < item.needIma.Count(); ++k) {
-        const int position = types.IndexOf(k);
-        const bool listed = position >= 0 && numbers.HasIndex(position);
-        if (item.needIma[k]) item.needIma[k]->node->SetActive(listed);
-        if (listed && item.need.HasIndex(k) && item.need[k]) {
-            item.need[k]->SetContent(fmt::format("{}", bonus + static_cast<float>(numbers[position])));
-        }
-    }
-    if (item.coin) item.coin->SetActive(row.Cash > 0);
-    if (item.diamond) item.diamond->SetActive(row.Gem > 0);
-    if (item.coinNumber) item.coinNumber->SetContent(UnitUtils::ConvertToUnit(Data::saleMin * row.Cash, 2));
-    if (item.diamondNumber) item.diamondNumber->SetContent(std::to_string(row.Gem));
-
+    const int state = IGame::states[item.index];
+    SetShown(item.btnBuy, state != IGame::kRewardCollected);
+    SetShown(item.complete, false);
     const auto face = [&](int index) {
         if (item.btnBuyIma && getType.HasIndex(index)) item.btnBuyIma->SetSprite(getType[index]);
     };
-    const auto show = [](const Ref<MyText>& text, bool shown) {
-        if (text) text->node->SetActive(shown);
-    };
     if (state == IGame::kRewardReady || state == IGame::kRewardWaiting) {
-        show(item.timeTop, false);
-        show(item.timeBottom, false);
-        show(item.timeCenter, true);
-        if (state == IGame::kRewardReady && item.timeCenter) item.timeCenter->SetText("218");
-        face(state == IGame::kRewardReady ? 1 : 0);
+        ShowTimes(item, false, true, false);
+        if (state == IGame::kRewardReady && item.timeCenter) item.timeCenter->SetText(kReadyText);
+        face(state == IGame::kRewardReady ? kFaceReady : kFaceWaiting);
         return;
     }
     if (item.index == IGame::movingId) {
-        show(item.timeTop, true);
-        if (item.timeTop) item.timeTop->SetText("642");
-        show(item.timeCenter, false);
-        show(item.timeBottom, true);
-        if (item.btnBuy) item.btnBuy->node->SetActive(true);
-        face(0);
+        ShowTimes(item, true, false, true);
+        if (item.timeTop) item.timeTop->SetText(kFlyingText);
+        SetShown(item.btnBuy, true);
+        face(kFaceWaiting);
         return;
     }
-    if (item.btnBuy) item.btnBuy->node->SetActive(false);
-    if (item.complete) item.complete->SetActive(true);
+    SetShown(item.btnBuy, false);
+    SetShown(item.complete, true);
 }
 
 }  // namespace fm

@@ -25,6 +25,7 @@ constexpr Vec3 kLidOpen{-115, 0, 0};
 constexpr float kLidSeconds = 0.45f;
 constexpr float kShakeSeconds = 0.5f;
 constexpr Vec3 kShake{0, 0, 14};
+constexpr int kShakeVibrato = 8;
 constexpr float kHopHeight = 0.04f;
 
 }  // namespace
@@ -113,7 +114,7 @@ void BoxConterller::PlayOpening() {
     Tween::KillAll(render1);
     Tween::KillAll(node);
     Sequence::Create(this)
-        .Append(Tween::PunchRotation(node, kShake, kShakeSeconds, 8))
+        .Append(Tween::PunchRotation(node, kShake, kShakeSeconds, kShakeVibrato))
         .Append(Tween::LocalRotate(render1, kLidOpen, kLidSeconds).SetEase(Ease::OutBack))
         .Join(Tween::Jump(node, node->Position(), kHopHeight, kLidSeconds));
 }

@@ -57,6 +57,12 @@ constexpr float kPrizeAfterSeconds = 1;
 /// The wheel settles with a small bounce, so that its stop is felt.
 constexpr Vec3 kStopPunch{1.08f, 1.08f, 1};
 constexpr float kStopPunchSeconds = 0.35f;
+constexpr int kStopVibrato = 6;
+constexpr float kStopElasticity = 0.5f;
+// The prize's slot wobbles when the wheel stops on it.
+constexpr Vec3 kPrizePunch{0.3f};
+constexpr float kPrizePunchSeconds = 0.5f;
+constexpr int kPrizeVibrato = 8;
 
 /// A stored tick count, or nothing for one that is not a date.
 std::optional<DateTime> StoredSpinDay(const std::string& text) {
@@ -161,7 +167,7 @@ int UIBox::InitLeftTime() {
     if (sameDay) {
         const int stored = ISave::GetInt(kSpinsLeftKey);
         if (stored < 0 || stored > maxWatchTimes) {
-            Log::Error("转盘今日剩余次数无效：{}", stored);
+            Log::Error("The stored spins left today on the wheel are invalid: {}", stored);
         } else {
             todayLeftWatchTimes = stored;
         }
@@ -210,7 +216,8 @@ void UIBox::WatchAdCallBack(bool success) {
                .Append(Tween::Spin(turn, {0, 0, -(kTurns + kDegreesPerSlot * static_cast<float>(slot))}, kSpinSeconds)
                            .SetEase(Ease::InOutSine))
                .AppendCallback([this, slot] { OnWheelStopped(slot); })
-               .Append(Tween::PunchScale(turn, kStopPunch - Vec3{1, 1, 0}, kStopPunchSeconds, 6, 0.5f))
+               .Append(Tween::PunchScale(turn, kStopPunch - Vec3{1, 1, 0}, kStopPunchSeconds, kStopVibrato,
+                                         kStopElasticity))
                .AppendInterval(kPrizeAfterSeconds - kStopPunchSeconds)
                .AppendCallback([this, slot] { ShowPrize(slot); });
     if (main) main->UpdateTurnReddot();
@@ -218,7 +225,8 @@ void UIBox::WatchAdCallBack(bool success) {
 
 void UIBox::OnWheelStopped(int slot) {
     points->DoEnd(true);
-    if (rewards.HasIndex(slot) && rewards[slot]) Tween::PunchScale(rewards[slot]->node, Vec3{0.3f}, 0.5f, 8);
+    if (rewards.HasIndex(slot) && rewards[slot])
+        Tween::PunchScale(rewards[slot]->node, kPrizePunch, kPrizePunchSeconds, kPrizeVibrato);
 }
 
 void UIBox::ShowPrize(int slot) {
@@ -280,7 +288,7 @@ void UIBox::GrantCards(int slot) {
     List<int> experiences;
     DrawCards(LuckyRandom::GoldNum[slot], cards, experiences);
     if (cards.empty()) {
-        Log::Error("转盘没有可得的卡牌");
+        Log::Error("The wheel has no card to give");
         return;
     }
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();

@@ -55,8 +55,7 @@ void ItemBuildInfo::BtnBuy() {
     const Ref<FarmInfo> farm = FarmGridMgr::Instance().GetFarmInfoByFarmId(farmId);
     if (!farm) return;
     if (!sites.HasSiteModel(farmId)) {
-        // "The farm has no site model, so it cannot be built"
-        Log::Error("农场{}没有建筑模型，无法建造", farmId);
+        Log::Error("Farm {} has no site model, so it cannot be built", farmId);
         return;
     }
     // As they were before the payment.

@@ -150,8 +150,9 @@ void SceneObjMgr::Load() {
         if (ISave::GetInt(Key(kBuildingKey, id)) != 1) continue;
         const Ref<FarmInfo> farm = FarmGridMgr::Instance().GetFarmInfoByFarmId(id);
         if (!farm || farm->isBuy || !FarmGridMgr::Instance().CheckIsCurWorldFarm(id)) {
-            // "The stored site is of a farm that is open already, or not of this world"
-            Log::Error("存档中的建筑工地{}无效，已忽略", id);
+            Log::Error(
+                "The stored building site {} is of a farm that is open already or not of this world; it is passed over",
+                id);
             ResetBuilding(id);
             continue;
         }
@@ -163,8 +164,7 @@ void SceneObjMgr::Load() {
 void SceneObjMgr::CreateBuild(int farmId, float /*time*/) {
     if (isBuilding(farmId)) return;
     if (!itemObj.HasIndex(farmId - 1) || !itemObj[farmId - 1]) {
-        // "There is no site model for the farm"
-        Log::Error("没有农场{}的建筑模型", farmId);
+        Log::Error("There is no site model for farm {}", farmId);
         return;
     }
     const Ref<Node> plots = BuildPos();

@@ -51,7 +51,7 @@ void EffectMgr::MakePools() {
 Ref<EffectController> EffectMgr::Play(int index, Vec3 pos, float scale) {
     const auto pool = effectDic.Find(index);
     if (!pool || pool->empty()) {
-        Log::Error("特效槽{}没有对象池", index);
+        Log::Error("Effect slot {} has no pool", index);
         return nullptr;
     }
     Ref<EffectController> chosen = pool->front();
@@ -67,7 +67,7 @@ Ref<EffectController> EffectMgr::Play(int index, Vec3 pos, float scale) {
 
 Ref<Node> EffectMgr::MakeOneOff(Slot slot) {
     if (slot >= effect.Count() || !effect[slot]) {
-        Log::Error("特效槽{}没有模板", static_cast<int>(slot));
+        Log::Error("Effect slot {} has no template", static_cast<int>(slot));
         return nullptr;
     }
     const Ref<Node> made = effect[slot].Instantiate(rootEffect);

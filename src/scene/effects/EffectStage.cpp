@@ -1,6 +1,7 @@
 #include "scene/effects/EffectStage.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "foundation/audio/AudioController.h"
@@ -34,7 +35,7 @@ Ref<Node> UiStage() {
 Ref<Node> EffectStage::FindOrMake(std::string_view templatePath) {
     const Template found = Template::Find(templatePath);
     if (!found) {
-        Log::Error("没有特效模板\"{}\"", templatePath);
+        Log::Error("There is no effect template \"{}\"", templatePath);
         return nullptr;
     }
     if (const Ref<Node> existing = Node::FindEvenInactive(found.Name())) return existing;
@@ -68,6 +69,22 @@ Vec3 EffectStage::LandingPoint(std::string_view counterName, Vec3 from) {
 
 void EffectStage::PlayLandingSound() {
     AudioController::Instance().SoundPlay(AudioName::FlyGemAndCoinEnd, kLandingVolume);
+}
+
+void EffectStage::PlaceBuildEffect(const Ref<Node>& dust, const Ref<Node>& firework, Vec3 target, float towardsCamera,
+                                   float above) {
+    dust->SetActive(false);
+    firework->SetActive(false);
+    Vec3 at = target;
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const Ref<Node> eye = camera->node;
+        at = target - eye->Forward() * towardsCamera + eye->Up() * above;
+        dust->SetRotation(eye->Rotation());
+        firework->SetRotation(eye->Rotation());
+    }
+    dust->SetPosition(at);
+    firework->SetPosition(at);
+    dust->SetActive(true);
 }
 
 }  // namespace fm

@@ -25,6 +25,11 @@ public:
     /// screen.
     static Vec3 LandingPoint(std::string_view counterName, Vec3 from);
     static void PlayLandingSound();
+    /// Puts a build's dust and firework over `target`, `towardsCamera` nearer the camera and `above` higher, both
+    /// facing it, and starts the dust; the firework waits, hidden, for its moment. A play over a running one starts
+    /// again.
+    static void PlaceBuildEffect(const Ref<Node>& dust, const Ref<Node>& firework, Vec3 target, float towardsCamera,
+                                 float above);
 };
 
 }  // namespace fm

@@ -213,12 +213,12 @@ void ObjMgr::InitManagerFarm() {
 void ObjMgr::AddManagerFarm(int farmId, int managerIndex) {
     if (managerFarm.Contains(farmId)) return;
     if (!IGame::managerId.HasIndex(managerIndex)) {
-        Log::Error("农场{}的经理{}不存在", farmId, managerIndex);
+        Log::Error("The manager {1} of farm {0} does not exist", farmId, managerIndex);
         return;
     }
     const int row = IGame::managerId[managerIndex];
     if (!ManagerExcel::modelName.HasIndex(row)) {
-        Log::Error("经理表没有第{}行", row);
+        Log::Error("The manager table has no row {}", row);
         return;
     }
     const Ref<ManagerWay> walker = SpawnWalker(ManagerExcel::modelName[row], farmId);
@@ -333,7 +333,7 @@ void ObjMgr::PlayEffectGate(int gateId) {
     if (!TakeTurn(effectTime1)) return;
     const Ref<Node> anchor = effectGate ? effectGate->Child(gateId) : nullptr;
     if (!anchor) {
-        Log::Error("闸机{}没有特效位置", gateId);
+        Log::Error("Gate {} has no place for its effect", gateId);
         return;
     }
     if (const Ref<EffectMgr> effects = EffectMgr::Current()) effects->PlayLot(anchor->Position(), kLotEffectScale);

@@ -23,12 +23,12 @@ std::int64_t VipBoostClock::LoadStart(std::string_view key) {
     const std::int64_t start = SaveFile::Load<std::int64_t>(key, 0);
     if (start == 0) return 0;
     if (!DateTime::FromTicks(start)) {
-        Log::Error("{} 的加速开始时间{}不是日期，按已结束处理", key, start);
+        Log::Error("{}: the boost's start {} is no date; taken as over", key, start);
         return 0;
     }
     // A start far in the future would make the boost last for as long.
     if (start - NowTicks() > DateTime::kTicksPerDay) {
-        Log::Error("{} 的加速开始时间{}在一天以后，按已结束处理", key, start);
+        Log::Error("{}: the boost's start {} lies more than a day ahead; taken as over", key, start);
         return 0;
     }
     return start;

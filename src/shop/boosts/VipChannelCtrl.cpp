@@ -1,7 +1,6 @@
 #include "shop/boosts/VipChannelCtrl.h"
 
 #include "engine/core/Strings.h"
-#include "engine/reactive/Timer.h"
 #include "farm/customers/Customer.h"
 #include "farm/customers/CustomerMgr.h"
 #include "foundation/ui/VoUIPage.h"
@@ -20,12 +19,12 @@
 namespace fm {
 namespace {
 
-constexpr float kTick = 1;
 constexpr const char* kBannerText = "240";
 
 }  // namespace
 
-VipChannelCtrl::VipChannelCtrl() : _mgr(VipChannelMgr::Instance()) {
+VipChannelCtrl::VipChannelCtrl()
+    : VipOfferCycle({.interval = GameConst::vipChannelIntervalTime}), _mgr(VipChannelMgr::Instance()) {
     _mgr.InitLastVipChannelTicks();
     InitListener();
     CreateEffectUpdate();
@@ -41,9 +40,7 @@ void VipChannelCtrl::Init() {
 }
 
 void VipChannelCtrl::OnCloseGame() {
-    disposable.Cancel();
-    disposable2.Cancel();
-    disposable3.Cancel();
+    StopTimers();
     RemoveListener();
     _mgr.SaveData();
 }
@@ -63,33 +60,23 @@ void VipChannelCtrl::RemoveListener() {
     ChannelUIEvent::onChannelIsCrowd.Remove(this, &VipChannelCtrl::OnChannelIsCrowd);
 }
 
-void VipChannelCtrl::CreateEffectUpdate() {
-    if (_mgr.GetVipChannelRemainTime() > 0) {
-        disposable.Cancel();
-        disposable = Timer::Every(this, kTick, [this] {
-            if (_mgr.GetVipChannelRemainTime() > 0) return;
-            _mgr.OnVipChannelOver();
-            VipChannelEvent::onVipChannelClose.Raise();
-            CreateIntervalUpdate();
-            disposable.Cancel();
-        });
-        return;
-    }
-    disposable3.Cancel();
-    disposable3 = Timer::After(this, kTick, [this] { CreateIntervalUpdate(); });
+float VipChannelCtrl::BoostLeft() const {
+    return _mgr.GetVipChannelRemainTime();
 }
 
-void VipChannelCtrl::CreateIntervalUpdate() {
-    if (_mgr.GetVipChannelRemainTime() > 0) return;
-    disposable2.Cancel();
-    disposable2 = Timer::After(this, GameConst::vipChannelIntervalTime, [this] {
-        _mgr.vipChannelBtnCanShow = true;
-        disposable2 = Timer::After(this, GameConst::normalVipBtnTimeOutLimit, [this] {
-            MainMenuUIEvent::showVipChannelBtn.Raise(false);
-            _mgr.vipChannelBtnCanShow = false;
-            CreateIntervalUpdate();
-        });
-    });
+void VipChannelCtrl::BoostEnded() {
+    _mgr.OnVipChannelOver();
+    VipChannelEvent::onVipChannelClose.Raise();
+}
+
+bool VipChannelCtrl::OpenWindow() {
+    _mgr.vipChannelBtnCanShow = true;
+    return true;
+}
+
+void VipChannelCtrl::CloseWindow() {
+    MainMenuUIEvent::showVipChannelBtn.Raise(false);
+    _mgr.vipChannelBtnCanShow = false;
 }
 
 void VipChannelCtrl::OnChannelIsCrowd() {
@@ -106,15 +93,12 @@ void VipChannelCtrl::UpdateVipChannelData() {
 }
 
 void VipChannelCtrl::OnGiveUpAdAward() {
-    MainMenuUIEvent::showVipChannelBtn.Raise(false);
-    _mgr.vipChannelBtnCanShow = false;
-    CreateIntervalUpdate();
+    CloseAndCycle();
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->ChannelCancle();
 }
 
 void VipChannelCtrl::OnGetAdAward() {
-    MainMenuUIEvent::showVipChannelBtn.Raise(false);
-    _mgr.vipChannelBtnCanShow = false;
+    CloseWindow();
     ZqAdsInterface::ShowRewardAd(AdTag::passageway, {this, &VipChannelCtrl::WatchAdCallBack});
 }
 

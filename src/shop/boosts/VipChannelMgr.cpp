@@ -8,17 +8,17 @@
 
 namespace fm {
 
-VipChannelMgr::VipChannelMgr() : _data(std::make_unique<VipChannelData>()) {}
+VipChannelMgr::VipChannelMgr()
+    : _data(std::make_unique<VipChannelData>()),
+      _run(SaveKey::lastVipChannelTicksKey, GameConst::vipChannelEffectTime, lastVipChannelTicks, vipChannelIsOpen) {}
 VipChannelMgr::~VipChannelMgr() = default;
 
 void VipChannelMgr::InitLastVipChannelTicks() {
-    lastVipChannelTicks = VipBoostClock::LoadStart(SaveKey::lastVipChannelTicksKey);
-    vipChannelIsOpen = GetVipChannelRemainTime() > 0;
+    _run.Load();
 }
 
 float VipChannelMgr::GetVipChannelRemainTime() const {
-    if (lastVipChannelTicks == 0) return 0;
-    return GameConst::vipChannelEffectTime - GetUseTimeSecond(lastVipChannelTicks);
+    return _run.Left();
 }
 
 float VipChannelMgr::GetUseTimeSecond(std::int64_t startTicks) {
@@ -26,17 +26,15 @@ float VipChannelMgr::GetUseTimeSecond(std::int64_t startTicks) {
 }
 
 void VipChannelMgr::OnVipChannelOpen() {
-    lastVipChannelTicks = VipBoostClock::NowTicks();
-    vipChannelIsOpen = true;
+    _run.Begin();
 }
 
 void VipChannelMgr::OnVipChannelOver() {
-    lastVipChannelTicks = 0;
-    vipChannelIsOpen = false;
+    _run.End();
 }
 
 void VipChannelMgr::SaveData() const {
-    VipBoostClock::SaveStart(SaveKey::lastVipChannelTicksKey, lastVipChannelTicks);
+    _run.Save();
 }
 
 void VipChannelMgr::SetVipChannelData() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
+#include "shop/boosts/VipBoostRun.h"
 
 namespace fm {
 
@@ -32,7 +33,9 @@ public:
     void SaveData() const;
     void OnCloseGame() const { SaveData(); }
 
+    /// Fills the page's record with the boost's figures.
     void SetVipChannelData();
+    /// The page's record, made with the manager.
     VipChannelData* GetData() const { return _data.get(); }
     void SetHasVipChannel(bool value) { vipChannelIsOpen = value; }
     void SetVipChannelBtnCanShow(bool value) { vipChannelBtnCanShow = value; }
@@ -42,6 +45,7 @@ private:
     VipChannelMgr();
 
     std::unique_ptr<VipChannelData> _data;
+    VipBoostRun _run;
 };
 
 }  // namespace fm

@@ -18,8 +18,11 @@ public:
 
     /// Also when ads are removed while the page is up.
     void UpdateBuyAlready();
+    /// The ad button: each offer takes itself in its own way.
     virtual void OnAdBtnClick() = 0;
+    /// The decline: the offer is turned down and the page goes.
     virtual void OnNoThanksBtnClick() = 0;
+    /// Opens the main screen's popup for the removal of ads.
     void onBtnOpenUIAds();
 
 protected:

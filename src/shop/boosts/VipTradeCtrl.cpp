@@ -1,6 +1,5 @@
 #include "shop/boosts/VipTradeCtrl.h"
 
-#include "engine/reactive/Timer.h"
 #include "farm/customers/CustomerMgr.h"
 #include "foundation/ui/VoUIPage.h"
 #include "screens/main/menu/MainMenuUIEvent.h"
@@ -17,12 +16,13 @@
 namespace fm {
 namespace {
 
-constexpr float kTick = 1;
 constexpr const char* kBannerText = "1921";
 
 }  // namespace
 
-VipTradeCtrl::VipTradeCtrl() : _mgr(VipTradeMgr::Instance()) {
+VipTradeCtrl::VipTradeCtrl()
+    : VipOfferCycle({.interval = GameConst::vipTradeIntervalTime, .closesAtStart = true}),
+      _mgr(VipTradeMgr::Instance()) {
     _mgr.InitLastVipTradeTicks();
     InitListener();
     CreateEffectUpdate();
@@ -38,9 +38,7 @@ void VipTradeCtrl::Init() {
 }
 
 void VipTradeCtrl::OnCloseGame() {
-    disposable.Cancel();
-    disposable2.Cancel();
-    disposable3.Cancel();
+    StopTimers();
     RemoveListener();
     _mgr.SaveData();
 }
@@ -58,35 +56,22 @@ void VipTradeCtrl::RemoveListener() {
     VipTradeEvent::onGiveUpAdAward.Remove(this, &VipTradeCtrl::OnGiveUpAdAward);
 }
 
-void VipTradeCtrl::CreateEffectUpdate() {
-    if (_mgr.GetVipTradeRemainTime() > 0) {
-        disposable.Cancel();
-        disposable = Timer::Every(this, kTick, [this] {
-            if (_mgr.GetVipTradeRemainTime() > 0) return;
-            VipTradeEvent::onVipTradeEnd.Raise();
-            _mgr.OnVipTradeOver();
-            CreateIntervalUpdate();
-            disposable.Cancel();
-        });
-        return;
-    }
-    disposable3.Cancel();
-    disposable3 = Timer::After(this, kTick, [this] {
-        MainMenuUIEvent::showVipTradeBtn.Raise(false);
-        CreateIntervalUpdate();
-    });
+float VipTradeCtrl::BoostLeft() const {
+    return _mgr.GetVipTradeRemainTime();
 }
 
-void VipTradeCtrl::CreateIntervalUpdate() {
-    if (_mgr.GetVipTradeRemainTime() > 0) return;
-    disposable2.Cancel();
-    disposable2 = Timer::After(this, GameConst::vipTradeIntervalTime, [this] {
-        MainMenuUIEvent::showVipTradeBtn.Raise(true);
-        disposable2 = Timer::After(this, GameConst::normalVipBtnTimeOutLimit, [this] {
-            MainMenuUIEvent::showVipTradeBtn.Raise(false);
-            CreateIntervalUpdate();
-        });
-    });
+void VipTradeCtrl::BoostEnded() {
+    VipTradeEvent::onVipTradeEnd.Raise();
+    _mgr.OnVipTradeOver();
+}
+
+bool VipTradeCtrl::OpenWindow() {
+    MainMenuUIEvent::showVipTradeBtn.Raise(true);
+    return true;
+}
+
+void VipTradeCtrl::CloseWindow() {
+    MainMenuUIEvent::showVipTradeBtn.Raise(false);
 }
 
 void VipTradeCtrl::ShowUI() {
@@ -99,13 +84,12 @@ void VipTradeCtrl::UpdateVipTradeData() {
 }
 
 void VipTradeCtrl::OnGiveUpAdAward() {
-    MainMenuUIEvent::showVipTradeBtn.Raise(false);
-    CreateIntervalUpdate();
+    CloseAndCycle();
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->TradeCancle();
 }
 
 void VipTradeCtrl::OnGetAdAward() {
-    MainMenuUIEvent::showVipTradeBtn.Raise(false);
+    CloseWindow();
     ZqAdsInterface::ShowRewardAd(AdTag::Shop, {this, &VipTradeCtrl::WatchAdCallBack});
 }
 

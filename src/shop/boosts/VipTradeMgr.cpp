@@ -8,19 +8,19 @@
 
 namespace fm {
 
-VipTradeMgr::VipTradeMgr() : _data(std::make_unique<VipTradeData>()) {
+VipTradeMgr::VipTradeMgr()
+    : _data(std::make_unique<VipTradeData>()),
+      _run(SaveKey::lastVipTradeTicksKey, GameConst::vipTradeEffectTime, lastVipTradeTicks, vipTradeIsOpen) {
     vipTradeIsOpen = false;
 }
 VipTradeMgr::~VipTradeMgr() = default;
 
 void VipTradeMgr::InitLastVipTradeTicks() {
-    lastVipTradeTicks = VipBoostClock::LoadStart(SaveKey::lastVipTradeTicksKey);
-    vipTradeIsOpen = GetVipTradeRemainTime() > 0;
+    _run.Load();
 }
 
 float VipTradeMgr::GetVipTradeRemainTime() const {
-    if (lastVipTradeTicks == 0) return 0;
-    return GameConst::vipTradeEffectTime - GetUseTimeSecond(lastVipTradeTicks);
+    return _run.Left();
 }
 
 float VipTradeMgr::GetUseTimeSecond(std::int64_t startTicks) {
@@ -28,17 +28,15 @@ float VipTradeMgr::GetUseTimeSecond(std::int64_t startTicks) {
 }
 
 void VipTradeMgr::OnVipTradeOpen() {
-    lastVipTradeTicks = VipBoostClock::NowTicks();
-    vipTradeIsOpen = true;
+    _run.Begin();
 }
 
 void VipTradeMgr::OnVipTradeOver() {
-    lastVipTradeTicks = 0;
-    vipTradeIsOpen = false;
+    _run.End();
 }
 
 void VipTradeMgr::SaveData() const {
-    VipBoostClock::SaveStart(SaveKey::lastVipTradeTicksKey, lastVipTradeTicks);
+    _run.Save();
 }
 
 void VipTradeMgr::SetVipTradeData() {

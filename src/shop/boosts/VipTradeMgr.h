@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Singleton.h"
+#include "shop/boosts/VipBoostRun.h"
 
 namespace fm {
 
@@ -30,7 +31,9 @@ public:
     void SaveData() const;
     void OnCloseGame() const { SaveData(); }
 
+    /// Fills the page's record with the boost's figures.
     void SetVipTradeData();
+    /// The page's record, made with the manager.
     VipTradeData* GetData() const { return _data.get(); }
     void SetHasVipTrade(bool value) { vipTradeIsOpen = value; }
 
@@ -39,6 +42,7 @@ private:
     VipTradeMgr();
 
     std::unique_ptr<VipTradeData> _data;
+    VipBoostRun _run;
 };
 
 }  // namespace fm

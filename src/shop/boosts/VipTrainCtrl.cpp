@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Strings.h"
-#include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "foundation/GameEvent.h"
 #include "foundation/save/ISave.h"
@@ -26,14 +25,17 @@
 namespace fm {
 namespace {
 
-constexpr float kTick = 1;
 constexpr const char* kBannerText = "269";
 constexpr const char* kTrainParent = "CarNode/";
 constexpr float kFollowSpeed = 7;
 
 }  // namespace
 
-VipTrainCtrl::VipTrainCtrl() : _mgr(VipTrainMgr::Instance()) {
+VipTrainCtrl::VipTrainCtrl()
+    : VipOfferCycle({.interval = GameConst::vipTrainIntervalTime,
+                     .cycle = &VipTrainCtrl::disposable,
+                     .startCheck = &VipTrainCtrl::disposable2}),
+      _mgr(VipTrainMgr::Instance()) {
     Init();
 }
 
@@ -43,13 +45,11 @@ VipTrainCtrl::~VipTrainCtrl() {
 
 void VipTrainCtrl::Init() {
     InitListener();
-    disposable2.Cancel();
-    disposable2 = Timer::After(this, kTick, [this] { CreateIntervalUpdate(); });
+    StartSoon();
 }
 
 void VipTrainCtrl::OnCloseGame() {
-    disposable.Cancel();
-    disposable2.Cancel();
+    StopTimers();
     RemoveListener();
 }
 
@@ -66,19 +66,14 @@ void VipTrainCtrl::RemoveListener() {
     VipTrainEvent::onGiveUpAdAward.Remove(this, &VipTrainCtrl::OnGiveUpAdAward);
 }
 
-void VipTrainCtrl::CreateIntervalUpdate() {
-    disposable.Cancel();
-    disposable = Timer::After(this, GameConst::vipTrainIntervalTime, [this] {
-        if (CarMgr::Instance().hasTrain) {
-            CreateIntervalUpdate();
-            return;
-        }
-        MainMenuUIEvent::showVipTrainBtn.Raise(true);
-        disposable = Timer::After(this, GameConst::normalVipBtnTimeOutLimit, [this] {
-            MainMenuUIEvent::showVipTrainBtn.Raise(false);
-            CreateIntervalUpdate();
-        });
-    });
+bool VipTrainCtrl::OpenWindow() {
+    if (CarMgr::Instance().hasTrain) return false;
+    MainMenuUIEvent::showVipTrainBtn.Raise(true);
+    return true;
+}
+
+void VipTrainCtrl::CloseWindow() {
+    MainMenuUIEvent::showVipTrainBtn.Raise(false);
 }
 
 void VipTrainCtrl::ShowUI() {
@@ -91,14 +86,13 @@ void VipTrainCtrl::UpdateVipTrainData() {
 }
 
 void VipTrainCtrl::OnGiveUpAdAward() {
-    MainMenuUIEvent::showVipTrainBtn.Raise(false);
-    CreateIntervalUpdate();
+    CloseAndCycle();
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->TrainCancle();
 }
 
 void VipTrainCtrl::OnGetAdAward(int customerCount) {
     _customerCount = customerCount;
-    MainMenuUIEvent::showVipTrainBtn.Raise(false);
+    CloseWindow();
     if (ISave::GetInt(kFirstTrainFreeKey, 0) != 0) {
         ZqAdsInterface::ShowRewardAd(AdTag::custom, {this, &VipTrainCtrl::WatchAdCallBack});
     } else {

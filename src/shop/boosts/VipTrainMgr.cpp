@@ -17,7 +17,7 @@ VipTrainMgr::~VipTrainMgr() = default;
 
 void VipTrainMgr::SetVipTrainData() {
     if (!_data) {
-        Log::Error("没有VipTrainData数据！");
+        Log::Error("the train offer has no page record");
         return;
     }
     _data->customerCount = Random::Game().Range(kFewestCustomers, kMostCustomers + 1);

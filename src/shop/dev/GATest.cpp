@@ -9,6 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/VoUIRoot.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
@@ -20,10 +21,6 @@
 namespace fm {
 namespace {
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 Ref<Node> FirstChild(const Ref<Node>& node) {
     return node && node->ChildCount() > 0 ? node->Child(0) : nullptr;
 }
@@ -32,8 +29,8 @@ Ref<Node> FirstChild(const Ref<Node>& node) {
 void ShowMainScreenMarks(bool shown) {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
     if (!main) return;
-    SetActive(FirstChild(main->btnGoldVip), shown);
-    SetActive(main->loginEffect, shown);
+    SetShown(FirstChild(main->btnGoldVip), shown);
+    SetShown(main->loginEffect, shown);
 }
 
 }  // namespace
@@ -87,14 +84,14 @@ void GATest::HiddenGameui() {
     const Ref<AlphaGroup> group = VoUIRoot::Instance().root->GetOrAdd<AlphaGroup>();
     group->alpha = group->alpha == 0 ? 1.0f : 0.0f;
     const bool visible = group->alpha == 1;
-    SetActive(DeveloperTools::DoubleCoin(), visible);
+    SetShown(DeveloperTools::DoubleCoin(), visible);
     ShowMainScreenMarks(visible);
 }
 
 void GATest::BtnRotateScreen() {
     orientation =
         orientation == ScreenOrientation::Portrait ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
-    Log::Message("屏幕方向: {}", orientation == ScreenOrientation::Portrait ? "竖屏" : "横屏");
+    Log::Message("screen orientation: {}", orientation == ScreenOrientation::Portrait ? "portrait" : "landscape");
 }
 
 void GATest::BtnChangeLanguage(int value) {

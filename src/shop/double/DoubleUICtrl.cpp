@@ -25,7 +25,7 @@ void DoubleUICtrl::OnCloseGame() {
 
 void DoubleUICtrl::ShowDoublePanel() {
     // The activity has no page of its own in this game; the main screen's double-income page stands for it.
-    Log::Message("双倍活动没有页面");
+    Log::Message("the double-income activity has no page");
 }
 
 void DoubleUICtrl::OnWatchAd() {

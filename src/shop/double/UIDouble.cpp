@@ -129,7 +129,8 @@ void UIDouble::Open() {
         ISave::SetString(kInitTimeKey, Time::Now().ToString());
     } else if (!canGet) {
         const std::optional<DateTime> stamp = DateTime::Parse(started);
-        if (!stamp) Log::Error("存储的双倍宝箱冷却时间无法读取：“{}”，按冷却结束处理", started);
+        if (!stamp)
+            Log::Error("the stored cool-down of the double chest cannot be read: \"{}\"; taken as over", started);
         // A stamp that cannot be read must not keep the chest shut for good.
         lastTime = stamp.value_or(DateTime{});
         canGet = SecondsSince(lastTime) > ValueClass::doubleCD[0];
@@ -246,11 +247,7 @@ void UIDouble::BtnGet() {
     const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
     if (!main) return;
     if (!canGet || currentWatch < Slots()) {
-        if (main->uiCardAchievement) {
-            if (const Ref<CardAchievementLogic> cards = main->uiCardAchievement->Get<CardAchievementLogic>()) {
-                cards->Open(kChestBox);
-            }
-        }
+        if (main->uiCardAchievement) main->uiCardAchievement->Open(kChestBox);
         return;
     }
     if (main->uiShop) main->uiShop->GetRewardTypeRandom(kChestBox, -1);

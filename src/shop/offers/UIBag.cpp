@@ -48,7 +48,7 @@ bool KnownManager(int id) {
 void SetSprite(const Ref<Image>& image, const List<Sprite>& sprites, int index) {
     if (!image) return;
     if (!sprites.HasIndex(index)) {
-        Log::Error("没有第{}张图", index);
+        Log::Error("the growth pack has no picture {}", index);
         return;
     }
     image->SetSprite(sprites[index]);
@@ -134,7 +134,7 @@ void ItemBag::BtnGet() {
 void ItemBag::OpenManagerNode() {
     if (index < 0 || index >= GrowBag::kRows) return;
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    const Ref<UIBag> page = main && main->uiBag ? main->uiBag->Get<UIBag>() : nullptr;
+    const Ref<UIBag> page = main ? main->uiBag : nullptr;
     if (page) page->BtnManagerInfo(GrowBag::Manager[index]);
 }
 
@@ -223,7 +223,7 @@ void UIBag::BtnClose() {
 
 void UIBag::BtnManagerInfo(int giveId) {
     if (!KnownManager(giveId)) {
-        Log::Error("没有经理 {}", giveId);
+        Log::Error("no manager {}", giveId);
         return;
     }
     if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->OpenUI(managerNode);

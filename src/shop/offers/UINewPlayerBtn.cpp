@@ -30,7 +30,7 @@ constexpr float kTick = 1;
 
 Ref<UINewPlayerPanel> Page() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    return main && main->newPlayerPanel ? main->newPlayerPanel->Get<UINewPlayerPanel>() : nullptr;
+    return main ? main->newPlayerPanel : nullptr;
 }
 
 }  // namespace

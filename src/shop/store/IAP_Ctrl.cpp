@@ -11,6 +11,7 @@
 #include "engine/storage/SaveFile.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/text/ILocal.h"
+#include "foundation/text/UnitUtils.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "shop/store/IAPEvent.h"
@@ -79,7 +80,7 @@ std::uint64_t SettledMainScreen() {
 
 std::string TitleOf(const GemGoodsConfig& row) {
     if (row.productType == ProductType::Consumable && row.getNum > 0) {
-        return ILocal::GetById(kGemPackTitle, {ToText(row.getNum)});
+        return ILocal::GetById(kGemPackTitle, {UnitUtils::GetRewardString(row.getNum)});
     }
     for (const ProductText& title : kTitles) {
         if (title.productId == row.productId) return ILocal::GetById(title.text);
@@ -115,7 +116,7 @@ void Deliver(const PurchaseResult& result) {
     }
     State().buying = false;
     ForgetUngranted(product.id);
-    Log::Message("购买成功：{}", product.id);
+    Log::Message("purchase succeeded: {}", product.id);
     // Each step on its own, so that a fault in the grant still leaves the product owned and reported.
     Contain("the grant of a purchase", [&] { IAPEvent::onPurchaseSuccess.Raise(product); });
     Contain("the ownership of a purchase", [&] { IAP_Ctrl::OnPurchaseSuccess(product); });
@@ -141,7 +142,7 @@ void OnStoreFinished(const std::string& id, PurchaseOutcome outcome) {
 }
 
 void OnStoreReady() {
-    Log::Message("内购初始化完成");
+    Log::Message("the store is ready");
     IGame::UpdateSubscribeShow();
     if (const Action callBack = State().initializedCallBack) callBack();
 }
@@ -158,7 +159,7 @@ void IAP_Ctrl::Init() {
     state.started = true;
     // What was paid for in a run that ended before it was granted.
     for (const std::string& id : LoadUngranted()) {
-        Log::Message("上次购买尚未发放：{}", id);
+        Log::Message("an earlier purchase is not granted yet: {}", id);
         state.held.push_back({StoreProduct{id, id, ""}, PurchaseOutcome::Bought});
     }
 
@@ -173,12 +174,12 @@ void IAP_Ctrl::Init() {
 void IAP_Ctrl::PurchaseButtonClick(std::string_view productId) {
     IapState& state = State();
     if (state.buying) {
-        Log::Message("正在购买，忽略：{}", productId);
+        Log::Message("a purchase is under way, so this one is ignored: {}", productId);
         return;
     }
     const StoreProduct* product = FindProduct(productId);
     if (!product) {
-        Log::Error("商店中没有这个商品：{}", productId);
+        Log::Error("the store has no product {}", productId);
         OnPurchaseFailed(StoreProduct{std::string(productId), std::string(productId), ""}, "unknown product");
         return;
     }
@@ -232,7 +233,7 @@ void IAP_Ctrl::OnPurchaseSuccess(const StoreProduct& product) {
 
 void IAP_Ctrl::OnPurchaseFailed(const StoreProduct& product, std::string_view reason) {
     State().buying = false;
-    Log::Message("购买失败：{}，{}", product.id, reason);
+    Log::Message("purchase failed: {}, {}", product.id, reason);
     Contain("异常", [&] {
         IAPEvent::onPurchaseFailed.Raise(product);
         if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain()) main->BtnCloseUILoading();

@@ -91,12 +91,6 @@ Ptr<UIMainMenuPanel> MainScreen() {
     return main ? &*main : nullptr;
 }
 
-/// The component of one of the main screen's popups, if the popup is there.
-template <class T>
-Ref<T> PopupOf(const Ref<Node>& popup) {
-    return popup ? popup->Get<T>() : nullptr;
-}
-
 }  // namespace
 
 ShopCtrl::ShopCtrl() : _mgr(ShopMgr::Instance()) {
@@ -177,7 +171,7 @@ bool ShopCtrl::IsOwnedPack(int goodsId) const {
     // The statue opens the gift bag's page also once the bag is owned; a second purchase would be charged for nothing.
     const bool owned = (row->productId == IGame::id_nvshen && _mgr.hasDoubleGiftBag()) ||
                        (row->productId == kAgentId && OfflineMgr::Instance().GetHasOfflineAgent());
-    if (owned) Log::Message("已经拥有，不再购买：{}", row->productId);
+    if (owned) Log::Message("already owned, not bought again: {}", row->productId);
     return owned;
 }
 
@@ -252,7 +246,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
     if (id == IGame::grow_id) {
         IGame::SetGrowBag();
         if (main) {
-            if (const Ref<UIBag> page = PopupOf<UIBag>(main->uiBag)) page->UpdateBtnBuy();
+            if (main->uiBag) main->uiBag->UpdateBtnBuy();
             main->UpdateBtnBag();
         }
         ReportPurchase({"growthpackage", "c6wqbj"});
@@ -271,7 +265,7 @@ void ShopCtrl::GrantByProduct(const StoreProduct& product, const GemGoodsConfig&
     }
     if (id == "newpackage01") {
         ReportPurchase({"newPlayerGift", ""});
-        if (const Ref<UINewPlayerPanel> page = main ? PopupOf<UINewPlayerPanel>(main->newPlayerPanel) : nullptr) {
+        if (const Ref<UINewPlayerPanel> page = main ? main->newPlayerPanel : nullptr) {
             page->OnBuySuccess();
         }
     }
@@ -347,7 +341,7 @@ void ShopCtrl::CreateLiberty() {
     if (_liberty || !_mgr.hasDoubleGiftBag()) return;
     const Ref<Node> spawnPoint = Node::Find(NodeName::libertySpawnPoint);
     if (!spawnPoint) {
-        Log::Error("场景中没有女神像的位置：{}", NodeName::libertySpawnPoint);
+        Log::Error("the scene has no place for the statue: {}", NodeName::libertySpawnPoint);
         return;
     }
     _liberty = GOUtil::CreateGO(kLibertyPath, spawnPoint, false);

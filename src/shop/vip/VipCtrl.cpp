@@ -76,7 +76,7 @@ void VipCtrl::OnCreateShip(bool isGuide) {
         if (const Ref<VipSpace> rocket = Rocket()) {
             rocket->ShowSpace();
         } else {
-            Log::Error("火箭为空！");
+            Log::Error("the visitor has no rocket");
         }
         return;
     }
@@ -135,7 +135,7 @@ void VipCtrl::OnVipNpcExit() {
     } else if (const Ref<Ship> ship = _mgr ? _mgr->GetShip() : nullptr) {
         ship->SetDestination(_mgr->shipExitPoint(), ShipWorkType::Exit);
     } else {
-        Log::Error("Ship为空！");
+        Log::Error("the visitor has no ship");
     }
     if (const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current()) main->VipGoToShip();
 }

@@ -54,7 +54,7 @@ Vec3 VipMgr::PointOf(Vec3& cached, std::string_view name) {
     if (const Ref<Node> point = Node::Find(name)) {
         cached = point->Position();
     } else {
-        Log::Error("场景中没有VIP的点：{}", name);
+        Log::Error("the scene has no visitor point {}", name);
     }
     return cached;
 }

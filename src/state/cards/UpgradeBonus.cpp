@@ -20,6 +20,10 @@ namespace {
 constexpr float kPercent = 100;
 /// A manager's bonus away from the farms it knows best.
 constexpr float kOutsideExpertise = 0.5f;
+// What the boosts and packs multiply the income by.
+constexpr float kDoubleIncome = 2;
+constexpr float kDoubleGiftBag = 2;
+constexpr float kSeasonalPack = 3;
 
 bool IsRate(int cardIndex) {
     return Upgrade::isRate.HasIndex(cardIndex) && Upgrade::isRate[cardIndex] != 0;
@@ -120,9 +124,9 @@ bool Data::RollLuckySale(int farmId) {
 
 float IGame::Multiple() {
     float multiple = 1;
-    if (doubleWatch) multiple *= 2;
-    if (ShopMgr::Instance().hasDoubleGiftBag()) multiple *= 2;
-    if (activeChristmas) multiple *= 3;
+    if (doubleWatch) multiple *= kDoubleIncome;
+    if (ShopMgr::Instance().hasDoubleGiftBag()) multiple *= kDoubleGiftBag;
+    if (activeChristmas) multiple *= kSeasonalPack;
     return multiple;
 }
 

@@ -54,6 +54,7 @@ private:
     friend Singleton;
     AttributeMgr() = default;
 
+    /// A callback that waits on one attribute for a task, until the value reaches its target.
     struct Watch {
         int attrId;
         double targetValue;

@@ -187,7 +187,7 @@ bool IGame::IsTrainMax(int personIndex) {
 
 void IGame::DestoryCard(int personIndex) {
     if (!managerId.HasIndex(personIndex)) {
-        Log::Error("经理卡{}不存在", personIndex);
+        Log::Error("There is no manager card {}", personIndex);
         return;
     }
     managerId.RemoveAt(personIndex);

@@ -74,10 +74,7 @@ void ChannelUICtrl::OnBuyChannel(int channelId) {
     if (!config) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(config->costId), config->costNum, kChargeTag)) return;
     ChannelUIEvent::onBuyChannelSuccess.Raise(channelId);
-    UpgradeSave::SaveProgress();
-    UpdateManagementDataById(channelId);
-    _mgr.SetIsShowLvUpEffect(channelId);
-    ShowPanel(ChannelPanelTab::Management);
+    ShowPaid(channelId);
 }
 
 void ChannelUICtrl::OnChannelLvUp(int channelId) {
@@ -88,6 +85,10 @@ void ChannelUICtrl::OnChannelLvUp(int channelId) {
     if (!next) return;
     if (!PlayerMgr::Instance().CostItem(static_cast<Item>(next->costId), next->costNum, kChargeTag)) return;
     ChannelUIEvent::onChannelLvUpSuccess.Raise(channelId);
+    ShowPaid(channelId);
+}
+
+void ChannelUICtrl::ShowPaid(int channelId) {
     UpgradeSave::SaveProgress();
     UpdateManagementDataById(channelId);
     _mgr.SetIsShowLvUpEffect(channelId);

@@ -32,6 +32,8 @@ public:
 
 private:
     void AddListeners();
+    /// Once a channel is paid for: stores the progress and shows the channel's new state with the level-up effect.
+    void ShowPaid(int channelId);
 
     ChannelUIMgr& _mgr;
 };

@@ -49,16 +49,23 @@ class ChannelUIMgr : public Singleton<ChannelUIMgr> {
 public:
     /// A row for each record, in order; rows are reused.
     void SetChannelDatas(const List<ChannelInfo>& infos);
+    /// Fills a row from a channel: its state, its queue, and the costs and speeds of this level and the next.
     void SetChannelItemData(ChannelItemData& item, const ChannelInfo& info);
+    /// Fills the channel's own row again; logged when the page has no rows or none for it.
     void UpdateChannelData(const ChannelInfo* info);
+    /// The queue of the channel's row, and whether it is crowded.
     void UpdateChannelStatus(const ChannelInfo* info);
     void UpdateChannelCrowdStatus(int channelId, int count);
+    /// Has the channel's row play its level-up effect when next shown.
     void SetIsShowLvUpEffect(int channelId);
 
+    /// The page's rows and its open tab.
     ChannelData& GetData() { return _data; }
     ChannelPanelTab GetCurTab() const { return _data.curTab; }
     void SetCurBtnTab(ChannelPanelTab tab) { _data.curTab = tab; }
+    /// Whether the channel's queue has reached the length at which it counts as crowded.
     static bool CheckChannelIsCrowd(const ChannelInfo& info);
+    /// The rows outlive the world; nothing to close.
     void OnCloseGame() {}
 
 private:

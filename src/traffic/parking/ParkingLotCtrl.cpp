@@ -77,7 +77,7 @@ void ParkingLotCtrl::CreateParkingLot(Ref<ParkingLotInfo> info) {
     if (!info) return;
     const Template model = Template::Find(PathUtil::GetParkingLotPrefabPath(info->modelName));
     if (!model) {
-        Log::Error("没有找到停车场模型：{}", info->modelName);
+        Log::Error("No parking lot model found: {}", info->modelName);
         return;
     }
     const Ref<Node> lot = model.Instantiate(FindOrMakeNode(info->gridName));
@@ -155,7 +155,7 @@ void ParkingLotCtrl::CreateSign() {
     const Ref<Node> parent = Node::Find(NodeName::RemainSpaceUINode);
     const Template sign = Template::Find(PrefabPath::RemainSpaceUI);
     if (!parent || !sign) {
-        Log::Error("没有找到空车位牌：{}", PrefabPath::RemainSpaceUI);
+        Log::Error("No free-space sign found: {}", PrefabPath::RemainSpaceUI);
         return;
     }
     mgr.remainSpaceUI = sign.Instantiate(parent)->GetInChildren<RemainSpaceUI>(true);

@@ -30,6 +30,7 @@ public:
     void Init();
     /// Loads the saved levels. One that has no row becomes the nearest that has.
     void InitParkingLotInfo();
+    /// Stores both levels; nothing between worlds.
     void SaveData();
     /// Goes back to the first levels, which the closing world then saves.
     void OnRebirth();
@@ -38,25 +39,32 @@ public:
 
     /// Null between worlds.
     Ref<ParkingLotInfo> GetParkingLotInfo() const { return parkingLotInfo.get(); }
+    /// The car park's model in the scene; null before it is made.
     Ref<ParkingLot> GetParkingLot() const { return parkingLot; }
 
     /// Of the present world. Null, and logged, if there is none.
     Ptr<const ParkingLotConfig> GetParkingLotConfigByLv(int parkLv) const;
+    /// The row of an arrival-rate level. Null, and logged, if there is none.
     Ptr<const ParkingLotRateLvConfig> GetParkingLotRateLvConfigByLv(int rateLv) const;
+    /// Every arrival-rate level.
     const Table<ParkingLotRateLvConfig>& GetParkingLotRateLvConfigs() const { return *parkingLotRateLvConfigs; }
+    /// The highest car park level of a world, and the highest arrival-rate level.
     int MaxLv() const;
     int MaxLvRate() const { return parkingLotRateLvConfigs->Count(); }
-    // Whether the level lies beyond the last. Ask with the present level + 1.
+    /// Whether the level lies beyond the last. Ask with the present level + 1.
     bool CheckIsMaxLv(int lv) const { return lv > MaxLv(); }
     bool CheckIsMaxRateLv(int rateLv) const { return rateLv > MaxLvRate(); }
 
+    /// Puts the car park, or its arrival rate, at a level, with that level's row.
     void SetParkingLotLv(int lv);
     void SetParkingLotRateLv(int lv);
+    /// Copies a level's row into the car park's record.
     void RefreshParkingLotInfoByConfig(const ParkingLotConfig& config);
     void RefreshParkingLotRateConfig(const ParkingLotRateLvConfig& config);
 
-    // Free places, those underground included.
+    /// Free places, those underground included.
     int GetRemainSpaceCount() const { return GetCarSpaceCount() + GetBicycleSpaceCount(); }
+    /// Free places for cars, and for bicycles.
     int GetCarSpaceCount() const;
     int GetBicycleSpaceCount() const;
 
@@ -65,6 +73,7 @@ public:
     Ptr<Space> GetEmptySpace() const;
     /// The place of the tutorial's first car, taken or not.
     Ptr<Space> GetGuidingFirstCar() const;
+    /// Null when the car park has no such place, which is logged once it has any.
     Ptr<Space> GetSpaceBySpaceId(int spaceId) const;
 
     Ref<RemainSpaceUI> remainSpaceUI;

@@ -171,7 +171,7 @@ Ref<Car> CarCtrl::CreateCar(const CarInfo& info) {
     const Ref<Node> parent = Node::Find(kCarNodeName);
     const Ref<Node> vehicle = pool ? pool->Spawn(info.modelName, parent) : nullptr;
     if (!vehicle) {
-        Log::Error("没有找到车辆模型：{}", info.modelName);
+        Log::Error("No vehicle model found: {}", info.modelName);
         return nullptr;
     }
     vehicle->SetName(kCarName);
@@ -247,7 +247,7 @@ void CarCtrl::CreateVipCar() {
     if (!vipTrain) {
         const Template train = Template::Find(Data::GetTrainPath());
         if (!train) {
-            Log::Error("没有找到火车模型：{}", Data::GetTrainPath());
+            Log::Error("No train model found: {}", Data::GetTrainPath());
             return;
         }
         vipTrain = train.Instantiate(Node::Find(kCarNodeName));

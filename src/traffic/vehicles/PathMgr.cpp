@@ -55,7 +55,7 @@ Ref<IPath> PathMgr::Instantiate(CarType carType) {
     const bool isBike = carType == CarType::bycicle;
     const Ref<Node> vehicle = MakeOneOf(isBike ? bicycles : cars, rootCar, isBike ? bornPosBicycle : bornPosCar);
     if (!vehicle) {
-        Log::Error("地下停车场没有车辆模板");
+        Log::Error("The underground car park has no vehicle template");
         return nullptr;
     }
     ++count;

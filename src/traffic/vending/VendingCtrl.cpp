@@ -95,7 +95,7 @@ Ref<Vending> VendingCtrl::CreateVending(Ptr<VendingInfo> info, std::string_view 
     if (!info || modelName.empty()) return {};
     const Template prefab = Template::Find(PathUtil::GetVendingPrefabPath(modelName));
     if (!prefab) {
-        Log::Error("没有找到贩卖机模型：{}", modelName);
+        Log::Error("No vending machine model found: {}", modelName);
         return {};
     }
     const Ref<Node> spawnPoint = _mgr.GetVendingSpawnPointById(index);

@@ -11,6 +11,7 @@
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "state/GameManager.h"
+#include "state/config/GameDataManager.h"
 #include "support/GameTest.h"
 
 namespace fm {

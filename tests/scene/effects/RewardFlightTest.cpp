@@ -16,8 +16,6 @@ class RewardFlightTest : public GameTest {
 protected:
     RewardFlightTest() { Do("ready"); }
 
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
     static EffectCtrl& Flights() { return EffectCtrl::Instance(); }
 };
 

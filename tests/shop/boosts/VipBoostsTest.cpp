@@ -9,6 +9,7 @@
 #include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
 #include "foundation/ui/VoUIPage.h"
+#include "screens/main/menu/MainMenuUIEvent.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "shop/boosts/VipBoostClock.h"
 #include "shop/boosts/VipChannelEvent.h"
@@ -69,6 +70,38 @@ TEST_F(VipBoostsTest, AStoredStartCountsUnlessItIsNoDateOrMoreThanADayAhead) {
     EXPECT_EQ(VipBoostClock::LoadStart(SaveKey::lastVipChannelTicksKey), 0);
     EXPECT_EQ(SaveFile::Load<std::int64_t>(SaveKey::lastVipChannelTicksKey), 0) << "a missing start is stored at once";
     TakeFaults();
+}
+
+TEST_F(VipBoostsTest, EachOfferComesAfterItsWaitForFortySecondsAndAgainAfterAnotherWait) {
+    Start();
+    // What each offer's button was told, and when, in half seconds from the start of the world.
+    struct Told {
+        int at;
+        bool shown;
+        bool operator==(const Told&) const = default;
+    };
+    int now = 0;
+    List<Told> trade, train, channel;
+    Subscription heardTrade = MainMenuUIEvent::showVipTradeBtn.Add(Owner::WholeRun(), [&](bool shown) {
+        trade.push_back({now, shown});
+    });
+    Subscription heardTrain = MainMenuUIEvent::showVipTrainBtn.Add(Owner::WholeRun(), [&](bool shown) {
+        train.push_back({now, shown});
+    });
+    bool windowWasOpen = VipChannelMgr::Instance().vipChannelBtnCanShow;
+    for (now = 1; now <= 2 * 110; ++now) {
+        RunSeconds(0.5);
+        const bool open = VipChannelMgr::Instance().vipChannelBtnCanShow;
+        if (open != windowWasOpen) channel.push_back({now, open});
+        windowWasOpen = open;
+    }
+    heardTrade.Cancel();
+    heardTrain.Cancel();
+    // The sale's start check hides its button; the gate's window opens for a crowded gate to ask; no train is in the
+    // world, so the train's offer shows.
+    EXPECT_EQ(trade, (List<Told>{{2, false}, {62, true}, {142, false}, {202, true}}));
+    EXPECT_EQ(channel, (List<Told>{{42, true}, {122, false}, {162, true}}));
+    EXPECT_EQ(train, (List<Told>{{102, true}, {182, false}}));
 }
 
 TEST_F(VipBoostsTest, TheFastSaleRunsFortySecondsAtDoublePaceAndEndsTheFastCropsWithIt) {

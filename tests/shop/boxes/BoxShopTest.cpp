@@ -35,7 +35,6 @@ protected:
                                                              : "tap boxReveal/backdrop\nwait 1");
         }
     }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     static std::string Shown(const Ref<MyText>& text) { return text->Content(); }
     int Events(const std::string& needle) {
         const std::string events = Do("events").ToString();

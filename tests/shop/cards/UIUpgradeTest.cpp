@@ -84,11 +84,10 @@ TEST_F(UIUpgradeTest, AFarmsBonusButtonScrollsNearItsCardsAndFarmZeroToTheTop) {
 
 TEST_F(UIUpgradeTest, TheViewerHidesAtFirstAndListsTheCardsOfOneKindOfBoxOnce) {
     Do("ready");
-    const Ref<Node> viewer = IGame::GetUIMain()->uiCardAchievement;
-    ASSERT_TRUE(viewer);
-    EXPECT_FALSE(viewer->IsActive());
-    const Ref<CardAchievementLogic> logic = viewer->Get<CardAchievementLogic>();
+    const Ref<CardAchievementLogic> logic = IGame::GetUIMain()->uiCardAchievement;
     ASSERT_TRUE(logic);
+    const Ref<Node> viewer = logic->node;
+    EXPECT_FALSE(viewer->IsActive());
     logic->Open(1);
     RunSeconds(1);
     if (const char* folder = std::getenv("FM_CARD_SHOTS")) Do("shot " + std::string(folder) + "/viewer.png");

@@ -30,7 +30,6 @@ protected:
         Do("ready\ntap btnDouble\nwait 0.5");
         return *IGame::GetUIMain()->uiDouble;
     }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
     static float Left() { return IGame::GetUIMain()->addTimeCur; }
     int AdsAsked() {
         const std::string events = Do("events").ToString();

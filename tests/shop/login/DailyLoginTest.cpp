@@ -18,10 +18,8 @@ protected:
     /// Opens the popup from the main screen's button, as a player would.
     UILogin& OpenLogin() {
         Do("ready\nwait 1\ntap btnLoginEvery\nwait 1");
-        return *IGame::GetUIMain()->uiLogin->Get<UILogin>();
+        return *IGame::GetUIMain()->uiLogin;
     }
-
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
 };
 
 TEST_F(DailyLoginTest, PressesDuringTheClaimAreIgnoredAndItPaysOnce) {

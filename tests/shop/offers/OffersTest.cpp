@@ -46,13 +46,11 @@ protected:
 
     UIMainMenuPanel& Main() { return *IGame::GetUIMain(); }
     UINewPlayerBtn& Button() { return *Main().newPlayerBtn; }
-    UINewPlayerPanel& Pack() { return *Main().newPlayerPanel->Get<UINewPlayerPanel>(); }
+    UINewPlayerPanel& Pack() { return *Main().newPlayerPanel; }
     UITrainBtn& Train() { return *Main().awardTrainBtn; }
     RecommendLogic& Recommend() { return *Main().recommendLogic; }
     RecommendEnter& Entry() { return *Main().recommendEnterBtn->Get<RecommendEnter>(); }
     ChristmasLogic& Christmas() { return *Main().christmasLogic; }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
     static std::string Label(const Ref<MyText>& text) { return text->Content(); }
 
     /// Counts the trains asked for from now on.
@@ -205,6 +203,8 @@ TEST_F(OffersTest, TheFreeTrainComesEveryIntervalAndSaysSoForThirtySeconds) {
     Train().leftTime = 3601 + 61;
     Do("wait 1.02");
     EXPECT_EQ(Label(Train().leftTimeText), "Next 01:01");
+    // The first train comes soon after; the second a whole interval later.
+    Train().leftTime = 5;
 
     for (int cycle = 1; cycle <= 2; ++cycle) {
         Do("wait " + std::to_string(Train().leftTime));

@@ -47,7 +47,7 @@ protected:
     void OpenPage() {
         main->BtnGrowBag();
         Do("wait 0.5");
-        page = main->uiBag->Get<UIBag>();
+        page = main->uiBag;
         ASSERT_TRUE(page);
     }
 
@@ -55,9 +55,6 @@ protected:
         page->BtnClose();
         Do("wait 0.5");
     }
-
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
 
     Ref<UIMainMenuPanel> main;
     Ref<UIBag> page;

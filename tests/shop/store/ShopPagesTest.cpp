@@ -76,7 +76,6 @@ protected:
         const Ref<MyText> text = row ? row->Descendant<MyText>(name) : nullptr;
         return text ? text->Content() : "<none>";
     }
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
 
     static double CoinsOfRow(int index) {
         return Data::saleMin * GameDataManager::Instance().GetAllCoinGoodsConfigs()[index].coinCoef;
@@ -241,7 +240,7 @@ TEST_F(ShopPagesTest, ABoxShopGemRowPricesItselfOnceFromTheStoreAndAsksForItsPac
         const char* price;
     };
     // Without its product in the store the row keeps the template's texts, and still names its pack.
-    const Case cases[] = {{{0, 1, 2}, "1200", "€3,49"}, {{0, 1}, "?", "?"}};
+    const Case cases[] = {{{0, 1, 2}, "1,200", "€3,49"}, {{0, 1}, "?", "?"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         OpenStore(c.listed);

@@ -1,19 +1,18 @@
 #include "engine/core/Log.h"
 #include "farm/farms/FarmGridMgr.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
+#include "state/DataFixture.h"
 #include "state/IGame.h"
 #include "state/conditions/ConditionMgr.h"
 #include "state/config/GameDataManager.h"
 #include "state/items/PlayerMgr.h"
-#include "support/EngineTest.h"
 
 namespace fm {
 namespace {
 
-class ConditionMgrTest : public EngineTest {
+class ConditionMgrTest : public DataFixture {
 protected:
     ConditionMgrTest() {
-        GameDataManager::Instance().Init();
         PlayerMgr::Instance().Init();
         IGame::worldIdCur = 1;
         // As the tables have it, farms 0 to 2 are in world 1 and farm 3 in world 2.
@@ -25,10 +24,6 @@ protected:
     }
 
     static FarmInfo& Farm(int id) { return *FarmGridMgr::Instance()._farmInfos[id]; }
-    static void SetCoins(double coins) {
-        PlayerMgr::Instance().AddItem(Item::Coin, coins - PlayerMgr::Instance().GetItemNum(Item::Coin),
-                                      ItemGetType::None);
-    }
     static bool Match(int rule, int param) { return ConditionMgr::Instance().MatchRuleByConditionId(rule, param); }
 };
 

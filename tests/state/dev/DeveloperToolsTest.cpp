@@ -17,8 +17,6 @@ namespace {
 
 class DeveloperToolsTest : public GameTest {
 protected:
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     /// Both keys go down in one frame.
     void PressAAndB() {
         InputFeed::KeyDown(Key::A);

@@ -32,7 +32,6 @@ struct Listening {
 class GateTest : public GameTest {
 protected:
     static GateMgr& Gate() { return GateMgr::Instance(); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
     static double Attribute(int channel, AttributeType type) {
         return AttributeMgr::Instance().GetAttributeValue(
             AttributeMgr::GetCombineAttrId(BuildType::Channel, channel, type));

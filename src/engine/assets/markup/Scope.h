@@ -12,6 +12,7 @@ namespace fm::markup {
 
 /// The values, styles and definitions that one place in a file can see.
 struct Scope {
+    /// A definition as it was written, and the scope that its body sees.
     struct Definition {
         const Element* source = nullptr;
         /// The scope in which it was written.

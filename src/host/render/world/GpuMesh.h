@@ -16,6 +16,7 @@ inline constexpr int kMeshLayerCount = 4;
 MeshLayer LayerOf(const Mesh& mesh, std::size_t firstIndex);
 bool CastsShadow(const Mesh& mesh, std::size_t firstIndex);
 
+/// A mesh's corner as the GPU reads it, packed small.
 struct GpuVertex {
     GpuVertex(Vec3 position, Vec3 normal, std::uint32_t color, Surface surface);
 

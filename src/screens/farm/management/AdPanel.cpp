@@ -17,6 +17,7 @@
 namespace fm {
 namespace {
 
+constexpr int kSecondsPerMinute = 60;
 constexpr const char* kVisitorsTextId = "1113";
 constexpr const char* kLastsTextId = "234";
 constexpr const char* kRunningTextId = "1114";
@@ -104,7 +105,9 @@ void AdPanel::ShowOfficeCampaign() {
     if (!row) return;
     if (curType) curType->SetText(kRunningTextId, ToText(row->addPassengerRate));
     const int seconds = static_cast<int>(left);
-    if (remainTimeTxt) remainTimeTxt->SetText(kTimeLeftTextId, ToText(seconds / 60), ToText(seconds % 60));
+    if (remainTimeTxt)
+        remainTimeTxt->SetText(kTimeLeftTextId, ToText(seconds / kSecondsPerMinute),
+                               ToText(seconds % kSecondsPerMinute));
     const float full = UIMainMenuPanel::addAdTimeMax;
     if (activeProgressBg) activeProgressBg->SetValue(full > 0 ? left / full : 0);
 }

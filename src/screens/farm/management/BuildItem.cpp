@@ -114,8 +114,7 @@ void BuildItem::OnBuyBtnClick() {
     // A second tap while the site stands would pay again for the same farm.
     if (!farm || farm->isBuy || sites.isBuilding(farmId)) return;
     if (!sites.HasSiteModel(farmId)) {
-        // "The farm has no site model, so it cannot be built"
-        Log::Error("农场{}没有建筑模型，无法建造", farmId);
+        Log::Error("Farm {} has no site model, so it cannot be built", farmId);
         return;
     }
     // As they were before the payment.

@@ -10,7 +10,9 @@
 
 namespace fm {
 
+/// The fixed sizes of the management page.
 struct FarmManagementConst {
+    /// The figures of the finance tab, one for each `FinanceStatusType`.
     static constexpr int financeStatusItemCount = 5;
 };
 

@@ -67,8 +67,7 @@ Ptr<const AdActivityConfig> FarmManagementMgr::GetAdActivityConfigById(int index
         return nullptr;
     }
     if (index >= 0 && index < _adActivityConfigs.Count()) return &_adActivityConfigs[index];
-    // "Campaign index out of range"
-    Log::Error("活动Id越界（{}），adIdx为：{}", SaveKey::adActivitySaveDataKey, index);
+    Log::Error("Campaign index out of range ({}): adIdx {}", SaveKey::adActivitySaveDataKey, index);
     return nullptr;
 }
 

@@ -32,6 +32,12 @@ constexpr const char* kFocusPointNode = "cameraFocusPoint";
 /// The cells' places among their siblings that look at the gate and the car park: the row template is child 0.
 constexpr int kQueueSibling = 3;
 constexpr int kParkSibling = 5;
+// Where a figure turns from good to fair to bad: the queue in customers, supply and occupancy in percent.
+constexpr double kShortQueue = 2;
+constexpr double kLongQueue = 3;
+constexpr double kFullSupply = 100;
+constexpr double kRoomyPark = 75;
+constexpr double kCrowdedPark = 90;
 
 void HideManagementPage() {
     if (const Ref<FarmManagementPanel> page = VoUIPage::GetPage<FarmManagementPanel>()) page->Hide();
@@ -45,6 +51,11 @@ void FocusNow(const Ref<Node>& target) {
 struct Moods {
     bool good, bad, normal;
 };
+
+/// Good below `goodBelow`, bad above `badAbove`, and fair from one to the other.
+Moods Banded(double value, double goodBelow, double badAbove) {
+    return {value<goodBelow, value> badAbove, value >= goodBelow && value <= badAbove};
+}
 
 }  // namespace
 
@@ -98,10 +109,10 @@ void FinanceStatusItem::OnCreate() {
 void FinanceStatusItem::Refresh(const FinanceStatusItemData& data) {
     _data = data;
     if (titleTxt) titleTxt->SetText(ToText(data.titleId));
-    const int type = static_cast<int>(data.statusType);
-    SetShown(humanIcon, type == 0 || type == 1);
-    SetShown(buildIcon, type == 2 || type == 3);
-    SetShown(carIcon, type == 4);
+    const FinanceStatusType type = data.statusType;
+    SetShown(humanIcon, type == FinanceStatusType::PassengerFlow || type == FinanceStatusType::EnterRate);
+    SetShown(buildIcon, type == FinanceStatusType::QueueLength || type == FinanceStatusType::SupplyRate);
+    SetShown(carIcon, type == FinanceStatusType::ParkOccupancy);
     const std::string value = UnitUtils::ConvertToUnit(data.value, kDecimals);
     const double v = data.value;
     std::optional<Moods> moods;
@@ -112,15 +123,15 @@ void FinanceStatusItem::Refresh(const FinanceStatusItemData& data) {
             break;
         case FinanceStatusType::QueueLength:
             if (desTxt) desTxt->SetText(kWaitingTextId, value);
-            moods = Moods{v<2, v> 3, v >= 2 && v <= 3};
+            moods = Banded(v, kShortQueue, kLongQueue);
             break;
         case FinanceStatusType::SupplyRate:
             if (desTxt) desTxt->SetContent(value + kPercentSuffix);
-            moods = Moods{v >= 100, v < 100, false};
+            moods = Moods{.good = v >= kFullSupply, .bad = v < kFullSupply, .normal = false};
             break;
         case FinanceStatusType::ParkOccupancy:
             if (desTxt) desTxt->SetContent(value + kPercentSuffix);
-            moods = Moods{v<75, v> 90, v >= 75 && v <= 90};
+            moods = Banded(v, kRoomyPark, kCrowdedPark);
             break;
     }
     if (!moods) return;

@@ -163,8 +163,7 @@ void ItemCommon::ShowIcon() {
     if (path == iconPath_) return;
     iconPath_ = path;
     const Sprite picture = Sprite::Find(path);
-    // "The decoration has no icon"
-    if (!picture) Log::Error("装饰没有图标：{}", path);
+    if (!picture) Log::Error("The decoration has no icon: {}", path);
     icon->SetSprite(picture);
     icon->SetNativeSize();
 }

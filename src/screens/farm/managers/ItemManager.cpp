@@ -53,7 +53,7 @@ void ItemManager::BtnTrain() {
     const bool trainedBefore = IGame::managerLvTrain.HasIndex(personIndex) && IGame::managerLvTrain[personIndex] > 0;
     if (trainedBefore) {
         const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
-        const Ref<UITipBox> box = main && main->uiTipBox ? main->uiTipBox->Get<UITipBox>() : nullptr;
+        const Ref<UITipBox> box = main ? main->uiTipBox : nullptr;
         if (box) {
             box->Open(Ref<ItemManager>(this));
             return;

@@ -28,10 +28,24 @@ constexpr Color kSkill = Color::FromHex(0x5A3A22);
 void SetSprite(const Ref<Image>& image, const List<Sprite>& sprites, int index) {
     if (!image) return;
     if (!sprites.HasIndex(index)) {
-        Log::Error("没有第{}张图", index);
+        Log::Error("There is no picture number {}", index);
         return;
     }
     image->SetSprite(sprites[index]);
+}
+
+/// Has `show` fill each skill line of a card that stands for a skill, and blanks the lines beyond the skills.
+template <class Show>
+void ShowSkillLines(const ItemManager& item, Show show) {
+    for (int slot = 0; slot < item.des.Count(); ++slot) {
+        const Ref<MyText>& line = item.des[slot];
+        if (!line) continue;
+        if (slot >= ManagerRules::kSlots) {
+            line->SetContent("");
+            continue;
+        }
+        show(slot, *line);
+    }
 }
 
 }  // namespace
@@ -101,33 +115,21 @@ void ManagerView::ShowCardSkills(const Ref<ItemManager>& item, int personIndex, 
     if (!item || !ManagerRules::HasCard(personIndex)) return;
     const int person = IGame::managerId[personIndex];
     const int level = IGame::managerLv[personIndex];
-    for (int slot = 0; slot < item->des.Count(); ++slot) {
-        const Ref<MyText>& line = item->des[slot];
-        if (!line) continue;
-        if (slot >= ManagerRules::kSlots) {
-            line->SetContent("");
-            continue;
-        }
+    ShowSkillLines(*item, [&](int slot, MyText& line) {
         const float value = ManagerRules::SlotValue(person, slot, IGame::managerPower[personIndex][slot],
                                                     IGame::managerLvTrain[personIndex], expert);
-        line->SetContent(ManagerRules::SlotText(person, slot, ToText(value)));
-        line->color = ManagerRules::SlotLocked(person, slot, level) ? kLockedSkill : kSkill;
-    }
+        line.SetContent(ManagerRules::SlotText(person, slot, ToText(value)));
+        line.color = ManagerRules::SlotLocked(person, slot, level) ? kLockedSkill : kSkill;
+    });
 }
 
 void ManagerView::ShowBaseSkills(const Ref<ItemManager>& item, int personId, bool greyLater) {
     if (!item || personId < 0 || personId >= ManagerExcel::kRows) return;
-    for (int slot = 0; slot < item->des.Count(); ++slot) {
-        const Ref<MyText>& line = item->des[slot];
-        if (!line) continue;
-        if (slot >= ManagerRules::kSlots) {
-            line->SetContent("");
-            continue;
-        }
-        line->SetContent(
+    ShowSkillLines(*item, [&](int slot, MyText& line) {
+        line.SetContent(
             ManagerRules::SlotText(personId, slot, std::to_string(ManagerExcel::attribute2[personId][slot])));
-        line->color = ManagerRules::SlotUnlock(personId, slot) <= 1 ? kSkill : greyLater ? kLockedSkill : kLaterSkill;
-    }
+        line.color = ManagerRules::SlotUnlock(personId, slot) <= 1 ? kSkill : greyLater ? kLockedSkill : kLaterSkill;
+    });
 }
 
 }  // namespace fm

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
@@ -13,17 +12,14 @@
 #include "farm/farms/FarmInfo.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/save/ISave.h"
-#include "foundation/text/ILocal.h"
 #include "foundation/ui/TipUIPanel.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
-#include "foundation/util/SpriteMgr.h"
 #include "screens/farm/managers/ItemManager.h"
 #include "screens/farm/managers/ManagerRules.h"
 #include "screens/farm/managers/ManagerView.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
-#include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
 #include "state/Data.h"
@@ -39,8 +35,6 @@ namespace {
 
 constexpr const char* kManagersLocked = "1500";
 constexpr const char* kSlotOpensAt = "1504";
-constexpr const char* kChangeTitle = "1510";
-constexpr const char* kDuplicateTitle = "1722";
 constexpr const char* kTrainingBonus = "1800";
 constexpr const char* kUnlockTrainKey = "Game_UnlockTrain";
 constexpr float kPercent = 100;
@@ -56,6 +50,18 @@ constexpr float kRowPopSeconds = 0.15f;
 constexpr float kStarStartScale = 10;
 constexpr float kStarSeconds = 0.5f;
 constexpr float kRowHoldSeconds = 0.5f;
+
+/// A figure of the training table for a card's training level, from the column of the card's quality; 0 for a card
+/// or quality that has none.
+int TrainFigure(int personIndex, const Array<const Array<int, ManagerTrain::kRows>*, 3>& byQuality) {
+    constexpr int kLowestTrainedQuality = 2;
+    if (!ManagerRules::HasCard(personIndex)) return 0;
+    const int level = IGame::managerLvTrain[personIndex];
+    if (level < 0 || level >= ManagerTrain::kRows) return 0;
+    const int column = ManagerExcel::quality[IGame::managerId[personIndex]] - kLowestTrainedQuality;
+    if (column < 0 || column >= byQuality.Count()) return 0;
+    return (*byQuality[column])[level];
+}
 
 }  // namespace
 
@@ -281,92 +287,6 @@ void UIFarmUp::UpdateManager(const Ref<ItemManager>& item, int personIndex, bool
     ManagerView::ShowCardSkills(item, personIndex, expert);
 }
 
-void UIFarmUp::BtnOpenChange() {
-    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && pageChange) main->OpenUI(pageChange);
-    UpdateChangeManager(0);
-}
-
-void UIFarmUp::BtnOpenChange_1() {
-    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && pageChange) main->OpenUI(pageChange);
-    UpdateChangeManager(1);
-}
-
-void UIFarmUp::BtnClosePageChange() {
-    if (const Ref<UIMainMenuPanel> main = IGame::GetUIMain(); main && pageChange) main->CloseUI(pageChange);
-}
-
-Ref<ItemManager> UIFarmUp::ListCell(Ref<Node> grid, List<Ref<ItemManager>>& cells, int index) {
-    while (cells.Count() <= index) {
-        if (!itemChangeDirector || !grid) return nullptr;
-        const Ref<Node> copy = itemChangeDirector->node->Clone(grid);
-        copy->SetLocalScale(Vec3(1));
-        copy->SetLocalPosition({});
-        cells.push_back(copy->Get<ItemManager>());
-    }
-    return cells[index];
-}
-
-void UIFarmUp::UpdateChangeManager(int listType) {
-    type = listType;
-    if (changeTittle) changeTittle->SetText(listType == 1 ? kDuplicateTitle : kChangeTitle);
-    ManagerView::ShowFarmIcon(curFarmIcon, farmId, false);
-    if (curFarmName && farmInfo) curFarmName->SetText(farmInfo->farmNameId);
-
-    const int working = ManagerRules::WorkingCard(farmId);
-    if (working >= 0) {
-        UpdateManager(curFarmManager, working, true);
-        if (curFarmManager) {
-            ManagerView::SetActive(curFarmManager->btnBuy, false);
-            ManagerView::SetActive(curFarmManager->btnChange, false);
-        }
-    }
-    ManagerView::SetActive(nodeBlue, working >= 0);
-    ManagerView::SetActive(noManagerDesChangeWork, working < 0);
-
-    const int cards = IGame::managerId.Count();
-    for (int k = 0; k < cards; ++k) ListCell(gridChange, changeCells, k);
-    for (const Ref<ItemManager>& cell : changeCells) {
-        if (cell) cell->node->SetActive(false);
-    }
-    bool anyShown = false;
-    for (int k = 0; k < cards && k < changeCells.Count(); ++k) {
-        const Ref<ItemManager>& cell = changeCells[k];
-        if (!cell || !ManagerRules::HasCard(k)) continue;
-        bool shown = true;
-        if (working >= 0) {
-            shown = listType == 1 ? k != working && IGame::managerId[k] == IGame::managerId[working] : k != working;
-        }
-        if (!shown) continue;
-        cell->node->SetActive(true);
-        anyShown = true;
-        UpdateManager(cell, k, false);
-        const int farm = isWorking(k);
-        if (cell->powerFarm) {
-            cell->powerFarm->node->SetActive(farm >= 0);
-            if (farm >= 0) ManagerView::ShowFarmIcon(cell->powerFarm, farm, false);
-        }
-        ManagerView::SetActive(cell->btnBuy, false);
-        ManagerView::SetActive(cell->btnChange, true);
-        ManagerView::SetActive(cell->btnTrain, false);
-        if (cell->addExpTrain) cell->addExpTrain->node->SetActive(false);
-    }
-    ManagerView::SetActive(noManagerDesChange, !anyShown);
-}
-
-void UIFarmUp::BtnChange(const Ref<ItemManager>& item) {
-    if (!item || !ManagerRules::HasCard(item->personIndex)) return;
-    if (type == 1) {
-        destroyIndex = item->personIndex;
-        UpdateNewPage1();
-        UpdateChangeManager(1);
-        BtnClosePageChange();
-        return;
-    }
-    IGame::SetManagerWorking(farmId, item->personIndex);
-    UpdateNewPage1();
-    UpdateChangeManager(0);
-}
-
 void UIFarmUp::BtnUpgradeDirector() {
     const int card = ManagerRules::WorkingCard(farmId);
     if (card < 0) return;
@@ -419,27 +339,11 @@ void UIFarmUp::EventFarmManager(int managerId, int managerLv, int managerNeedGem
 // Over the cards.
 
 int UIFarmUp::GetTrainNeedExp(int personIndex) {
-    if (!ManagerRules::HasCard(personIndex)) return 0;
-    const int level = IGame::managerLvTrain[personIndex];
-    if (level < 0 || level >= ManagerTrain::kRows) return 0;
-    switch (ManagerExcel::quality[IGame::managerId[personIndex]]) {
-        case 2: return ManagerTrain::exp2[level];
-        case 3: return ManagerTrain::exp3[level];
-        case 4: return ManagerTrain::exp4[level];
-        default: return 0;
-    }
+    return TrainFigure(personIndex, {&ManagerTrain::exp2, &ManagerTrain::exp3, &ManagerTrain::exp4});
 }
 
 int UIFarmUp::GetTrainEat(int personIndex) {
-    if (!ManagerRules::HasCard(personIndex)) return 0;
-    const int level = IGame::managerLvTrain[personIndex];
-    if (level < 0 || level >= ManagerTrain::kRows) return 0;
-    switch (ManagerExcel::quality[IGame::managerId[personIndex]]) {
-        case 2: return ManagerTrain::trainexp2[level];
-        case 3: return ManagerTrain::trainexp3[level];
-        case 4: return ManagerTrain::trainexp4[level];
-        default: return 0;
-    }
+    return TrainFigure(personIndex, {&ManagerTrain::trainexp2, &ManagerTrain::trainexp3, &ManagerTrain::trainexp4});
 }
 
 float UIFarmUp::GetTrainRatio(int personIndex) {

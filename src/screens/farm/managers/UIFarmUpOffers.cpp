@@ -44,7 +44,7 @@ std::optional<List<int>> StoredIds() {
     const bool sound = ids && ids->Count() <= kOffers &&
                        std::ranges::all_of(*ids, [](int id) { return id >= 0 && id < ManagerExcel::kRows; });
     if (!sound) {
-        Log::Error("存储的经理报价 {} 无效，重新抽取: \"{}\"", kIdsKey, text);
+        Log::Error("The stored manager offers {} are invalid and are drawn again: \"{}\"", kIdsKey, text);
         return std::nullopt;
     }
     return ids;
@@ -56,7 +56,8 @@ void UIFarmUp::InitCanRandom() {
     updated = Preferences::GetInt(kCanRandomKey, 1) == 1;
     const std::string stored = Preferences::GetString(kTimeKey);
     const std::optional<DateTime> drawnAt = stored.empty() ? std::nullopt : DateTime::Parse(stored);
-    if (!stored.empty() && !drawnAt) Log::Error("存储的经理抽取时间无效，重新抽取: \"{}\"", stored);
+    if (!stored.empty() && !drawnAt)
+        Log::Error("The stored time of the manager draw is invalid, so they are drawn again: \"{}\"", stored);
     if (!drawnAt || !StoredIds()) {
         updated = true;
         lastTime = Time::Now();

@@ -53,6 +53,16 @@ std::string BonusOf(int card) {
     return ToText(UIFarmUp::GetTrainRatio(card) * kPercent);
 }
 
+/// The card's experience over what its next level needs, or that it is fully trained.
+void ShowTrainProgress(const Ref<MyText>& text, int card) {
+    if (!text) return;
+    if (IGame::IsTrainMax(card)) {
+        text->SetText(kFullyTrained);
+    } else {
+        text->SetContent(ProgressOf(card));
+    }
+}
+
 }  // namespace
 
 void UIFarmUp::BtnOpenTrain() {
@@ -74,13 +84,7 @@ void UIFarmUp::UpdateTrain() {
     }
     if (addTrain) addTrain->SetText(kTrainingBonus, ratio);
     const bool full = IGame::IsTrainMax(working);
-    if (progressText) {
-        if (full) {
-            progressText->SetText(kFullyTrained);
-        } else {
-            progressText->SetContent(ProgressOf(working));
-        }
-    }
+    ShowTrainProgress(progressText, working);
     if (progressTrain) progressTrain->SetValue(full ? 1 : FillOf(working));
     ManagerView::SetActive(tipLvMax, full);
     ManagerView::SetActive(tipLvMaxNo, !full);
@@ -127,13 +131,7 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
 
     const int oldExp = IGame::managerTrainExp[working];
     const int oldNeed = GetTrainNeedExp(working);
-    if (matchProgressText) {
-        if (IGame::IsTrainMax(working)) {
-            matchProgressText->SetText(kFullyTrained);
-        } else {
-            matchProgressText->SetContent(ProgressOf(working));
-        }
-    }
+    ShowTrainProgress(matchProgressText, working);
     if (matchProgress) matchProgress->SetValue(FillOf(working));
     if (matchAddTrain) matchAddTrain->SetText(kTrainingBonus, BonusOf(working));
 
@@ -147,7 +145,10 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
         isMatching = false;
         return;
     }
+    PlayTrainMatch(now, lvUp, oldExp, oldNeed);
+}
 
+void UIFarmUp::PlayTrainMatch(int card, bool levelledUp, int oldExp, int oldNeed) {
     KillTrainTweens();
     const Ref<Node> winPortrait = win && win->icon ? win->icon->node : nullptr;
     const Ref<Node> losePortrait = lose && lose->icon ? lose->icon->node : nullptr;
@@ -160,61 +161,66 @@ void UIFarmUp::BtnManagerTrain(const Ref<ItemManager>& manager) {
     }
     if (!winPortrait) return;
     const Ref<UIFarmUp> self(this);
-    trainTweens[1] = Tween::LocalMoveX(winPortrait, 0, kMeetSeconds).OnComplete([self, now, lvUp, oldExp, oldNeed] {
-        if (!self) return;
-        if (self->lose && self->lose->icon)
-            self->trainTweens[2] = Tween::Tint(self->lose->icon, kConsumedGrey, kFlashSeconds);
-        if (self->winIma) {
-            self->trainTweens[3] = Tween::Tint(self->winIma, kWhite, kFlashSeconds);
-            self->winIma->node->SetLocalScale(Vec3(kFlashScale));
-            self->trainTweens[4] = Tween::Scale(self->winIma->node, 1, kFlashSeconds);
+    trainTweens[1] =
+        Tween::LocalMoveX(winPortrait, 0, kMeetSeconds).OnComplete([self, card, levelledUp, oldExp, oldNeed] {
+            if (self) self->OnTrainCardsMet(card, levelledUp, oldExp, oldNeed);
+        });
+}
+
+void UIFarmUp::OnTrainCardsMet(int card, bool levelledUp, int oldExp, int oldNeed) {
+    if (lose && lose->icon) trainTweens[2] = Tween::Tint(lose->icon, kConsumedGrey, kFlashSeconds);
+    if (winIma) {
+        trainTweens[3] = Tween::Tint(winIma, kWhite, kFlashSeconds);
+        winIma->node->SetLocalScale(Vec3(kFlashScale));
+        trainTweens[4] = Tween::Scale(winIma->node, 1, kFlashSeconds);
+    }
+    if (!ManagerRules::HasCard(card) || !matchProgress) {
+        isMatching = false;
+        return;
+    }
+    const Ref<UIFarmUp> self(this);
+    const std::string needText = "/" + std::to_string(GetTrainNeedExp(card));
+    if (!levelledUp) {
+        if (matchProgressText) {
+            trainTweens[5] = TopFixedPanel::TextNum(matchProgressText, oldExp, IGame::managerTrainExp[card],
+                                                    kRollSeconds, 0, {}, {}, "/" + std::to_string(oldNeed));
         }
-        if (!ManagerRules::HasCard(now) || !self->matchProgress) {
-            self->isMatching = false;
-            return;
-        }
-        const std::string needText = "/" + std::to_string(GetTrainNeedExp(now));
-        if (!lvUp) {
-            if (self->matchProgressText) {
-                self->trainTweens[5] =
-                    TopFixedPanel::TextNum(self->matchProgressText, oldExp, IGame::managerTrainExp[now], kRollSeconds,
-                                           0, {}, {}, "/" + std::to_string(oldNeed));
+        trainTweens[6] =
+            Tween::Slide(matchProgress, FillOf(card), kRollSeconds).SetDelay(kFillDelay).OnComplete([self] {
+                if (self) self->isMatching = false;
+            });
+        return;
+    }
+    trainTweens[5] = Tween::Slide(matchProgress, 1, kLevelFillSeconds)
+                         .SetDelay(kFillDelay)
+                         .OnComplete([self, card, oldExp, needText] {
+                             if (self) self->ShowTrainLevelUp(card, oldExp, needText);
+                         });
+}
+
+void UIFarmUp::ShowTrainLevelUp(int card, int oldExp, const std::string& needText) {
+    if (!ManagerRules::HasCard(card)) return;
+    const Ref<UIFarmUp> self(this);
+    if (matchAddTrain) {
+        trainTweens[6] = Tween::Scale(matchAddTrain->node, kBonusPop, kBonusPopSeconds).OnComplete([self] {
+            if (self && self->matchAddTrain) {
+                self->trainTweens[8] =
+                    Tween::Scale(self->matchAddTrain->node, 1, kBonusPopSeconds).SetDelay(kFillDelay);
             }
-            self->trainTweens[6] =
-                Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds).SetDelay(kFillDelay).OnComplete([self] {
-                    if (self) self->isMatching = false;
-                });
-            return;
+        });
+    }
+    if (IGame::IsTrainMax(card)) {
+        if (matchProgressText) matchProgressText->SetText(kFullyTrained);
+    } else {
+        matchProgress->SetValue(0);
+        trainTweens[7] = Tween::Slide(matchProgress, FillOf(card), kRollSeconds);
+        if (matchProgressText) {
+            trainTweens[9] = TopFixedPanel::TextNum(matchProgressText, oldExp, IGame::managerTrainExp[card],
+                                                    kRollSeconds, 0, {}, {}, needText);
         }
-        self->trainTweens[5] =
-            Tween::Slide(self->matchProgress, 1, kLevelFillSeconds)
-                .SetDelay(kFillDelay)
-                .OnComplete([self, now, oldExp, needText] {
-                    if (!self || !ManagerRules::HasCard(now)) return;
-                    if (self->matchAddTrain) {
-                        self->trainTweens[6] =
-                            Tween::Scale(self->matchAddTrain->node, kBonusPop, kBonusPopSeconds).OnComplete([self] {
-                                if (self && self->matchAddTrain) {
-                                    self->trainTweens[8] = Tween::Scale(self->matchAddTrain->node, 1, kBonusPopSeconds)
-                                                               .SetDelay(kFillDelay);
-                                }
-                            });
-                    }
-                    if (IGame::IsTrainMax(now)) {
-                        if (self->matchProgressText) self->matchProgressText->SetText(kFullyTrained);
-                    } else {
-                        self->matchProgress->SetValue(0);
-                        self->trainTweens[7] = Tween::Slide(self->matchProgress, FillOf(now), kRollSeconds);
-                        if (self->matchProgressText) {
-                            self->trainTweens[9] =
-                                TopFixedPanel::TextNum(self->matchProgressText, oldExp, IGame::managerTrainExp[now],
-                                                       kRollSeconds, 0, {}, {}, needText);
-                        }
-                    }
-                    if (self->matchAddTrain) self->matchAddTrain->SetText(kTrainingBonus, BonusOf(now));
-                    self->isMatching = false;
-                });
-    });
+    }
+    if (matchAddTrain) matchAddTrain->SetText(kTrainingBonus, BonusOf(card));
+    isMatching = false;
 }
 
 void UIFarmUp::KillTrainTweens() {
@@ -255,13 +261,7 @@ void UIFarmUp::ShowTrainFinal() {
     if (now < 0) return;
     const bool full = IGame::IsTrainMax(now);
     if (matchProgress) matchProgress->SetValue(full ? 1 : FillOf(now));
-    if (matchProgressText) {
-        if (full) {
-            matchProgressText->SetText(kFullyTrained);
-        } else {
-            matchProgressText->SetContent(ProgressOf(now));
-        }
-    }
+    ShowTrainProgress(matchProgressText, now);
     if (matchAddTrain) matchAddTrain->SetText(kTrainingBonus, BonusOf(now));
 }
 

@@ -123,12 +123,12 @@ void UIWatchManager::ChooseOffer() {
     tempPersonId = ISave::GetInt(kPersonKey, -1);
     tempWantWorkId = ISave::GetInt(kFarmKey, -1);
     if (tempPersonId >= ManagerExcel::kRows) {
-        Log::Error("存储的免费经理{}不存在，重新选择", tempPersonId);
+        Log::Error("The stored free manager {} does not exist; another is chosen", tempPersonId);
         tempPersonId = -1;
     }
     // A farm that is not open here would take a manager nobody sees.
     if (tempPersonId >= 0 && tempWantWorkId >= 0 && !Data::openList.Contains(tempWantWorkId)) {
-        Log::Error("存储的免费经理农场{}未开放，重新选择", tempWantWorkId);
+        Log::Error("The stored free manager's farm {} is not open; another is chosen", tempWantWorkId);
         tempPersonId = -1;
     }
     if (tempPersonId >= 0) return;

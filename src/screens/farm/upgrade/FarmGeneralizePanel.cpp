@@ -21,7 +21,7 @@ constexpr const char* kNextValueText = "187";
 constexpr const char* kUnlockText = "188";
 constexpr const char* kUpgradeText = "189";
 constexpr const char* kResearchText = "192";
-constexpr const char* kPurchasePowerText = "276";
+constexpr const char* kPurchasePowerText = "94923";
 constexpr const char* kTradeSpeedText = "94112";
 constexpr const char* kCropPriceText = "278";
 

@@ -39,6 +39,32 @@ void RefreshSaleSpeed() {
     MainMenuUIEvent::refreshSaleSpeedUI.Raise();
 }
 
+/// Finds the farm's next level of one kind, checks that it may be bought, charges it and announces it; the farm once
+/// it is paid for, or null.
+template <class Config, class Allowed>
+Ref<FarmInfo> BuyNextLevel(int farmId, Ptr<const Config> (FarmGridMgr::*config)(int farmId, int level) const,
+                           int FarmInfo::*level, Event<int>& bought, Allowed allowed) {
+    const Ref<FarmInfo> info = FarmOf(farmId);
+    if (!info) return nullptr;
+    const auto next = (FarmGridMgr::Instance().*config)(farmId, (*info).*level + 1);
+    if (!next || !allowed(*info, *next) || !Charge(*next)) return nullptr;
+    bought.Raise(farmId);
+    return info;
+}
+
+template <class Config>
+Ref<FarmInfo> BuyNextLevel(int farmId, Ptr<const Config> (FarmGridMgr::*config)(int farmId, int level) const,
+                           int FarmInfo::*level, Event<int>& bought) {
+    return BuyNextLevel(farmId, config, level, bought, [](const FarmInfo&, const Config&) { return true; });
+}
+
+/// Brings the page's data for those kinds up to the farm, and has the level-up effect played.
+template <class... Views>
+void ShowLevels(FarmUIMgr& mgr, const FarmInfo& info, Views... views) {
+    ((mgr.*views)(&info), ...);
+    mgr.SetIsShowLvUpEffect(true);
+}
+
 }  // namespace
 
 FarmUICtrl::FarmUICtrl() : _mgr(FarmUIMgr::Instance()) {
@@ -99,61 +125,44 @@ void FarmUICtrl::OnLvUpFarmPrice(int farmId) {
 // The other kinds: each finds its next row, charges it and has it applied.
 
 void FarmUICtrl::OnLvUpWaiter(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    const Ref<FarmInfo> info =
+        BuyNextLevel(farmId, &FarmGridMgr::GetWaiterLevelConfig, &FarmInfo::waiterLv, FarmUIEvent::onWaiterLvUpSuccess);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetWaiterLevelConfig(farmId, info->waiterLv + 1);
-    if (!next || !Charge(*next)) return;
-    FarmUIEvent::onWaiterLvUpSuccess.Raise(farmId);
-    _mgr.UpdateWaiterData(&*info);
-    _mgr.UpdatePriceData(&*info);
-    _mgr.UpdateFarmerData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateWaiterData, &FarmUIMgr::UpdatePriceData, &FarmUIMgr::UpdateFarmerData);
     ShowPanel(FarmUIPanelTab::Upgrade);
     RefreshSaleSpeed();
     EventUpgradeFarm(*info, "saler_num");
 }
 
 void FarmUICtrl::OnLvUpTradeTime(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    const Ref<FarmInfo> info =
+        BuyNextLevel(farmId, &FarmGridMgr::GetTradeLevelConfig, &FarmInfo::tradeLv, FarmUIEvent::onTradeLvUpSuccess);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetTradeLevelConfig(farmId, info->tradeLv + 1);
-    if (!next || !Charge(*next)) return;
-    FarmUIEvent::onTradeLvUpSuccess.Raise(farmId);
-    _mgr.UpdateTradeTimeData(&*info);
-    _mgr.UpdatePriceData(&*info);
-    _mgr.UpdateFarmerData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateTradeTimeData, &FarmUIMgr::UpdatePriceData, &FarmUIMgr::UpdateFarmerData);
     ShowPanel(FarmUIPanelTab::Upgrade);
     RefreshSaleSpeed();
     EventUpgradeFarm(*info, "saler_speed");
 }
 
 void FarmUICtrl::OnLvUpFarmFarmer(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    // A worker waits for the price and receptionist levels that its row asks for.
+    const auto reached = [](const FarmInfo& info, const auto& next) {
+        return info.priceLv >= next.priceLvLimit && info.waiterLv >= next.waiterLvLimit;
+    };
+    const Ref<FarmInfo> info = BuyNextLevel(farmId, &FarmGridMgr::GetFarmerLevelConfig, &FarmInfo::farmerLv,
+                                            FarmUIEvent::onFarmerLvUpSuccess, reached);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetFarmerLevelConfig(farmId, info->farmerLv + 1);
-    if (!next) return;
-    if (info->priceLv < next->priceLvLimit || info->waiterLv < next->waiterLvLimit) return;
-    if (!Charge(*next)) return;
-    FarmUIEvent::onFarmerLvUpSuccess.Raise(farmId);
-    _mgr.UpdateFarmerData(&*info);
-    _mgr.UpdateWaiterData(&*info);
-    _mgr.UpdatePriceData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateFarmerData, &FarmUIMgr::UpdateWaiterData, &FarmUIMgr::UpdatePriceData);
     ShowPanel(FarmUIPanelTab::Upgrade);
     EventUpgradeFarm(*info, "farmer_num");
 }
 
 void FarmUICtrl::OnLvUpFarmProductSpeed(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    const Ref<FarmInfo> info = BuyNextLevel(farmId, &FarmGridMgr::GetProductSpeedLevelConfig, &FarmInfo::productSpeedLv,
+                                            FarmUIEvent::onProductSpeedLvUpSuccess);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetProductSpeedLevelConfig(farmId, info->productSpeedLv + 1);
-    if (!next || !Charge(*next)) return;
-    FarmUIEvent::onProductSpeedLvUpSuccess.Raise(farmId);
-    _mgr.UpdateProductSpeedData(&*info);
-    _mgr.UpdatePriceData(&*info);
-    _mgr.UpdateFarmerData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateProductSpeedData, &FarmUIMgr::UpdatePriceData,
+               &FarmUIMgr::UpdateFarmerData);
     RefreshSaleSpeed();
     Data::UpdateCrop();
     ShowPanel(FarmUIPanelTab::Upgrade);
@@ -161,41 +170,29 @@ void FarmUICtrl::OnLvUpFarmProductSpeed(int farmId) {
 }
 
 void FarmUICtrl::OnLvUpVipCustomer(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    const Ref<FarmInfo> info = BuyNextLevel(farmId, &FarmGridMgr::GetVipCustomerConfig, &FarmInfo::vipCustomerLv,
+                                            FarmUIEvent::onCustomerVipLvUpSuccess);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetVipCustomerConfig(farmId, info->vipCustomerLv + 1);
-    if (!next || !Charge(*next)) return;
-    FarmUIEvent::onCustomerVipLvUpSuccess.Raise(farmId);
-    _mgr.UpdateVipCustomerData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateVipCustomerData);
     EventUpgradeVip(farmId, kPromoteCustomer, info->vipCustomerLv);
 }
 
 void FarmUICtrl::OnLvUpVipFarmer(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    const Ref<FarmInfo> info = BuyNextLevel(farmId, &FarmGridMgr::GetVipFarmerConfig, &FarmInfo::vipFarmerLv,
+                                            FarmUIEvent::onFarmerVipLvUpSuccess);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetVipFarmerConfig(farmId, info->vipFarmerLv + 1);
-    if (!next || !Charge(*next)) return;
-    FarmUIEvent::onFarmerVipLvUpSuccess.Raise(farmId);
     Data::UpdateCrop();
-    _mgr.UpdateVipFarmerData(&*info);
-    _mgr.UpdatePriceData(&*info);
-    _mgr.UpdateFarmerData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateVipFarmerData, &FarmUIMgr::UpdatePriceData, &FarmUIMgr::UpdateFarmerData);
     RefreshSaleSpeed();
     EventUpgradeVip(farmId, kPromoteFarmer, info->vipFarmerLv);
 }
 
 void FarmUICtrl::OnLvUpCropStrengthen(int farmId) {
-    const Ref<FarmInfo> info = FarmOf(farmId);
+    const Ref<FarmInfo> info = BuyNextLevel(farmId, &FarmGridMgr::GetCropStrengthenConfig, &FarmInfo::cropStrengthenLv,
+                                            FarmUIEvent::onCropStrengthenLvUpSuccess);
     if (!info) return;
-    const auto next = FarmGridMgr::Instance().GetCropStrengthenConfig(farmId, info->cropStrengthenLv + 1);
-    if (!next || !Charge(*next)) return;
-    FarmUIEvent::onCropStrengthenLvUpSuccess.Raise(farmId);
-    _mgr.UpdateCropStrengthenData(&*info);
-    _mgr.UpdatePriceData(&*info);
-    _mgr.UpdateFarmerData(&*info);
-    _mgr.SetIsShowLvUpEffect(true);
+    ShowLevels(_mgr, *info, &FarmUIMgr::UpdateCropStrengthenData, &FarmUIMgr::UpdatePriceData,
+               &FarmUIMgr::UpdateFarmerData);
     RefreshSaleSpeed();
     EventUpgradeVip(farmId, kPromoteCrop, info->cropStrengthenLv);
 }

@@ -16,12 +16,17 @@ struct FarmInfo;
 /// world.
 class FarmUICtrl : public Object {
 public:
+    /// Takes the model and listens for the page's events and the eight level-up requests.
     FarmUICtrl();
     /// Adds the listeners once more; nothing calls it.
     void Init();
+    /// Stops listening, before a world is reloaded and on quit.
     void OnCloseGame();
 
+    /// Grants the price level that the page has paid for, and marks the crop icon's change for the page.
     void OnLvUpFarmPrice(int farmId);
+
+    // Each of the others charges its next level, grants it and refreshes the rows that it changes.
     void OnLvUpWaiter(int farmId);
     void OnLvUpTradeTime(int farmId);
     void OnLvUpFarmFarmer(int farmId);
@@ -31,12 +36,18 @@ public:
     void OnLvUpCropStrengthen(int farmId);
 
     // The older farm page's own events.
+    /// Opens the page on a farm, at its upgrade tab.
     void ShowUI(int farmId);
+    /// Switches the page to a tab, with that tab's data refreshed.
     void OnBtnTabClick(FarmUIPanelTab tab);
+    /// Remembers that no tab is open.
     void OnPanelClose();
+    /// Shows the page with its data, at that tab.
     void ShowPanel(FarmUIPanelTab tab);
 
+    /// Refreshes the five rows of the upgrade tab from the shown farm.
     void UpdateUpgradeData();
+    /// Refreshes the three rows of the VIP tab from the shown farm.
     void UpdateGeneralizeData();
 
     /// "farm_upgrade_real", with the farm's levels as they are now.

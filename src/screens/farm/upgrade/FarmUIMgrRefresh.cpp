@@ -35,6 +35,79 @@ int Missing(int level, int limit) {
     return level < limit ? limit : -1;
 }
 
+/// Where one row of the VIP tab keeps its figures, and the bonus of its table that it shows.
+template <class Config>
+struct VipRow {
+    Ptr<const Config> (FarmGridMgr::*config)(int farmId, int level) const;
+    float Config::*bonus;
+    int FarmGeneralizeData::*level;
+    std::string FarmGeneralizeData::*desId;
+    std::string FarmGeneralizeData::*nameId;
+    float FarmGeneralizeData::*curBonus;
+    float FarmGeneralizeData::*nextBonus;
+    bool FarmGeneralizeData::*isMax;
+    std::string FarmGeneralizeData::*costItem;
+    double FarmGeneralizeData::*costNum;
+};
+
+constexpr VipRow<VipCustomerConfig> kVipCustomerRow{
+    .config = &FarmGridMgr::GetVipCustomerConfig,
+    .bonus = &VipCustomerConfig::addPurchasePower,
+    .level = &FarmGeneralizeData::customerVipLv,
+    .desId = &FarmGeneralizeData::customerVipDesId,
+    .nameId = &FarmGeneralizeData::customerNameId,
+    .curBonus = &FarmGeneralizeData::curAddPower,
+    .nextBonus = &FarmGeneralizeData::nextAddPower,
+    .isMax = &FarmGeneralizeData::customerLvIsMax,
+    .costItem = &FarmGeneralizeData::customerLvUpCostItem,
+    .costNum = &FarmGeneralizeData::customerLvUpCostNum,
+};
+
+constexpr VipRow<VipFarmerConfig> kVipFarmerRow{
+    .config = &FarmGridMgr::GetVipFarmerConfig,
+    .bonus = &VipFarmerConfig::addTradeSpeed,
+    .level = &FarmGeneralizeData::farmerVipLv,
+    .desId = &FarmGeneralizeData::farmerVipDesId,
+    .nameId = &FarmGeneralizeData::farmerNameId,
+    .curBonus = &FarmGeneralizeData::curAddTradeSpeed,
+    .nextBonus = &FarmGeneralizeData::nextAddTradeSpeed,
+    .isMax = &FarmGeneralizeData::farmerLvIsMax,
+    .costItem = &FarmGeneralizeData::farmerLvUpCostItem,
+    .costNum = &FarmGeneralizeData::farmerLvUpCostNum,
+};
+
+constexpr VipRow<CropStrengthenConfig> kCropStrengthenRow{
+    .config = &FarmGridMgr::GetCropStrengthenConfig,
+    .bonus = &CropStrengthenConfig::addCropPrice,
+    .level = &FarmGeneralizeData::cropStrengthenLv,
+    .desId = &FarmGeneralizeData::cropStrengthenDesId,
+    .nameId = &FarmGeneralizeData::cropNameId,
+    .curBonus = &FarmGeneralizeData::curStrengthenPrice,
+    .nextBonus = &FarmGeneralizeData::nextStrengthenPrice,
+    .isMax = &FarmGeneralizeData::cropStrengthenLvIsMax,
+    .costItem = &FarmGeneralizeData::cropStrengthenLvUpCostItem,
+    .costNum = &FarmGeneralizeData::cropStrengthenLvUpCostNum,
+};
+
+/// Fills one row of the VIP tab from its level's table row and the next; false when the level has no row.
+template <class Config>
+bool ShowVipRow(FarmGeneralizeData& data, const VipRow<Config>& row, int farmId, int level) {
+    const FarmGridMgr& farms = FarmGridMgr::Instance();
+    const auto cur = (farms.*row.config)(farmId, level);
+    if (!cur) return false;
+    data.*row.level = level;
+    data.*row.desId = cur->desId;
+    data.*row.nameId = cur->nameId;
+    data.*row.curBonus = (*cur).*row.bonus;
+    const auto next = (farms.*row.config)(farmId, level + 1);
+    data.*row.isMax = !next;
+    if (!next) return true;
+    data.*row.nextBonus = (*next).*row.bonus;
+    data.*row.costItem = IconOf(next->costId);
+    data.*row.costNum = next->costNum;
+    return true;
+}
+
 }  // namespace
 
 bool FarmUIMgr::UpdatePriceData(const FarmInfo* info) {
@@ -97,7 +170,9 @@ void FarmUIMgr::UpdateWaiterData(const FarmInfo* info) {
     if (!next) return;
     // A parameter that is no number is a broken table; it counts as no limit.
     const auto parsed = ParseInt(next->conditionParm);
-    if (!parsed) Log::Error("接待员等级配置的条件参数不是整数：{} {}", next->id, next->conditionParm);
+    if (!parsed)
+        Log::Error("The condition parameter of receptionist level row {} is no whole number: {}", next->id,
+                   next->conditionParm);
     const int parameter = parsed.value_or(0);
     const bool met = ConditionMgr::Instance().MatchRuleByConditionId(next->conditionId, info->farmId, parameter);
     data.farmerLimitLv = met ? -1 : parameter;
@@ -157,66 +232,24 @@ void FarmUIMgr::UpdateProductSpeedData(const FarmInfo* info) {
 
 void FarmUIMgr::UpdateVipCustomerData(const FarmInfo* info) {
     if (!HasRecord(info)) return;
-    const FarmGridMgr& farms = FarmGridMgr::Instance();
-    FarmGeneralizeData& data = _data.farmGeneralizeData;
-    const auto cur = farms.GetVipCustomerConfig(info->farmId, info->vipCustomerLv);
-    if (!cur) {
+    if (!ShowVipRow(_data.farmGeneralizeData, kVipCustomerRow, info->farmId, info->vipCustomerLv)) {
         Log::Error("没有找到VIP顾客等级配置，farmId和vipCustomerLv分别为：{} {}", info->farmId, info->vipCustomerLv);
-        return;
     }
-    data.customerVipLv = info->vipCustomerLv;
-    data.customerVipDesId = cur->desId;
-    data.customerNameId = cur->nameId;
-    data.curAddPower = cur->addPurchasePower;
-    const auto next = farms.GetVipCustomerConfig(info->farmId, info->vipCustomerLv + 1);
-    data.customerLvIsMax = !next;
-    if (!next) return;
-    data.nextAddPower = next->addPurchasePower;
-    data.customerLvUpCostItem = IconOf(next->costId);
-    data.customerLvUpCostNum = next->costNum;
 }
 
 void FarmUIMgr::UpdateVipFarmerData(const FarmInfo* info) {
     if (!HasRecord(info)) return;
-    const FarmGridMgr& farms = FarmGridMgr::Instance();
-    FarmGeneralizeData& data = _data.farmGeneralizeData;
-    const auto cur = farms.GetVipFarmerConfig(info->farmId, info->vipFarmerLv);
-    if (!cur) {
+    if (!ShowVipRow(_data.farmGeneralizeData, kVipFarmerRow, info->farmId, info->vipFarmerLv)) {
         Log::Error("没有找到VIP员工等级配置，farmId和vipFarmerLv分别为：{} {}", info->farmId, info->vipFarmerLv);
-        return;
     }
-    data.farmerVipLv = info->vipFarmerLv;
-    data.farmerVipDesId = cur->desId;
-    data.farmerNameId = cur->nameId;
-    data.curAddTradeSpeed = cur->addTradeSpeed;
-    const auto next = farms.GetVipFarmerConfig(info->farmId, info->vipFarmerLv + 1);
-    data.farmerLvIsMax = !next;
-    if (!next) return;
-    data.nextAddTradeSpeed = next->addTradeSpeed;
-    data.farmerLvUpCostItem = IconOf(next->costId);
-    data.farmerLvUpCostNum = next->costNum;
 }
 
 void FarmUIMgr::UpdateCropStrengthenData(const FarmInfo* info) {
     if (!HasRecord(info)) return;
-    const FarmGridMgr& farms = FarmGridMgr::Instance();
-    FarmGeneralizeData& data = _data.farmGeneralizeData;
-    const auto cur = farms.GetCropStrengthenConfig(info->farmId, info->cropStrengthenLv);
-    if (!cur) {
+    if (!ShowVipRow(_data.farmGeneralizeData, kCropStrengthenRow, info->farmId, info->cropStrengthenLv)) {
         Log::Error("没有找到农作物研究等级配置，farmId和cropStrengthenLv分别为：{} {}", info->farmId,
                    info->cropStrengthenLv);
-        return;
     }
-    data.cropStrengthenLv = info->cropStrengthenLv;
-    data.cropStrengthenDesId = cur->desId;
-    data.cropNameId = cur->nameId;
-    data.curStrengthenPrice = cur->addCropPrice;
-    const auto next = farms.GetCropStrengthenConfig(info->farmId, info->cropStrengthenLv + 1);
-    data.cropStrengthenLvIsMax = !next;
-    if (!next) return;
-    data.nextStrengthenPrice = next->addCropPrice;
-    data.cropStrengthenLvUpCostItem = IconOf(next->costId);
-    data.cropStrengthenLvUpCostNum = next->costNum;
 }
 
 }  // namespace fm

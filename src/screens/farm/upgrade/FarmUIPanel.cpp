@@ -1,7 +1,6 @@
 #include "screens/farm/upgrade/FarmUIPanel.h"
 
 #include "engine/reactive/Timer.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "farm/farms/FarmInfo.h"
 #include "foundation/names/GamePath.h"
@@ -10,6 +9,7 @@
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/util/GOUtil.h"
 #include "scene/camera/CameraActionMgr.h"
+#include "scene/effects/EffectStage.h"
 #include "screens/farm/upgrade/FarmGeneralizePanel.h"
 #include "screens/farm/upgrade/FarmUIData.h"
 #include "screens/farm/upgrade/FarmUIEvent.h"
@@ -157,19 +157,7 @@ void FarmUIPanel::ShowBuildEffect(Vec3 targetPos) {
     const Ref<Node> dust = _buildDustEffect;
     const Ref<Node> firework = _buildFireworkEffect;
     if (!dust || !firework) return;
-    // A play over a running one starts again from the dust alone.
-    dust->SetActive(false);
-    firework->SetActive(false);
-    Vec3 at = targetPos;
-    if (const Ref<Camera> camera = Camera::Main()) {
-        const Ref<Node> eye = camera->node;
-        at = targetPos - eye->Forward() * kTowardsCamera + eye->Up() * kAboveTarget;
-        dust->SetRotation(eye->Rotation());
-        firework->SetRotation(eye->Rotation());
-    }
-    dust->SetPosition(at);
-    firework->SetPosition(at);
-    dust->SetActive(true);
+    EffectStage::PlaceBuildEffect(dust, firework, targetPos, kTowardsCamera, kAboveTarget);
     disposable.Cancel();
     disposable = Timer::After(this, kFireworkDelay, [this, dust, firework] {
         if (firework) firework->SetActive(true);

@@ -37,7 +37,9 @@ public:
     void Open(int farmId, bool showGuideUpgrade);
     /// The same on the manager tab.
     void OpenManager(int farmId);
+    /// Whether the window is open, or still closing.
     bool IsShown() const;
+    /// The farm that the window shows.
     int FarmId() const { return farmId; }
 
     /// After every change of a balance: refreshes what is shown against it. Nothing while hidden.
@@ -58,23 +60,33 @@ public:
     static void ShowBuildEffect(Vec3 targetPos, bool showAirEffect);
 
     // Bound to its buttons.
+    /// Closes the window, back to the main screen; `BtnTop` does the same from its top bar.
     void BtnBack();
     void BtnTop();
+    /// The tabs: upgrade, and managers.
     void BtnPage0();
     void BtnPage1();
+    /// The arrows: the open farm before or after this one.
     void BtnLeft();
     void BtnRight();
+    /// The three level buttons, bought with coins: price, output and customers.
     void BtnPrice();
     void BtnOutput();
     void BtnTroops();
+    /// The VIP rows: VIP customers, VIP workers and crop strengthening, each a request to the farm page's controller.
     void BtnItem0();
     void BtnItem1();
     void BtnItem2();
+    /// Opens the cards page at this farm.
     void BtnAddInfo();
+    /// The crop picture's page of the farm's grades, world by world, and its close.
     void BtnIconInfo();
     void BtnIconInfoClose();
+    /// Opens the shop.
     void BtnToLucky();
+    /// Bound in the scene; does nothing.
     void ChangeWorld() {}
+    /// The bubble that breaks the income down by its bonuses; `showAnim` lets it shrink away rather than go at once.
     void OnOpenIncomeDetailBubble();
     void OnHideIncomeDetailBubble(bool showAnim);
 
@@ -87,8 +99,11 @@ public:
     void UpdateManager(const Ref<ItemManager>& item, int personIndex, bool updateMis);
     /// Fills the list of cards: 0 to choose one to work here, 1 for the working manager's duplicates.
     void UpdateChangeManager(int type);
+    /// Refreshes the training page: the working manager's progress and the spare cards it may use up.
     void UpdateTrain();
+    /// Raises the working manager a level for gems, with a new star on one of its skills.
     void BtnUpgradeDirector();
+    /// Opens and closes the popups of the tab: offers, change list and training.
     void BtnOpenBuy();
     void BtnOpenChange();
     void BtnOpenChange_1();
@@ -97,10 +112,13 @@ public:
     void BtnClosePageChange();
     void BtnGotoBuy();
     void BtnClosePageBuy();
+    /// Draws new offers for gems.
     void BtnRefresh();
+    /// A tap on the training overlay: skips its animation, or closes it once shown.
     void BtnCloseTrainMatch();
     /// A card's buttons.
     void BtnChange(const Ref<ItemManager>& item);
+    /// Buys an offered manager for gems, and puts it to work here if the farm has none.
     void BtnBuyManager(const Ref<ItemManager>& manager);
     /// Trains the working manager by using up the card of `manager`.
     void BtnManagerTrain(const Ref<ItemManager>& manager);
@@ -110,8 +128,11 @@ public:
     Ref<Node> GuideGetManagerTabBtn() const;
 
     // Over the cards of `IGame`, by card index.
+    /// The experience the card needs for its next training level.
     static int GetTrainNeedExp(int personIndex);
+    /// The experience that the card gives when used up in training.
     static int GetTrainEat(int personIndex);
+    /// The bonus of the card's training level, as a fraction.
     static float GetTrainRatio(int personIndex);
     /// The farm where the card works, or -1.
     static int isWorking(int personIndex);
@@ -171,6 +192,11 @@ private:
     Ref<ItemManager> ListCell(Ref<Node> grid, List<Ref<ItemManager>>& cells, int index);
     void ShowTrainFinal();
     void KillTrainTweens();
+    /// The training overlay's animation, after the result is applied: the two cards meet, the spare one greys, and the
+    /// bar rolls to the working card's new experience, or fills and starts over at a level gained.
+    void PlayTrainMatch(int card, bool levelledUp, int oldExp, int oldNeed);
+    void OnTrainCardsMet(int card, bool levelledUp, int oldExp, int oldNeed);
+    void ShowTrainLevelUp(int card, int oldExp, const std::string& needText);
 
     // The window.
     Ref<MyButton> btnPage0, btnPage1, btnLeft, btnRight;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/AlphaGroup.h"
@@ -19,6 +18,7 @@
 #include "foundation/util/GOUtil.h"
 #include "foundation/util/SpriteUtil.h"
 #include "scene/effects/EffectMgr.h"
+#include "scene/effects/EffectStage.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/farm/upgrade/UIFarmUp.h"
 #include "state/config/records/FarmConfigs.h"
@@ -121,19 +121,7 @@ void UIFarmUp::ShowBuildEffect(Vec3 targetPos, bool showAirEffect) {
     const Ref<Node> dust = _buildDustEffect;
     const Ref<Node> firework = _buildFireworkEffect;
     if (!dust || !firework) return;
-    dust->SetActive(false);
-    firework->SetActive(false);
-    const Ref<Camera> camera = Camera::Main();
-    Vec3 at = targetPos;
-    if (camera) {
-        const Ref<Node> eye = camera->node;
-        at = targetPos - eye->Forward() * kTowardsCamera + eye->Up() * kAboveTarget;
-        dust->SetRotation(eye->Rotation());
-        firework->SetRotation(eye->Rotation());
-    }
-    dust->SetPosition(at);
-    firework->SetPosition(at);
-    dust->SetActive(true);
+    EffectStage::PlaceBuildEffect(dust, firework, targetPos, kTowardsCamera, kAboveTarget);
     AudioController::Instance().SoundPlay(AudioName::Farm_Yanwu, 1);
     if (fireTween.IsPlaying()) fireTween.Kill();
     fireTween = Tween::Delay(dust, kFireworkDelay, [firework, targetPos, showAirEffect] {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/text/UnitUtils.h"
 #include "foundation/ui/widgets/MyText.h"
 #include "screens/main/rebirth/RebirthMgr.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -28,7 +29,7 @@ constexpr float kMusicVolume = 0.7f;
 // A template that lacks a part still loads the world; the page only loses that part's look.
 template <typename T>
 void ReportMissing(const Ref<T>& part, const char* name) {
-    if (!part) Log::Error("加载界面缺少 {}，照常加载", name);
+    if (!part) Log::Error("the loading page has no {}; loading goes on", name);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void LoadingPanel::Active() {
     if (white) white->color = Color{1, 1, 1, 0};
     if (const auto config = RebirthMgr::Instance().GetRebirthConfigByLv(world)) {
         if (worldName) worldName->SetText(config->nameId);
-        if (worldMul) worldMul->SetContent(std::to_string(config->incomeCoefficientShow * 100) + "%");
+        if (worldMul) worldMul->SetContent(UnitUtils::GetRewardString(config->incomeCoefficientShow * 100) + "%");
     }
     disposable.Cancel();
     disposable = Timer::EachFrame(this, [this] { Step(); });

@@ -24,6 +24,9 @@ namespace {
 
 static_assert(OptionPanel::kLanguageButtons.Count() == GameManager::kLanguageChoices.Count());
 
+// The height of the contact button and the space above it, which the page gives up when the button goes.
+constexpr float kContactRoom = 192;
+
 /// The sound switch's state that the page was shown with, if it was.
 std::optional<bool> SoundStateOf(const PageData& data) {
     const std::string& text = data.Text();
@@ -56,6 +59,13 @@ void OptionPanel::Awake(Ref<Node>) {
         if (const auto rect = LanguageUI->Get<RectTransform>()) langUISrcPos = rect->AnchoredPosition();
     }
     CloseUpRows();
+    // With no address to write to, there is no way to reach us: the button goes, and the page ends below its rows.
+    if (contactUsBtn && Settings::AddressOf(Address::CommunityPage).empty()) {
+        contactUsBtn->node->SetActive(false);
+        if (const Ref<RectTransform> body = Find<RectTransform>("body")) {
+            body->SetSize(body->Size() - Vec2{0, kContactRoom});
+        }
+    }
 }
 
 void OptionPanel::CloseUpRows() {
@@ -121,7 +131,7 @@ void OptionPanel::CloseLanguagePanel() {
 
 void OptionPanel::BtnChangeLanguage(int position) {
     if (position < 0 || position >= GameManager::kLanguageChoices.Count()) {
-        Log::Error("语言位置 {} 不存在", position);
+        Log::Error("there is no language at place {}", position);
         return;
     }
     if (position != Preferences::GetInt(GameManager::kLanguageKey, -1)) {

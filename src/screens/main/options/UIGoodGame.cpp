@@ -83,7 +83,7 @@ void UIGoodGame::ShowStarRepeat() {
 
 void UIGoodGame::BtnStar(int star) {
     if (star < 0 || star >= stars.Count()) {
-        Log::Error("没有第 {} 颗星", star);
+        Log::Error("there is no star {}", star);
         return;
     }
     // A second press would open the page and report the rating twice.
@@ -117,7 +117,12 @@ void UIGoodGame::Finish(bool topRating) {
     if (topRating) {
         Log::Message("5星好评");
         Preferences::SetInt(kFiveStarKey, 1);
-        Settings::Open(Address::StorePage);
+        // Without a store page to rate on, the player is thanked instead of told that the page is missing.
+        if (Settings::AddressOf(Address::StorePage).empty()) {
+            VoUIPage::ShowPage<TipUIPanel>(kThanksText);
+        } else {
+            Settings::Open(Address::StorePage);
+        }
         KelAnalystic::Analystic("fullscore", {{"star", "1"}});
     } else {
         VoUIPage::ShowPage<TipUIPanel>(kThanksText);

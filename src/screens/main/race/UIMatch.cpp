@@ -155,11 +155,11 @@ void UIMatch::ReadLevels() {
     levelGet = Preferences::GetInt(MatchKeys::kLevelGet, 0);
     chooeseCur = Preferences::GetInt(MatchKeys::kChooese, 0);
     if (levelGet < 0 || levelGet > levelMax) {
-        Log::Error("赛级 {} 不在 0 到 {} 之间，按 0 算", levelGet, levelMax);
+        Log::Error("race level {} is not within 0 to {}; taken as 0", levelGet, levelMax);
         levelGet = 0;
     }
     if (chooeseCur < 0 || chooeseCur > levelGet) {
-        Log::Error("所选赛级 {} 未解锁，按 0 算", chooeseCur);
+        Log::Error("the chosen race level {} is locked; taken as 0", chooeseCur);
         chooeseCur = 0;
     }
 }

@@ -36,7 +36,7 @@ constexpr int kFocusBelowTop = 2;
 Sprite SpriteAt(const List<Sprite>& sprites, int index, const char* arrayName) {
     if (sprites.HasIndex(index)) return sprites[index];
     // "No picture at this index"
-    Log::Error("{}中没有第{}张图片", arrayName, index);
+    Log::Error("{} has no picture {}", arrayName, index);
     return {};
 }
 
@@ -92,7 +92,7 @@ void RebirthUIPanel::ShowItem(ItemCity& item, int world) {
     if (world <= current + 1) {
         item.costNum->SetContent(UnitUtils::ConvertToUnit(Data::NextWorldPrice(), 2));
         const Ptr<const float> percent = data->incomeCoefDic.Find(world);
-        item.income->SetContent(std::to_string(ToInt(percent ? *percent : 0)) + "%");
+        item.income->SetContent(UnitUtils::GetRewardString(ToInt(percent ? *percent : 0)) + "%");
         if (sprites) item.icon->SetSprite(SpriteAt(sprites->citys, config->iconId, "citys"));
     } else {
         item.costNum->SetContent(kUnknown);

@@ -47,7 +47,7 @@ bool IsForSale(int worldId) {
     const int next = IGame::worldIdCur + 1;
     if (worldId == next && RebirthMgr::Instance().GetAllRebirthConfigs().Find(worldId)) return true;
     // "World ... is not for sale; the next world is ..."
-    Log::Error("世界{}不可购买，下一个世界是{}", worldId, next);
+    Log::Error("world {} cannot be bought; the next world is {}", worldId, next);
     return false;
 }
 

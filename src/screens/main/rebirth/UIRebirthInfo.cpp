@@ -120,7 +120,7 @@ void UIRebirthInfo::UpdateItems() {
     const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
     if (!worlds.HasIndex(sceneId)) {
         // "No world at this place of the world table"
-        Log::Error("世界表中没有第{}个世界", sceneId);
+        Log::Error("the world table has no world {}", sceneId);
         return;
     }
     const RebirthConfig& world = worlds[sceneId];
@@ -146,7 +146,7 @@ void UIRebirthInfo::AddFarmRows(const std::string& farms) {
     const auto ids = EasyCode::TryGetInts(farms, ',');
     if (!ids) {
         // "The world's farm list cannot be read"
-        Log::Error("世界的农场列表无法读取：{}", farms);
+        Log::Error("the world's farm list cannot be read: {}", farms);
         return;
     }
     const auto& farmConfigs = GameDataManager::Instance().GetAllFarmBaseConfigs();
@@ -154,7 +154,7 @@ void UIRebirthInfo::AddFarmRows(const std::string& farms) {
     for (const int farmId : *ids) {
         if (!farmConfigs.HasIndex(farmId)) {
             // "No farm with this id"
-            Log::Error("没有找到农场，farmId为：{}", farmId);
+            Log::Error("no farm {}", farmId);
             continue;
         }
         const FarmBaseConfig& farm = farmConfigs[farmId];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace fm {
 
 class AlphaGroup;
+class CardAchievementLogic;
 class Animation_Double;
 class Animation_MoveX;
 class Animation_RotateZ;
@@ -25,22 +27,28 @@ class MainMenuUIPanel;
 class MyButton;
 class MyText;
 class RecommendLogic;
+class TaskRewardLogic;
 class UIAds;
 class UIAirPlane;
+class UIBag;
 class UIBox;
 class UIBuildingInfo;
 class UIDouble;
 class UIFarmUp;
 class UIFastBuild;
 class UIGoodGame;
+class UIGuide;
 class UIGoldVip;
 class UIGotoGem;
 class UILoading;
+class UILogin;
 class UIMatch;
 class UINewPlayerBtn;
+class UINewPlayerPanel;
 class UIShop;
 class UITrainBtn;
 class UIStockSpeed;
+class UITipBox;
 class UIUpgrade;
 class UIUnlockMatch;
 class UIWatchManager;
@@ -63,9 +71,9 @@ public:
     /// The lucky wheel's button shows from this price level of the first farm, or in any later world.
     static constexpr int kWheelPriceLevel = 150;
 
-    // The popups on the screen. Those of features still to come are their slots; each gets its class with them.
+    // The popups on the screen, each by the component that runs it.
     Ref<UIAirPlane> uiAirPlane;
-    Ref<Node> uiGuide;
+    Ref<UIGuide> uiGuide;
     Ref<UIMatch> uiMatch;
     Ref<UIAds> uiAds;
     Ref<UIUnlockMatch> uiUnlockMatch;
@@ -76,18 +84,18 @@ public:
     Ref<UILoading> uiLoading;
     Ref<UIStockSpeed> uiStockSpeed;
     Ref<UIFarmUp> uiFarmUp;
-    Ref<Node> uiLogin;
+    Ref<UILogin> uiLogin;
     Ref<UIShop> uiShop;
     Ref<UIBox> uiBox;
     Ref<UIBuildingInfo> uiBuildingInfo;
     Ref<UIGotoGem> uiGotoGem;
     Ref<UIWatchManager> uiWatchManager;
     Ref<UIGoldVip> uiGoldVip;
-    Ref<Node> uiBag;
-    Ref<Node> uiCardAchievement;
-    Ref<Node> uiTipBox;
-    Ref<Node> taskRewardLogic;
-    Ref<Node> newPlayerPanel;
+    Ref<UIBag> uiBag;
+    Ref<CardAchievementLogic> uiCardAchievement;
+    Ref<UITipBox> uiTipBox;
+    Ref<TaskRewardLogic> taskRewardLogic;
+    Ref<UINewPlayerPanel> newPlayerPanel;
     /// The multiplier panel of double income; it does not count as an open window.
     Ref<Node> doubleNode;
     /// The seasonal pack's page, its entry on the screen and the template of the figure that comes with the pack.
@@ -139,8 +147,7 @@ public:
     Ref<MyText> timeBox;
     Ref<Node> timeBoxComingNode;
     Ref<MyText> timeBoxComing;
-    /// The lucky wheel's spins left today, on its button's badge, which is the label's parent.
-    /// The lucky wheel's red point and the spins left on it.
+    /// The lucky wheel's red point, and the spins left today on it: the label's parent is the badge.
     Ref<Node> turntableRedDot;
     Ref<MyText> turntableLeftTime;
     /// Where the screen's purely visual flyers land; the top bar's gem counter when unset.
@@ -272,6 +279,28 @@ public:
     void ShowUIAtOnce(Ref<Node> ui);
     /// Whether the popup is on the screen and not on its way out.
     bool IsShown(const Ref<Node>& ui) const;
+    /// The same four for a popup given by its component; a missing popup is left alone.
+    template <std::derived_from<Component> T>
+    void OpenUI(const Ref<T>& ui, std::function<void()> finishAction = {}) {
+        OpenUI(PopupNode(ui), std::move(finishAction));
+    }
+    template <std::derived_from<Component> T>
+    void CloseUI(const Ref<T>& ui) {
+        CloseUI(PopupNode(ui));
+    }
+    template <std::derived_from<Component> T>
+    void ShowUIAtOnce(const Ref<T>& ui) {
+        ShowUIAtOnce(PopupNode(ui));
+    }
+    template <std::derived_from<Component> T>
+    bool IsShown(const Ref<T>& ui) const {
+        return IsShown(PopupNode(ui));
+    }
+    /// The node of a popup given by its component, or null.
+    template <std::derived_from<Component> T>
+    static Ref<Node> PopupNode(const Ref<T>& ui) {
+        return ui ? ui->node : nullptr;
+    }
     /// Whether any popup that counts as a window is active.
     bool isOpen() const;
     void BtnOpenUILoading();
@@ -280,8 +309,11 @@ public:
     void UpdateUIState();
 
     // The side buttons.
+    /// Keeps each side button's place of rest.
     void BtnPosInit();
+    /// Slides the side buttons out by their offsets and fades them; out of the way, they take no touch.
     void BtnHidden();
+    /// Slides the side buttons back to rest and fades them up.
     void BtnShow();
     /// The daily-login and subscription buttons, together.
     void GuideBtnState(bool active);
@@ -289,10 +321,14 @@ public:
     void UpdateSave();
 
     // The buttons that open other features.
+    /// Opens the farm office on the tab that the tutorial or the state of the game asks for.
     void BtnBuildInfo();
     void BtnCloseBuildInfo();
+    /// Opens the rating popup.
     void BtnGoodGames();
+    /// Opens the airport's orders.
     void BtnAirPlane();
+    /// Opens the cards.
     void BtnUpgrade();
     /// Nothing while the shop is up.
     void BtnShop();
@@ -458,8 +494,9 @@ public:
     void UpdateBtnAirPlane();
     /// Once every order of the day is collected, hides the airport button a while later.
     void HiddenBtnAirPlane();
-    // The box shop's timers at each world start, and the sale's countdown.
+    /// At each world start: the box shop's timers, and the badges of the boxes still to wait for.
     void InitShopTime();
+    /// The box shop sale's countdown, which runs on playing time only.
     void UpdateShopSale();
 
     // Offers.
@@ -496,9 +533,14 @@ public:
     void AwardNewPlayer();
 
     // The race, tasks and timed boosts.
+    /// At the start: the race's buttons from the stored counts, once the first farm is far enough or in a later
+    /// world.
     void InitMatch();
+    /// The race's clocks, each frame: the wait for the offer, the offer's time, and the race under way.
     void UpdateMatcing();
+    /// The race is over: its counts start again and the next offer is waited for.
     void ResetMatch();
+    /// The next offer comes at once.
     void ResetMatchTime();
     /// At the start: the task list's tip shows when a listed task and the main task are both ready to claim.
     void ShowTaskComplete();
@@ -540,6 +582,7 @@ public:
     bool isDuring = false;
     static inline bool isMatching = false;
     static void DescribeMatch(Schema& schema);
+    /// The race's three buttons open its page: on the offer or the race under way, or on its result.
     void BtnMatch();
     void BtnMatching();
     void BtnMatchOver();
@@ -564,6 +607,12 @@ private:
     void FindDoorMgrPos();
     /// The double button as double income runs, or not.
     void ShowDoubleLook(bool on);
+    // The parts of `UpdateRewardBtn`: the running boosts' countdowns, and each offer's test and time-out.
+    void UpdateBoostClocks(float dt);
+    void UpdateTradeOffer(float dt);
+    void UpdateTrainOffer(float dt);
+    void UpdateVisitorOffer(float dt);
+    void UpdateStockOffer(float dt);
     void EndDouble();
     void FillDoubleUI();
     void HideDoubleEffect();

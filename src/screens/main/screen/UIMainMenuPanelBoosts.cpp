@@ -1,11 +1,9 @@
 // The timed offers of the main screen: when the offer buttons of the boosts show and for how long, the countdowns of
-// the running boosts and the paces they set, the visitor's button, the free manager's offer and its clock, and the
-// unlock of manager training.
+// the running boosts and the paces they set, and the visitor's button.
 
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
@@ -15,13 +13,10 @@
 #include "farm/farms/FarmGridMgr.h"
 #include "farm/farms/FarmInfo.h"
 #include "farm/workers/FarmerMgr.h"
-#include "foundation/save/ISave.h"
 #include "foundation/save/SaveKey.h"
-#include "foundation/text/ITime.h"
+#include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyText.h"
-#include "scene/box/BoxConterller.h"
 #include "scene/hub/ObjMgr.h"
-#include "screens/farm/managers/UIWatchManager.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -42,15 +37,15 @@
 namespace fm {
 namespace {
 
-/// Free managers offered today; the day's first start sets it back to 0.
-constexpr const char* kWatchManagerNumber = "Game_WatchManagerNumber";
-/// What the tutorial's free manager shows in place of a clock.
-constexpr const char* kGuideManagerText = "1551";
-constexpr const char* kUnlockTrainKey = "Game_UnlockTrain";
 /// The trade boost doubles the pace of the world.
 constexpr float kTradePace = 2;
 /// The visits in a row without a taken reward count round to 0 after this.
 constexpr int kVipRewardCycle = 3;
+/// The visitor's reward after one or two untaken rewards in a row, and after three.
+constexpr float kVipMulAfterMissed = 0.7f;
+constexpr float kVipMulAfterThreeMissed = 1.1f;
+/// The first visit comes early to a player who cannot pay this share of the newest farm's next level.
+constexpr double kEarlyVisitShare = 0.5;
 
 /// A boost's time left as minutes within the hour and seconds.
 std::string Countdown(float seconds) {
@@ -66,20 +61,36 @@ void Fill(const Ref<Image>& image, float share) {
     if (image) image->fillAmount = std::clamp(share, 0.0f, 1.0f);
 }
 
+/// Counts a running boost down on its label; true on the frame in which its time is up and the label goes.
+bool BoostEnds(float& left, float dt, const Ref<MyText>& text, const Ref<Node>& label) {
+    if (left <= 0) return false;
+    left -= dt;
+    ShowTime(text, left);
+    if (left > 0) return false;
+    SetShown(label, false);
+    return true;
+}
+
+/// Counts a shown offer's button down on its ring, from `full`; true on the frame in which it runs out and goes.
+bool OfferRunsOut(float& left, float dt, float full, const Ref<Image>& ring, const Ref<Node>& button) {
+    if (left <= 0) return false;
+    left -= dt;
+    Fill(ring, left / full);
+    if (left > 0) return false;
+    SetShown(button, false);
+    return true;
+}
+
+/// An offer's button comes with its full time, or its time runs without it when there is no button to show.
+void ShowOffer(float& left, float full, const Ref<Image>& ring, const Ref<Node>& button) {
+    SetShown(button, true);
+    left = full;
+    Fill(ring, 1);
+}
+
 /// A running countdown cut to what the boost's clock leaves; one with nothing left ends in the next frame.
 float Trimmed(float left, float byClock) {
     return std::clamp(byClock, std::numeric_limits<float>::min(), left);
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node && node->IsActive() != active) node->SetActive(active);
-}
-
-/// While the gold box is out, the screen has its own countdown on show and the manager waits.
-bool GoldBoxOut() {
-    const Ref<ObjMgr> hub = ObjMgr::Current();
-    const Ref<BoxConterller>& box = hub ? hub->boxController : Ref<BoxConterller>{};
-    return box && box->isBox && box->boxType == BoxConterller::kGold;
 }
 
 }  // namespace
@@ -136,178 +147,157 @@ void UIMainMenuPanel::UpdateFarmerSpeed(bool add) {
 
 void UIMainMenuPanel::UpdateRewardBtn() {
     const float dt = Time::Delta();
-
-    // A boost ends as soon as no time is left: one that came to exactly 0 would otherwise count down no further and
-    // keep its pace for good.
-
-    if (effectChannel > 0) {
-        effectChannel -= dt;
-        ShowTime(timeChannel, effectChannel);
-        if (effectChannel <= 0) {
-            SetActive(timeChannelNode, false);
-            countChannelShowTime = -BtnShowState::ChannelSpace[0];
-        }
-    }
-    if (effectTrade > 0) {
-        effectTrade -= dt;
-        ShowTime(timeTrade, effectTrade);
-        if (effectTrade <= 0) {
-            SetActive(timeTradeNode, false);
-            tradeSpeed = 1;
-            countTradeShowTime = -BtnShowState::TradeSpace[0];
-            UpdateFarmerSpeed(false);
-            Data::UpdateSaleMin();
-        }
-    }
-    if (effectStock > 0) {
-        effectStock -= dt;
-        ShowTime(timeStock, effectStock);
-        if (effectStock <= 0) {
-            SetActive(timeStockNode, false);
-            isStockSpeed = false;
-            countStockShowTime = -BtnShowState::stockTime[0];
-            Data::UpdateCrop();
-            if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->StopRain();
-            FarmerMgr::Instance().HiddenEffect();
-        }
-    }
+    UpdateBoostClocks(dt);
 
     // Nothing shows the fast-gate button here; once shown, it runs its time out.
-    if (countChanne > 0) {
-        countChanne -= dt;
-        Fill(vipChannelProgress, countChanne / GameConst::normalVipBtnTimeOutLimit);
-        if (countChanne <= 0) {
-            SetActive(btnChannel, false);
-            countChannelShowTime = -BtnShowState::ChannelSpace[0];
-        }
+    if (OfferRunsOut(countChanne, dt, GameConst::normalVipBtnTimeOutLimit, vipChannelProgress, btnChannel)) {
+        countChannelShowTime = -BtnShowState::ChannelSpace[0];
     }
+    UpdateTradeOffer(dt);
+    UpdateTrainOffer(dt);
+    UpdateVisitorOffer(dt);
+    if (IGame::showBuildAnim) UpdateStockOffer(dt);
+}
 
+void UIMainMenuPanel::UpdateBoostClocks(float dt) {
+    // A boost ends as soon as no time is left: one that came to exactly 0 would otherwise count down no further and
+    // keep its pace for good.
+    if (BoostEnds(effectChannel, dt, timeChannel, timeChannelNode)) {
+        countChannelShowTime = -BtnShowState::ChannelSpace[0];
+    }
+    if (BoostEnds(effectTrade, dt, timeTrade, timeTradeNode)) {
+        tradeSpeed = 1;
+        countTradeShowTime = -BtnShowState::TradeSpace[0];
+        UpdateFarmerSpeed(false);
+        Data::UpdateSaleMin();
+    }
+    if (BoostEnds(effectStock, dt, timeStock, timeStockNode)) {
+        isStockSpeed = false;
+        countStockShowTime = -BtnShowState::stockTime[0];
+        Data::UpdateCrop();
+        if (const Ref<ObjMgr> hub = ObjMgr::Current()) hub->StopRain();
+        FarmerMgr::Instance().HiddenEffect();
+    }
+}
+
+void UIMainMenuPanel::UpdateTradeOffer(float dt) {
+    constexpr float full = GameConst::normalVipBtnTimeOutLimit;
     if (countTrade > 0) {
-        countTrade -= dt;
-        Fill(vipTradeBtnProgress, countTrade / GameConst::normalVipBtnTimeOutLimit);
-        if (countTrade <= 0) {
-            SetActive(btnTrade, false);
+        if (OfferRunsOut(countTrade, dt, full, vipTradeBtnProgress, btnTrade)) {
             countTradeShowTime = -BtnShowState::TradeSpace[0];
         }
-    } else if (!UIGuide::isGuide && tradeCanShow) {
-        countTradeShowTime += dt;
-        if (countTradeShowTime > tickCheck) {
-            countTradeShowTime = 0;
-            for (const auto& [farmId, queue] : FarmGridMgr::Instance()._farmGridQueueDic) {
-                const auto first = queue.queueDic.Find(0);
-                if (!first || first->Count() < BtnShowState::TradeWaiter[0]) continue;
-                SetActive(btnTrade, true);
-                countTrade = GameConst::normalVipBtnTimeOutLimit;
-                Fill(vipTradeBtnProgress, 1);
-                break;
-            }
-        }
+        return;
     }
+    if (UIGuide::isGuide || !tradeCanShow) return;
+    countTradeShowTime += dt;
+    if (countTradeShowTime <= tickCheck) return;
+    countTradeShowTime = 0;
+    // A farm whose first counter has a long queue asks for the fast sale.
+    for (const auto& [farmId, queue] : FarmGridMgr::Instance()._farmGridQueueDic) {
+        const auto first = queue.queueDic.Find(0);
+        if (!first || first->Count() < BtnShowState::TradeWaiter[0]) continue;
+        ShowOffer(countTrade, full, vipTradeBtnProgress, btnTrade);
+        break;
+    }
+}
 
+void UIMainMenuPanel::UpdateTrainOffer(float dt) {
+    constexpr float full = GameConst::normalVipBtnTimeOutLimit;
     if (countTrain > 0) {
-        countTrain -= dt;
-        Fill(vipTrainProgress, countTrain / GameConst::normalVipBtnTimeOutLimit);
-        if (countTrain <= 0) SetActive(btnTrain, false);
-    } else if (!UIGuide::isGuide && trainCanShow && !CarMgr::Instance().hasTrain) {
-        countTrainShowTime += dt;
-        // The new-player pack brings trains of its own in place of this offer.
-        const bool packOwned = SaveFile::Load<bool>(SaveKey::hasNewPlayerGiftKey, false);
-        if (isTrainTime) {
-            if (countTrainShowTime > BtnShowState::TrainSpace[0]) {
-                if (!packOwned) SetActive(btnTrain, true);
-                isTrainTime = false;
-                countTrain = GameConst::normalVipBtnTimeOutLimit;
-                countTrainShowTime = 0;
-                Fill(vipTrainProgress, 1);
-            }
-        } else if (countTrainShowTime > BtnShowState::TrainTimeLater[0]) {
-            if (GateMgr::Instance().ChannelPerson() <= static_cast<float>(BtnShowState::TrainWaiter[0])) {
-                countTrain = GameConst::normalVipBtnTimeOutLimit;
-                if (!packOwned) SetActive(btnTrain, true);
-                Fill(vipTrainProgress, 1);
-            }
-            isTrainTime = true;
-            countTrainShowTime = 0;
-        }
+        OfferRunsOut(countTrain, dt, full, vipTrainProgress, btnTrain);
+        return;
     }
+    if (UIGuide::isGuide || !trainCanShow || CarMgr::Instance().hasTrain) return;
+    countTrainShowTime += dt;
+    // The new-player pack brings trains of its own in place of this offer.
+    const Ref<Node> button = SaveFile::Load<bool>(SaveKey::hasNewPlayerGiftKey, false) ? nullptr : btnTrain;
+    if (isTrainTime) {
+        if (countTrainShowTime <= BtnShowState::TrainSpace[0]) return;
+        ShowOffer(countTrain, full, vipTrainProgress, button);
+        isTrainTime = false;
+    } else {
+        if (countTrainShowTime <= BtnShowState::TrainTimeLater[0]) return;
+        // This test offers the train only while few wait at the gate.
+        if (GateMgr::Instance().ChannelPerson() <= static_cast<float>(BtnShowState::TrainWaiter[0])) {
+            ShowOffer(countTrain, full, vipTrainProgress, button);
+        }
+        isTrainTime = true;
+    }
+    countTrainShowTime = 0;
+}
 
+void UIMainMenuPanel::UpdateVisitorOffer(float dt) {
     if (countVip > 0) {
         countVip -= dt;
         ShowTime(timeVip, countVip);
-        if (countVip <= 0) {
-            SetActive(btnVip, false);
-            VipCtrl::Instance().DoVipNpcGoBackShip();
-            SetVipMul();
-        }
-    } else if (!UIGuide::isGuide && vipCanShow) {
-        countVipShowTime += dt;
-        const auto startVisit = [this] {
-            VipCtrl::Instance().OnCreateShip(false);
-            isVipTime = false;
-            vipCanShow = false;
-            countVipShowTime = 0;
-        };
-        if (IGame::noAds) {
-            if (countVipShowTime > static_cast<float>(ValueClass::removeinterval[0])) startVisit();
-        } else if (isVipTime) {
-            if (countVipShowTime > BtnShowState::VipSpace[0]) startVisit();
-        } else if (countVipShowTime > BtnShowState::VipTimeLater[0]) {
-            // The first visit comes early to a player who cannot pay half of the newest farm's next level.
-            const Ref<FarmInfo> newest = Data::GetLastFarmInfo();
-            if (newest) {
-                const double price = Data::GetFarmUpgradePrice(newest->farmId);
-                if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * 0.5)) {
-                    VipCtrl::Instance().OnCreateShip(false);
-                    vipCanShow = false;
-                }
-            }
-            isVipTime = true;
-            countVipShowTime = 0;
-        }
+        if (countVip > 0) return;
+        SetShown(btnVip, false);
+        VipCtrl::Instance().DoVipNpcGoBackShip();
+        SetVipMul();
+        return;
     }
+    if (UIGuide::isGuide || !vipCanShow) return;
+    countVipShowTime += dt;
+    const auto startVisit = [this] {
+        VipCtrl::Instance().OnCreateShip(false);
+        isVipTime = false;
+        vipCanShow = false;
+        countVipShowTime = 0;
+    };
+    if (IGame::noAds) {
+        if (countVipShowTime > static_cast<float>(ValueClass::removeinterval[0])) startVisit();
+    } else if (isVipTime) {
+        if (countVipShowTime > BtnShowState::VipSpace[0]) startVisit();
+    } else if (countVipShowTime > BtnShowState::VipTimeLater[0]) {
+        // The first visit comes early to a player who cannot pay half of the newest farm's next level.
+        const Ref<FarmInfo> newest = Data::GetLastFarmInfo();
+        if (newest) {
+            const double price = Data::GetFarmUpgradePrice(newest->farmId);
+            if (price <= 0 || !PlayerMgr::Instance().CheckItemIsEnough(Item::Coin, price * kEarlyVisitShare)) {
+                VipCtrl::Instance().OnCreateShip(false);
+                vipCanShow = false;
+            }
+        }
+        isVipTime = true;
+        countVipShowTime = 0;
+    }
+}
 
-    if (!IGame::showBuildAnim) return;
-
+void UIMainMenuPanel::UpdateStockOffer(float dt) {
+    const float full = BtnShowState::stockTime[0];
     if (countStock > 0) {
-        countStock -= dt;
-        Fill(vipStockProgress, countStock / BtnShowState::stockTime[0]);
-        if (countStock <= 0) {
+        if (OfferRunsOut(countStock, dt, full, vipStockProgress, btnStock)) {
             stockCanShow = true;
-            SetActive(btnStock, false);
-            countStockShowTime = -BtnShowState::stockTime[0];
+            countStockShowTime = -full;
         }
-    } else if (!UIGuide::isGuide && stockCanShow) {
-        countStockShowTime += dt;
-        if (countStockShowTime > tickCheck) {
-            countStockShowTime = 0;
-            const Ref<IGame> game = IGame::Current();
-            if (game && game->StockNotEnough()) {
-                SetActive(btnStock, true);
-                countStock = BtnShowState::stockTime[0];
-                Fill(vipStockProgress, 1);
-            }
-        }
+        return;
     }
+    if (UIGuide::isGuide || !stockCanShow) return;
+    countStockShowTime += dt;
+    if (countStockShowTime <= tickCheck) return;
+    countStockShowTime = 0;
+    const Ref<IGame> game = IGame::Current();
+    if (game && game->StockNotEnough()) ShowOffer(countStock, full, vipStockProgress, btnStock);
 }
 
 // The offer buttons and the boosts' answers.
 
 void UIMainMenuPanel::BtnVip() {
-    SetActive(btnVip, false);
+    SetShown(btnVip, false);
 }
 
 void UIMainMenuPanel::BtnChannel() {
-    SetActive(btnChannel, false);
+    SetShown(btnChannel, false);
     channelCanShow = false;
 }
 
 void UIMainMenuPanel::BtnTrade() {
-    SetActive(btnTrade, false);
+    SetShown(btnTrade, false);
     tradeCanShow = false;
 }
 
 void UIMainMenuPanel::BtnTrain() {
-    SetActive(btnTrain, false);
+    SetShown(btnTrain, false);
     trainCanShow = false;
 }
 
@@ -324,7 +314,7 @@ void UIMainMenuPanel::TrainCancle() {
 }
 
 void UIMainMenuPanel::ChannelWatchSuccess() {
-    SetActive(timeChannelNode, true);
+    SetShown(timeChannelNode, true);
     channelCanShow = true;
     effectChannel = GameConst::vipChannelEffectTime;
     ShowTime(timeChannel, effectChannel);
@@ -332,7 +322,7 @@ void UIMainMenuPanel::ChannelWatchSuccess() {
 }
 
 void UIMainMenuPanel::TradeWatchSuccess() {
-    SetActive(timeTradeNode, true);
+    SetShown(timeTradeNode, true);
     tradeSpeed = kTradePace;
     tradeCanShow = true;
     effectTrade = GameConst::vipTradeEffectTime;
@@ -345,7 +335,7 @@ void UIMainMenuPanel::TrainWatchSuccess() {
 
 void UIMainMenuPanel::BtnStock() {
     if (uiStockSpeed) OpenUI(uiStockSpeed->node);
-    SetActive(btnStock, false);
+    SetShown(btnStock, false);
     stockCanShow = false;
     KelAnalystic::Analystic("main_ui_new", {{"btn_pos", "Btn_FarmerSpeed"}});
 }
@@ -355,7 +345,7 @@ void UIMainMenuPanel::StockCancle() {
 }
 
 void UIMainMenuPanel::StockWatchSuccess() {
-    SetActive(timeStockNode, true);
+    SetShown(timeStockNode, true);
     isStockSpeed = true;
     effectStock = effectStockMax;
     ShowTime(timeStock, effectStock);
@@ -367,7 +357,7 @@ void UIMainMenuPanel::StockWatchSuccess() {
 // The visitor.
 
 void UIMainMenuPanel::VipArrive() {
-    SetActive(btnVip, true);
+    SetShown(btnVip, true);
     countVip = GameConst::specialVipBtnTimeOutLimit;
     ShowTime(timeVip, countVip);
 }
@@ -378,12 +368,12 @@ void UIMainMenuPanel::VipGoToShip() {
 }
 
 void UIMainMenuPanel::VipCancle() {
-    SetActive(btnVip, false);
+    SetShown(btnVip, false);
     SetVipMul();
 }
 
 void UIMainMenuPanel::VipWatchSuccess() {
-    SetActive(btnVip, false);
+    SetShown(btnVip, false);
     ResetVipMul();
 }
 
@@ -399,68 +389,10 @@ void UIMainMenuPanel::ResetVipMul() {
 float UIMainMenuPanel::GetVipMul() const {
     switch (vipRewardNumber) {
         case 1:
-        case 2: return 0.7f;
-        case 3: return 1.1f;
+        case 2: return kVipMulAfterMissed;
+        case 3: return kVipMulAfterThreeMissed;
         default: return 1;
     }
-}
-
-// Manager training.
-
-void UIMainMenuPanel::InitTrain() {
-    if (ISave::GetInt(kUnlockTrainKey, 0) != 0 || !Data::openList.Contains(0)) return;
-    const Ref<FarmInfo> first = Data::GetFarmInfo(0);
-    if (first && first->priceLv >= ValueClass::traininglvl[0]) ISave::SetInt(kUnlockTrainKey, 1);
-}
-
-// The free manager.
-
-void UIMainMenuPanel::UpdateTimeManager() {
-    const float dt = Time::Delta();
-    if (managerFlow > 0) {
-        // An offer carried over from the last world keeps its button.
-        SetActive(timeManagerNode, true);
-        managerFlow -= dt;
-        if (timeManager)
-            timeManager->SetContent(ITime::TimeSecondToString2(static_cast<int>(std::max(0.0f, managerFlow))));
-        if (managerFlow > 0) return;
-        managerFlow = 0;
-        SetActive(timeManagerNode, false);
-        if (uiWatchManager && uiWatchManager->node->IsActive()) uiWatchManager->Close();
-        UIWatchManager::ResetManager();
-        return;
-    }
-    if (UIGuide::isGuide || !UIGuide::IsManagerGuide() || GoldBoxOut()) return;
-    if (curTimeMax <= 0) {
-        if (!Data::IsOpenManager()) return;
-        curTimeMax = Random::Game().Range(BtnShowState::Managerinterval[0][0], BtnShowState::Managerinterval[0][1]);
-    }
-    managerTime += dt;
-    if (managerTime <= curTimeMax) return;
-    managerTime = 0;
-    const int shown = ISave::GetInt(kWatchManagerNumber, 0);
-    // After the day's last offer the same wait runs again, until the next day's first start clears the count.
-    if (shown >= ValueClass::Managernum[0]) return;
-    ISave::SetInt(kWatchManagerNumber, shown + 1);
-    curTimeMax = 0;
-    managerFlow = static_cast<float>(ValueClass::managertime[0]);
-    SetActive(timeManagerNode, true);
-    if (timeManager) timeManager->SetContent(ITime::TimeSecondToString2(static_cast<int>(managerFlow)));
-}
-
-void UIMainMenuPanel::BtnTimeManagerNode() {
-    if (uiWatchManager) uiWatchManager->Show();
-}
-
-void UIMainMenuPanel::ManagerOver() {
-    managerFlow = 0;
-    SetActive(timeManagerNode, false);
-}
-
-void UIMainMenuPanel::ShowTimerManagerImmidiately() {
-    if (timeManager) timeManager->SetText(kGuideManagerText);
-    SetActive(timeManagerNode, true);
-    if (uiWatchManager) uiWatchManager->isGuide = true;
 }
 
 }  // namespace fm

@@ -11,6 +11,7 @@
 #include "shop/analytics/KelAnalystic.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
+#include "shop/offers/UIBag.h"
 #include "state/Data.h"
 
 namespace fm {

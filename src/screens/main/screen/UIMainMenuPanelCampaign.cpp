@@ -55,12 +55,12 @@ double UIMainMenuPanel::StoredTimeLeft(int stored, std::string_view stampKey) {
     if (text.empty()) return stored;
     const std::optional<DateTime> stamp = DateTime::Parse(text);
     if (!stamp) {
-        Log::Error("存储的时间 {} 无法读取：“{}”，按已结束处理", stampKey, text);
+        Log::Error("the stored time {} cannot be read: \"{}\"; taken as over", stampKey, text);
         return 0;
     }
     const double away = Time::Now().SecondsSince(*stamp);
     if (away < -kMostSecondsAhead) {
-        Log::Error("存储的时间 {} 在一天以后：“{}”，按已结束处理", stampKey, text);
+        Log::Error("the stored time {} lies more than a day ahead: \"{}\"; taken as over", stampKey, text);
         return 0;
     }
     return stored - std::trunc(away);
@@ -74,7 +74,7 @@ void UIMainMenuPanel::StoreTimeLeft(float left, std::string_view key, std::strin
 
 void UIMainMenuPanel::AddAdTime(int buyId, float add) {
     if (!CampaignKnown(buyId)) {
-        Log::Error("广告活动 {} 没有配置，按没有活动处理", buyId);
+        Log::Error("advertising campaign {} has no row; taken as none", buyId);
         EndCampaign();
         return;
     }

@@ -102,7 +102,7 @@ void UIMainMenuPanel::InitLoginEvery() {
 void UIMainMenuPanel::BtnLoginEvery() {
     if (uiLogin) {
         OpenUI(uiLogin);
-        if (const Ref<UILogin> login = uiLogin->Get<UILogin>()) login->Open();
+        uiLogin->Open();
     }
     KelAnalystic::Analystic("secondday", {{"btn_pos", "show"}});
 }

@@ -214,14 +214,14 @@ void UIMainMenuPanel::onRecommendActivityEnd() {
 }
 
 void UIMainMenuPanel::OnRecommendEvent() {
-    Log::Message("打开推荐礼包");
+    Log::Message("opening the recommended offer");
     if (recommendLogic) recommendLogic->OPEN();
 }
 
 // The new player's pack.
 
 void UIMainMenuPanel::OpenNewPlayerPanel() {
-    if (const Ref<UINewPlayerPanel> page = newPlayerPanel ? newPlayerPanel->Get<UINewPlayerPanel>() : nullptr) {
+    if (const Ref<UINewPlayerPanel> page = newPlayerPanel) {
         page->ShowUI();
     }
 }

@@ -12,26 +12,22 @@
 #include "screens/main/race/UIMatch.h"
 #include "screens/main/screen/UILoading.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
+#include "screens/main/tasks/TaskRewardLogic.h"
+#include "screens/main/tutorial/UIGuide.h"
 #include "screens/main/unlock/UIUnlockMatch.h"
 #include "shop/boxes/UIShop.h"
 #include "shop/cards/UIUpgrade.h"
 #include "shop/double/UIDouble.h"
+#include "shop/login/UILogin.h"
+#include "shop/offers/UIBag.h"
 #include "shop/offers/UIFastBuild.h"
+#include "shop/offers/UINewPlayerPanel.h"
 #include "shop/offers/UIStockSpeed.h"
 #include "shop/store/popups/UIAds.h"
 #include "shop/store/popups/UIGoldVip.h"
 #include "shop/store/popups/UIGotoGem.h"
 
 namespace fm {
-namespace {
-
-template <class T>
-Ref<Node> NodeOf(const Ref<T>& popup) {
-    return popup ? popup->node : nullptr;
-}
-
-}  // namespace
-
 void UIMainMenuPanel::OpenUI(Ref<Node> ui, std::function<void()> finishAction) {
     if (!ui) return;
     const bool isMultiplier = ui == doubleNode;
@@ -93,14 +89,12 @@ bool UIMainMenuPanel::IsShown(const Ref<Node>& ui) const {
 }
 
 bool UIMainMenuPanel::isOpen() const {
-    const auto active = [](const Ref<Node>& popup) { return popup && popup->IsActive(); };
-    return active(NodeOf(uiAirPlane)) || active(uiGuide) || active(NodeOf(uiMatch)) || active(NodeOf(uiAds)) ||
-           active(NodeOf(uiUpgrade)) || active(NodeOf(uiGoodGame)) || active(NodeOf(uiDouble)) ||
-           active(NodeOf(uiFastBuild)) || active(NodeOf(uiLoading)) || active(NodeOf(uiStockSpeed)) ||
-           active(NodeOf(uiFarmUp)) || active(uiLogin) || active(NodeOf(uiShop)) || active(NodeOf(uiBox)) ||
-           active(NodeOf(uiBuildingInfo)) || active(NodeOf(uiGotoGem)) || active(NodeOf(uiUnlockMatch)) ||
-           active(NodeOf(uiWatchManager)) || active(NodeOf(uiGoldVip)) || active(uiBag) || active(taskRewardLogic) ||
-           active(newPlayerPanel);
+    const auto active = [](const auto& popup) { return popup && popup->node->IsActive(); };
+    return active(uiAirPlane) || active(uiGuide) || active(uiMatch) || active(uiAds) || active(uiUpgrade) ||
+           active(uiGoodGame) || active(uiDouble) || active(uiFastBuild) || active(uiLoading) || active(uiStockSpeed) ||
+           active(uiFarmUp) || active(uiLogin) || active(uiShop) || active(uiBox) || active(uiBuildingInfo) ||
+           active(uiGotoGem) || active(uiUnlockMatch) || active(uiWatchManager) || active(uiGoldVip) || active(uiBag) ||
+           active(taskRewardLogic) || active(newPlayerPanel);
 }
 
 void UIMainMenuPanel::BtnOpenUILoading() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "foundation/names/GamePath.h"
+#include "foundation/text/UnitUtils.h"
 #include "foundation/ui/PageParts.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -67,7 +68,7 @@ void TaskItem::Refresh(const TaskItemData& data) {
     }
     if (nameTxt) nameTxt->SetText(data.taskNameId);
     if (desTxt) desTxt->SetContent(data.taskDes);
-    if (awardNumTxt) awardNumTxt->SetContent(ToText(data.awardCount));
+    if (awardNumTxt) awardNumTxt->SetContent(UnitUtils::GetRewardString(data.awardCount));
     const float shown = static_cast<float>(std::min(std::max(data.curNum, 0.0), data.targetNum));
     if (taskProgressTxt) taskProgressTxt->SetContent(ToText(shown) + "/" + ToText(data.targetNum));
     if (taskProgressBg) {
@@ -152,7 +153,7 @@ void TaskUIPanel::UpdateBtnState() {
         return;
     }
     if (unlockNext) unlockNext->SetContent(tasks.GetDesCur());
-    if (unlockReward) unlockReward->SetContent(std::to_string(tasks.GetRewardNumCur()));
+    if (unlockReward) unlockReward->SetContent(UnitUtils::GetRewardString(tasks.GetRewardNumCur()));
     if (sprites) ShowSprite(mainAwardIcon, sprites->coinType, tasks.getAwardType() == kGemAward ? 1 : 0);
     if (buyDes) buyDes->SetText(tasks.GetBuyDes());
     if (mainProgress) mainProgress->SetValue(tasks.GetProgress());

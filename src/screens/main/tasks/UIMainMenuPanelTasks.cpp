@@ -99,7 +99,7 @@ void UIMainMenuPanel::BtnTaskTip() {
         tasks.GetAction();
         return;
     }
-    const Ref<TaskRewardLogic> reward = taskRewardLogic ? taskRewardLogic->Get<TaskRewardLogic>() : nullptr;
+    const Ref<TaskRewardLogic> reward = taskRewardLogic;
     if (!reward) return;
     reward->Open(tasks.getAwardType(), tasks.GetRewardNumCur(), kRewardAdTag, ItemGetType::Task, [this] {
         TaskMgr::Instance().CompleteCur();

@@ -40,5 +40,12 @@ void ShowArrow(int anchor);
 void HiddenArrow();
 Ref<Node> ArrowAnchor(int anchor);
 
+// Arrow anchors.
+constexpr int kAnchorFarm = 1, kAnchorVending = 2, kAnchorPark = 3, kAnchorGate = 4;
+/// The pause before a speech that follows a camera move.
+constexpr float kAfterMoveDelay = 1;
+// The step ids stored once the opening is over, and for a player who has named the farm.
+constexpr int kAfterNaming = 90;
+
 }  // namespace guide
 }  // namespace fm

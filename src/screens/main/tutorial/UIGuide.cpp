@@ -11,22 +11,16 @@
 #include "engine/ui/HollowMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "farm/customers/Customer.h"
-#include "farm/customers/CustomerMgr.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioName.h"
-#include "foundation/names/NodeName.h"
 #include "foundation/save/ISave.h"
 #include "foundation/text/ILocal.h"
 #include "foundation/ui/VoUIPage.h"
-#include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
-#include "scene/building/SceneObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
 #include "scene/hub/ObjMgr.h"
 #include "screens/farm/naming/ChangeNameEvent.h"
 #include "screens/farm/naming/ChangeNameMgr.h"
-#include "screens/farm/upgrade/UIFarmUp.h"
 #include "screens/main/screen/UIMainMenuPanel.h"
 #include "screens/main/tutorial/GuideStep.h"
 #include "shop/analytics/KelAnalystic.h"
@@ -47,24 +41,12 @@ constexpr float kSayMoveSeconds = 0.5f;
 constexpr float kSayHideSeconds = 0.2f;
 constexpr float kTypeSeconds = 1;
 constexpr float kHoleDelay = 0.7f;
-constexpr float kFollowSpeed = 7;
 /// The main screen's node that holds its popups, which all start hidden.
 constexpr std::string_view kPopupsNode = "popups";
 /// How far right of the hole the hand reaches.
 constexpr float kHandReach = 180;
-/// The first steps: the tutorial person's id, and the wait before it speaks.
-constexpr int kGuidePersonId = 1;
-constexpr float kPersonSayDelay = 1;
-constexpr float kPersonFocusDelay = 0.2f;
-/// The pause before a speech that follows a camera move.
-constexpr float kAfterMoveDelay = 1;
-constexpr int kPriceLevelsToBuy = 10;
 /// How often the main screen looks whether the name page may open.
 constexpr float kNameCheckSeconds = 0.5f;
-// Arrow anchors.
-constexpr int kAnchorFarm = 1, kAnchorVending = 2, kAnchorPark = 3, kAnchorGate = 4;
-// The step ids stored once the opening is over, and for a player who has named the farm.
-constexpr int kAfterNaming = 90;
 
 /// The length of the first `count` code points of UTF-8 text, in bytes.
 std::size_t CodePointPrefix(const std::string& text, int count) {
@@ -168,7 +150,7 @@ void UIGuide::OnLateUpdate() {
 
 Ref<UIGuide> UIGuide::Current() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    return main && main->uiGuide ? main->uiGuide->Get<UIGuide>() : nullptr;
+    return main ? main->uiGuide : nullptr;
 }
 
 // ---- The step display ----
@@ -249,7 +231,7 @@ void UIGuide::ShowGuide(int _guideId, const std::string& _texId, int faceId, Ref
         icon->SetSprite(face);
         icon->SetNativeSize();
     }
-    if (guideId >= 2) ISave::SetInt(kGuideIdKey, guideId);
+    if (guideId >= kStepName) ISave::SetInt(kGuideIdKey, guideId);
     Analystic();
 }
 
@@ -328,13 +310,13 @@ void UIGuide::Init() {
     if (main) {
         if (main->topMask) main->topMask->SetActive(false);
         if (main->bottomMask) main->bottomMask->SetActive(false);
-        if (main->bottom) main->bottom->SetActive(guideId != 0);
+        if (main->bottom) main->bottom->SetActive(guideId != kStepSayManager);
     }
     if (startPastOpening) {
         nameOffered = true;
         // A fresh game started past the tutorials has had the gate's too, which would come at its level.
-        if (guideId == 0 && main) main->SetGuideDoor();
-        if (guideId == 0) guideId = kAfterNaming;
+        if (guideId == kStepSayManager && main) main->SetGuideDoor();
+        if (guideId == kStepSayManager) guideId = kAfterNaming;
         // Without the side tutorials the first world's decorations and boxes are there as after theirs.
         if (!sideTutorials) ISave::SetInt("Game_TaiziOver", 1);
     }
@@ -348,7 +330,7 @@ void UIGuide::Init() {
                 ChangeNameEvent::showInputNamePanel.Raise();
             });
         }
-        if (guideId == 0) ComeGame();
+        if (guideId == kStepSayManager) ComeGame();
         return;
     }
     if (main && main->bottom) main->bottom->SetActive(true);
@@ -358,7 +340,7 @@ void UIGuide::Init() {
 
 void UIGuide::Reborn() {
     const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    const Ref<Node> overlay = main ? main->uiGuide : nullptr;
+    const Ref<Node> overlay = main ? UIMainMenuPanel::PopupNode(main->uiGuide) : nullptr;
     if (overlay && (overlay->IsActiveInHierarchy() || isGuide)) main->CloseUI(overlay);
     isGuide = false;
 }
@@ -366,7 +348,7 @@ void UIGuide::Reborn() {
 bool UIGuide::ShouldOfferName() {
     if (nameOffered || isGuide || !ChangeNameMgr::Instance().isFirstChange()) return false;
     // The opening is over: finished in this run, or left in an earlier one.
-    return guideComplete || guideId > 0;
+    return guideComplete || guideId > kStepSayManager;
 }
 
 bool UIGuide::IsManagerGuide() {
@@ -377,265 +359,6 @@ void UIGuide::CameraToAnchor(int anchor) const {
     if (const auto camera = Rig()) camera->FocusCameraOnTarget(ArrowAnchor(anchor), 0);
 }
 
-// ---- The opening tutorial ----
-
-void UIGuide::ComeGame() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide) return;
-    if (guide->tempBlackTop) guide->tempBlackTop->SetActive(false);
-    guide->ComeSayManager();
-}
-
-void UIGuide::ComeSayManager() {
-    if (guideId != 0) return;
-    Show(*this,
-         {.id = 0, .text = "787", .face = 3, .action = [this] { ComeName(); }, .tag = "juqing", .hiddenTween = false});
-}
-
-void UIGuide::ComeName() {
-    CameraToAnchor(kAnchorGate);
-    // Not stored: a quit before the first car starts the opening again.
-    guideId = 3;
-    if (const auto hub = ObjMgr::Current()) hub->GuidePersonSayNo();
-}
-
-void UIGuide::ComeNameChanged() {
-    const Ref<UIGuide> guide = Current();
-    if (guideId > 1 || !guide) {
-        // Named outside the opening tutorial: from now on it is as at the next start.
-        if (guideComplete) return;
-        guideComplete = true;
-        guideId = std::max(guideId, kAfterNaming);
-        const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-        if (!main) return;
-        if (main->bottom) main->bottom->SetActive(true);
-        main->GuideBtnState(true);
-        return;
-    }
-    guide->CameraToAnchor(kAnchorGate);
-    Show(*guide, {.id = 2, .text = "146", .action = [] { guideId = 3; }, .tag = "mingmin", .hiddenTween = false});
-}
-
-void UIGuide::ComeCar() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || guideId > 3) return;
-    const Ref<Node> cars = Node::Find(NodeName::carNode);
-    const Ref<Node> car = cars && cars->ChildCount() > 0 ? cars->Child(cars->ChildCount() - 1) : nullptr;
-    if (const auto camera = Rig(); camera && car) camera->CameraFollowTarget(car, kFollowSpeed);
-    Show(*guide, {.id = 4, .text = "789", .face = 2, .showTween = false});
-}
-
-void UIGuide::ComePerson() {
-    // Only while the tutorial runs: after a quit here the camera would follow a customer for good.
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 4) return;
-    const Ref<Customer> person = CustomerMgr::Instance().GetCustomerByGUID(kGuidePersonId);
-    if (person) {
-        person->isGuidePerson = true;
-        person->UpdateSpeed();
-        const Ref<Customer> speaker = person;
-        Timer::After(guide.Get(), kPersonSayDelay, [speaker] {
-            if (speaker) speaker->ShowBubble(bubbleType::sayText, "1641");
-        });
-    }
-    guideId = 5;
-    const Ref<Node> followed = person ? person->node : Node::Find("CustomerNode/customer");
-    Timer::After(guide.Get(), kPersonFocusDelay, [followed] {
-        if (!followed || !isGuide) return;
-        if (const auto camera = Rig()) camera->CameraFollowTarget(followed, kFollowSpeed);
-    });
-}
-
-void UIGuide::ComeDoor() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 5) return;
-    Show(*guide, {.id = 6, .text = "148", .tag = "jinmen"});
-}
-
-void UIGuide::ComeSaledFirst() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 6) return;
-    StopFollow();
-    Show(*guide, {.id = 7,
-                  .text = "803",
-                  .action = [raw = guide.Get()] { raw->ComeTipUpgrade(); },
-                  .tag = "goumai",
-                  .hiddenTween = false});
-}
-
-void UIGuide::ComeTipUpgrade() {
-    if (!isGuide || guideId > 7) return;
-    StopFollow();
-    Show(*this, {.id = 8, .text = "791", .action = [this] { ComeWaitClickFarm(); }, .showTween = false});
-}
-
-void UIGuide::ComeWaitClickFarm() {
-    ShowArrow(kAnchorFarm);
-    const auto hub = ObjMgr::Current();
-    const Ref<Node> farm = hub && hub->buildPos && hub->buildPos->ChildCount() > 0 ? hub->buildPos->Child(0) : nullptr;
-    if (const auto camera = Rig(); camera && farm) camera->FocusCameraOnTarget(farm, 0);
-    Show(*this, {.id = 9, .text = "", .hole = btnBlack, .scale = 2});
-}
-
-void UIGuide::ComeClickUpgrade() {
-    if (isGuide && guideId < 10) HiddenArrow();
-}
-
-void UIGuide::ComeOpenUpgrade() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 9) return;
-    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    const Ref<Node> price =
-        main && main->uiFarmUp && main->uiFarmUp->btnPrice ? main->uiFarmUp->btnPrice->node : nullptr;
-    guide->upgradeCount = 0;
-    Show(*guide, {.id = 10, .text = "", .hole = price, .pointsAt = true});
-}
-
-void UIGuide::ComeOnUpgrad() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 10) return;
-    if (++guide->upgradeCount < kPriceLevelsToBuy) return;
-    KelAnalystic::EventAdjust("zu8pld", "", "", "");
-    Show(*guide, {.id = 11,
-                  .text = "793",
-                  .face = 3,
-                  .action =
-                      [raw = guide.Get()] {
-                          const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                          const Ref<Node> back = main && main->uiFarmUp && main->uiFarmUp->btnBack
-                                                     ? main->uiFarmUp->btnBack->node
-                                                     : nullptr;
-                          Show(*raw, {.id = 11, .text = "", .hole = back, .pointsAt = true});
-                      },
-                  .tag = "xiaomaishengji"});
-}
-
-void UIGuide::ComeCloseUpgrade() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId >= 14) return;
-    guideId = 14;
-    guide->ComeParkSay();
-}
-
-void UIGuide::ComeParkSay() {
-    if (!isGuide || guideId > 14) return;
-    if (finger) finger->SetActive(false);
-    if (sayNode) sayNode->SetActive(false);
-    // The hole was over the closed window's back button.
-    if (mask) mask->target = nullptr;
-    node->SetActive(true);
-    canClick = false;
-    CameraToAnchor(kAnchorPark);
-    const int waiting = guideId;
-    Timer::After(this, kAfterMoveDelay, [this, waiting] {
-        if (!isGuide || guideId != waiting) return;
-        Show(*this, {.id = 15, .text = "800", .face = 4, .action = [this] {
-                         ShowArrow(kAnchorPark);
-                         Show(*this, {.id = 15, .text = "", .hole = btnBlack, .scale = 1.5f});
-                     }});
-    });
-}
-
-void UIGuide::ComePark0(Ref<Node> lvUpBtn) {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 15) return;
-    HiddenArrow();
-    Show(*guide, {.id = 16, .text = "", .hole = lvUpBtn, .pointsAt = true});
-}
-
-void UIGuide::ComePark2(Ref<Node> backBtn) {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 16) return;
-    KelAnalystic::EventAdjust("t9wbne", "", "", "");
-    Show(*guide, {.id = 17,
-                  .text = "792",
-                  .face = 3,
-                  .action = [raw = guide.Get(),
-                             backBtn] { Show(*raw, {.id = 17, .text = "", .hole = backBtn, .pointsAt = true}); },
-                  .tag = "parking"});
-}
-
-void UIGuide::ComeMainBtnAd() {
-    const Ref<UIGuide> guide = Current();
-    if (guide) guide->ComeAutoSale();
-}
-
-void UIGuide::ComeAutoSale() {
-    if (!isGuide || guideId > 25) return;
-    CameraToAnchor(kAnchorVending);
-    if (finger) finger->SetActive(false);
-    if (sayNode) sayNode->SetActive(false);
-    // The hole was over the closed page's back button.
-    if (mask) mask->target = nullptr;
-    canClick = false;
-    const int waiting = guideId;
-    Timer::After(this, kAfterMoveDelay, [this, waiting] {
-        if (!isGuide || guideId != waiting) return;
-        Show(*this, {.id = 26, .text = "200", .action = [this] {
-                         ShowArrow(kAnchorVending);
-                         Show(*this, {.id = 26, .text = "", .hole = btnBlack});
-                     }});
-    });
-}
-
-void UIGuide::ComeAutoSale2() {
-    const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId > 26) return;
-    HiddenArrow();
-    UIGuide* raw = guide.Get();
-    Show(*raw, {.id = 27,
-                .text = "201",
-                .face = 2,
-                .action =
-                    [raw] {
-                        Show(*raw, {.id = 27, .text = "153", .face = 3, .action = [raw] {
-                                        Show(*raw, {.id = 27, .text = "154", .action = [raw] { raw->EndOpening(); }});
-                                    }});
-                    },
-                .tag = "shoumaiji"});
-}
-
-void UIGuide::EndOpening() {
-    const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-    if (main && main->bottom) main->bottom->SetActive(true);
-    if (main) main->GuideBtnState(true);
-    guideComplete = true;
-    guideTaskTip();
-    KelAnalystic::EventAdjust("AJZQGuideFinish", "", "", "");
-    KelAnalystic::EventAdjust("k6vsdr", "", "", "");
-}
-
-void UIGuide::guideTaskTip() {
-    Show(*this, {.id = 400,
-                 .text = "1837",
-                 .action =
-                     [this] {
-                         const Ref<UIMainMenuPanel> main = IGame::GetUIMain();
-                         const Ref<Node> tip = main ? main->GetTaskBtn() : nullptr;
-                         // Without the task tip on screen the guide says goodbye at once, rather than at some later
-                         // opening of the farm window.
-                         if (!tip || !tip->IsActiveInHierarchy()) return GuideFinish();
-                         Show(*this, {.id = 400, .text = "", .hole = tip, .tag = "click_task_tip1", .pointsAt = true});
-                     },
-                 .tag = "click_task_tip2"});
-}
-
-void UIGuide::ComeGuideFinish() {
-    const Ref<UIGuide> guide = Current();
-    if (guide && guideId == 400) guide->GuideFinish();
-}
-
-void UIGuide::GuideFinish() {
-    Show(*this, {.id = 401,
-                 .text = "2007",
-                 .action =
-                     [] {
-                         CloseGuide();
-                         if (const auto sites = SceneObjMgr::Current()) sites->ShowUpgradeTipImmidiately();
-                     },
-                 .tag = "guideover"});
-}
-
 // ---- The gate tutorial ----
 
 void UIGuide::ComeUpgradeDoor() {
@@ -643,16 +366,16 @@ void UIGuide::ComeUpgradeDoor() {
     if (!guide) return;
     UIGuide* raw = guide.Get();
     raw->CameraToAnchor(kAnchorGate);
-    Show(*raw, {.id = 119, .text = ""});
+    Show(*raw, {.id = kStepGateLook, .text = ""});
     Timer::After(raw, kAfterMoveDelay, [raw] {
-        if (!isGuide || guideId != 119) return;
-        Show(*raw, {.id = 120,
+        if (!isGuide || guideId != kStepGateLook) return;
+        Show(*raw, {.id = kStepGate,
                     .text = "151",
                     .face = 4,
                     .action =
                         [raw] {
                             ShowArrow(kAnchorGate);
-                            Show(*raw, {.id = 120, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
+                            Show(*raw, {.id = kStepGate, .text = "", .hole = raw->btnBlack, .scale = 1.5f});
                         },
                     .tag = "damen"});
     });
@@ -660,15 +383,16 @@ void UIGuide::ComeUpgradeDoor() {
 
 void UIGuide::ComeUpgradeDoorUI(Ref<Node> target) {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId != 120) return;
+    if (!guide || !isGuide || guideId != kStepGate) return;
     HiddenArrow();
-    Show(*guide, {.id = 121, .text = "", .hole = target, .pointsAt = true});
+    Show(*guide, {.id = kStepGateLevel, .text = "", .hole = target, .pointsAt = true});
 }
 
 void UIGuide::ComeCloseDoorBtn(Ref<Node> /*target*/) {
     const Ref<UIGuide> guide = Current();
-    if (!guide || !isGuide || guideId != 121) return;
-    Show(*guide, {.id = 122, .text = "150", .face = 3, .action = [] { CloseGuide(); }, .tag = "升级大门完成"});
+    if (!guide || !isGuide || guideId != kStepGateLevel) return;
+    Show(*guide,
+         {.id = kStepGateDone, .text = "150", .face = 3, .action = [] { CloseGuide(); }, .tag = "升级大门完成"});
 }
 
 }  // namespace fm

@@ -32,6 +32,15 @@ public:
     /// The overlay of the main screen, or null while there is none.
     static Ref<UIGuide> Current();
 
+    /// The opening tutorial's and the gate tutorial's steps, as the step table numbers them and `guideId` holds
+    /// them. A new game starts at the first; steps from the naming on are stored.
+    static constexpr int kStepSayManager = 0, kStepName = 2, kStepWaitCar = 3, kStepCar = 4, kStepPerson = 5,
+                         kStepDoor = 6, kStepFirstSale = 7, kStepTipUpgrade = 8, kStepTapFarm = 9,
+                         kStepPriceButton = 10, kStepLevelsBought = 11, kStepUpgradeClosed = 14, kStepPark = 15,
+                         kStepParkLevel = 16, kStepParkBack = 17, kStepVending = 26, kStepVendingTalk = 27,
+                         kStepTaskTip = 400, kStepGoodbye = 401;
+    static constexpr int kStepGateLook = 119, kStepGate = 120, kStepGateLevel = 121, kStepGateDone = 122;
+
     // The state of the run.
 
     /// A step is on screen.
@@ -104,17 +113,21 @@ public:
     static void NameOffered() { nameOffered = true; }
 
     // Gates.
-    static bool CanComeCar() { return guideId > 2; }
-    static bool CanComePerson() { return guideId > 2; }
+    /// The first car and its customer may come once the farm has its name.
+    static bool CanComeCar() { return guideId >= kStepWaitCar; }
+    static bool CanComePerson() { return guideId >= kStepWaitCar; }
     /// Outside the tutorial a price level may always be bought.
-    static bool CanUpgrade() { return !isGuide || guideId <= 10; }
+    static bool CanUpgrade() { return !isGuide || guideId <= kStepPriceButton; }
     /// The farm window's press hint shows.
-    static bool CanOpenUpgrade() { return isGuide && guideId <= 10; }
-    static bool PatkCanOpen() { return !isGuide || guideId == 15; }
-    static bool CanUpgradePark() { return !isGuide || guideId == 16; }
-    static bool GateCanOpen() { return !isGuide || guideId == 120; }
+    static bool CanOpenUpgrade() { return isGuide && guideId <= kStepPriceButton; }
+    /// Whether the parking lot's page may open, a level of it be bought, and the gate's page open: always outside the
+    /// tutorial, and inside it only at the step that asks for it.
+    static bool PatkCanOpen() { return !isGuide || guideId == kStepPark; }
+    static bool CanUpgradePark() { return !isGuide || guideId == kStepParkLevel; }
+    static bool GateCanOpen() { return !isGuide || guideId == kStepGate; }
     /// Whether a vending machine may be emptied yet.
-    static bool CanGetSale() { return guideId > 25; }
+    static bool CanGetSale() { return guideId >= kStepVending; }
+    /// The step that opens the office on its campaign tab.
     static bool IsAdGuide() { return isGuide && guideId == 19; }
     /// Whether the tutorial lets the office be opened.
     static bool UpgradeFarmCanClick() { return !isGuide || guideId == 152; }
@@ -156,6 +169,7 @@ public:
     /// Every opening of the farm window: the tutorial's last step.
     static void ComeGuideFinish();
     // The gate tutorial's hooks.
+    /// Starts the gate tutorial: the camera goes to the gate and the guide asks for a channel.
     static void ComeUpgradeDoor();
     /// Points at a gate channel's buy button.
     static void ComeUpgradeDoorUI(Ref<Node> target);

@@ -1,10 +1,13 @@
 // The side tutorials of the arrival in a new world, the new player's pack and managers.
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -78,6 +81,28 @@ bool OpenWorldInfo(int worldIndex, int opener) {
     }
     map->uiRebirthInfo->Open(worldIndex, opener);
     return true;
+}
+
+/// The new player's pack: the step that points at its button.
+constexpr int kPackButtonStep = 502;
+constexpr std::string_view kPopupsNode = "popups";
+
+/// Watches over the pack's step while it waits for its button.
+Subscription packStepWatch;
+
+/// A touch can still reach the button: it takes touches, and no window of the main screen or page lies over it.
+bool InReach(const UIMainMenuPanel& main, const Ref<Node>& button) {
+    if (!button || !button->IsActiveInHierarchy()) return false;
+    for (Ref<Node> at = button; at; at = at->Parent()) {
+        const Ref<AlphaGroup> group = at->Get<AlphaGroup>();
+        if (group && !group->takesTouches) return false;
+    }
+    for (const Ref<VoUIPage>& page : VoUIPage::allPages()) {
+        if (page && page->isActive() && page->type == UIType::Normal) return false;
+    }
+    const Ref<Node> popups = main.node->Child(kPopupsNode);
+    return !popups ||
+           std::ranges::none_of(popups->ChildList(), [&main](const auto& popup) { return main.IsShown(popup.get()); });
 }
 
 /// The mask's own shade, while the arrival keeps it clear.
@@ -197,7 +222,19 @@ void UIGuide::GuideNewPlayerActivity2() {
     if (!guide) return;
     const Ref<UIMainMenuPanel> main = Main();
     const Ref<Node> button = main && main->newPlayerBtn ? main->newPlayerBtn->GetGuideTrans() : nullptr;
-    Show(*guide, {.id = 502, .text = "", .face = 2, .hole = OnScreen(button), .pointsAt = true});
+    Show(*guide, {.id = kPackButtonStep, .text = "", .face = 2, .hole = OnScreen(button), .pointsAt = true});
+    if (!isGuide || guideId != kPackButtonStep) return;
+    // Another window may take the main screen while the step waits, such as a farm opened by the task page's way to
+    // the main task: the button is then out of reach, and the step gives way rather than wait for a touch that cannot
+    // come. The button stays, and opens the pack as at any other time.
+    packStepWatch.Cancel();
+    packStepWatch = Timer::EachFrame(guide.Get(), [button] {
+        const bool waits = isGuide && guideId == kPackButtonStep;
+        const Ref<UIMainMenuPanel> main = Main();
+        if (waits && main && InReach(*main, button)) return;
+        if (waits) CloseGuide();
+        packStepWatch.Cancel();
+    });
 }
 
 void UIGuide::GuideNewPlayerActivity3() {

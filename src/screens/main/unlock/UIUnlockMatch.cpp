@@ -42,7 +42,7 @@ constexpr float kStarsFrom = 0.6f;
 
 const Sprite* Pick(const List<Sprite>& sprites, int index, std::string_view what) {
     if (!sprites.HasIndex(index)) {
-        Log::Error("没有{}图片：{}", what, index);
+        Log::Error("no {} picture {}", what, index);
         return nullptr;
     }
     return &sprites[index];
@@ -77,7 +77,7 @@ void UIUnlockMatch::Open(int level, const std::function<void()>& onClose) {
     if (bg) bg->color = kLightDim;
     if (tittle) tittle->SetText(kLevelTitle);
     const Ref<SpriteMgr> sprites = SpriteMgr::Current();
-    ShowPicture(sprites ? Pick(sprites->matchLevelSpr, level, "比赛等级") : nullptr, kLevelScale);
+    ShowPicture(sprites ? Pick(sprites->matchLevelSpr, level, "race level") : nullptr, kLevelScale);
     // The level alone leaves the buttons open to choice; the popup still needs a way out.
     ShowButtons(false, true, false);
     Show(onClose, level + 1);
@@ -89,11 +89,11 @@ void UIUnlockMatch::OpenManager(int managerId, const std::function<void()>& onCl
     if (bg) bg->color = kDarkDim;
     if (tittle) tittle->SetText(kManagerTitle);
     const bool known = managerId >= 0 && managerId < ManagerExcel::kRows;
-    if (!known) Log::Error("没有经理 {}", managerId);
+    if (!known) Log::Error("no manager {}", managerId);
     const Ref<SpriteMgr> sprites = SpriteMgr::Current();
     if (known && sprites) {
-        ShowPicture(Pick(sprites->managerIcon, ManagerExcel::icon[managerId], "经理"), kPictureScale);
-        if (const Sprite* frame = Pick(sprites->managerIconLv, ManagerExcel::quality[managerId], "经理品质");
+        ShowPicture(Pick(sprites->managerIcon, ManagerExcel::icon[managerId], "manager"), kPictureScale);
+        if (const Sprite* frame = Pick(sprites->managerIconLv, ManagerExcel::quality[managerId], "manager quality");
             frame && matchLevelQuality) {
             matchLevelQuality->SetSprite(*frame);
             matchLevelQuality->SetNativeSize();
@@ -125,7 +125,7 @@ void UIUnlockMatch::OpenUnlockCommon(int commonIndex, const std::function<void()
     Reset();
     if (bg) bg->color = kDarkDim;
     const bool known = commonIndex >= 0 && commonIndex < FarmLittle::kRows;
-    if (!known) Log::Error("没有装饰 {}", commonIndex);
+    if (!known) Log::Error("no decoration {}", commonIndex);
     if (known) {
         if (tittle) tittle->SetText(std::string(FarmLittle::Name[commonIndex]));
         const auto& worlds = GameDataManager::Instance().GetAllRebirthConfigs();
@@ -134,7 +134,7 @@ void UIUnlockMatch::OpenUnlockCommon(int commonIndex, const std::function<void()
             const std::string path = "UI/Common/" + ToText(worlds[world - 1].worldTrue) + "/" +
                                      std::string(FarmLittle::IconName[commonIndex]);
             const Sprite picture = Sprite::Find(path);
-            if (!picture) Log::Error("装饰没有图标：{}", path);
+            if (!picture) Log::Error("the decoration has no icon: {}", path);
             ShowPicture(picture ? &picture : nullptr, kPictureScale);
         }
         if (des) des->SetText(std::string(FarmLittle::Des[commonIndex]), ToText(FarmLittle::AttributeNum[commonIndex]));
@@ -149,9 +149,9 @@ void UIUnlockMatch::OpenBox(int index, const std::string& amount, const std::fun
     if (bg) bg->color = kLightDim;
     if (tittle) tittle->SetText(kPrizeTitle);
     const bool known = index >= 0 && index < LuckyRandom::kSlots;
-    if (!known) Log::Error("转盘没有第 {} 格", index);
+    if (!known) Log::Error("the wheel has no slot {}", index);
     const Ref<SpriteMgr> sprites = SpriteMgr::Current();
-    if (known && sprites) ShowPicture(Pick(sprites->randomSpr, LuckyRandom::Icon[index], "转盘奖励"), kPictureScale);
+    if (known && sprites) ShowPicture(Pick(sprites->randomSpr, LuckyRandom::Icon[index], "wheel prize"), kPictureScale);
     if (known && des) des->SetText(std::string(LuckyRandom::Desc[index]));
     SetShown(desBg, known);
     if (number) {

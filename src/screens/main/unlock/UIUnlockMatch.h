@@ -89,7 +89,6 @@ protected:
 private:
     /// Shows the main picture at its own size times `scale`, or hides it when there is none.
     void ShowPicture(const Sprite* sprite, float scale);
-    void ShowDescription(const std::string& text);
     /// Which of the three buttons show; the lower close button stands where the jump button would.
     void ShowButtons(bool jump, bool bottomClose, bool topClose);
     /// Hides what only some openers show, before one fills the popup.

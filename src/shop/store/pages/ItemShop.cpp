@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
+#include "foundation/text/UnitUtils.h"
 #include "foundation/ui/VoUIPage.h"
 #include "foundation/ui/widgets/MyButton.h"
 #include "foundation/ui/widgets/MyText.h"
@@ -28,7 +28,8 @@ void ItemShop::OnStart() {
     MakeData();
     if (!data) return;
     if (price) price->SetContent(Data::GetIAPPrice(index));
-    if (saleNum) saleNum->SetContent(ToText(data->count));
+    // Whole digits, grouped by thousands as every other amount of the game.
+    if (saleNum) saleNum->SetContent(UnitUtils::GetRewardString(data->count));
 }
 
 void ItemShop::OnDestroy() {

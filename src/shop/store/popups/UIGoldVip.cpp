@@ -1,6 +1,7 @@
 #include "shop/store/popups/UIGoldVip.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Schema.h"
@@ -92,6 +93,19 @@ void UIGoldVip::OnStart() {
     btnClose->AddBtnClickEvent({this, &UIGoldVip::BtnClose});
     btnManagerInfo->AddBtnClickEvent({this, &UIGoldVip::BtnManagerInfo});
     if (rewardGem) rewardGem->SetContent(std::to_string(ValueClass::vipgem[0]));
+    // A link with no address to open would only say so: it is left out, and the others close up. Without any, their
+    // row goes too.
+    bool anyLink = false;
+    for (const auto& [name, address] :
+         {std::pair{"btnPrivacy", Address::PrivacyPage}, std::pair{"btnTerms", Address::TermsPage},
+          std::pair{"btnManage", Address::SubscriptionsPage}}) {
+        const Ref<Node> link = node->Descendant(name);
+        if (!link) continue;
+        const bool open = !Settings::AddressOf(address).empty();
+        link->SetActive(open);
+        anyLink = anyLink || open;
+    }
+    if (const Ref<Node> links = node->Descendant("links")) links->SetActive(anyLink);
     for (const Ref<MyText>& amount : rewardMaterials) {
         if (amount) amount->SetText(kTimesText, std::to_string(ValueClass::vipfacility[0]));
     }

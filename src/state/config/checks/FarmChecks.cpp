@@ -112,6 +112,17 @@ void CheckOtherLevels(ConfigChecker& check) {
     for (const FarmTradeLevelConfig& row : all.farmTradeTimeLevelConfigs) {
         check.Expect(row.tradeTime > 0, all.farmTradeTimeLevelConfigs.Where(row), "tradeTime must be above 0");
     }
+    // The VIP rows' bonuses are percentages; the game takes one below 0 as none.
+    for (const VipCustomerConfig& row : all.vipCustomerConfigs) {
+        check.Expect(row.addPurchasePower >= 0, all.vipCustomerConfigs.Where(row),
+                     "addPurchasePower must not be below 0");
+    }
+    for (const VipFarmerConfig& row : all.vipFarmerConfigs) {
+        check.Expect(row.addTradeSpeed >= 0, all.vipFarmerConfigs.Where(row), "addTradeSpeed must not be below 0");
+    }
+    for (const CropStrengthenConfig& row : all.cropStrengthenConfigs) {
+        check.Expect(row.addCropPrice >= 0, all.cropStrengthenConfigs.Where(row), "addCropPrice must not be below 0");
+    }
     for (const WaiterLevelConfig& row : all.waiterLevelConfigs) {
         const SourceLocation where = all.waiterLevelConfigs.Where(row);
         check.ExpectNumbers(row.waiterIds, where);

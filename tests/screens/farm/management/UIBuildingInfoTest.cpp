@@ -81,8 +81,6 @@ protected:
     std::string TextOf(const Ref<Node>& node, std::string_view name) const {
         return node->Descendant<MyText>(name)->PlainContent();
     }
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
 
     Ref<UIBuildingInfo> window;
 };

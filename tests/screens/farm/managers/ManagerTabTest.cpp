@@ -86,8 +86,6 @@ protected:
         return ToText(stars[0]) + " " + ToText(stars[1]) + " " + ToText(stars[2]);
     }
 
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-
     Ref<UIFarmUp> window;
 };
 
@@ -202,7 +200,7 @@ TEST_F(ManagerTabTest, ATrainedCardAsksFirstAndAConfirmationWithoutItsCardDoesNo
     IGame::managerLvTrain[1] = 1;
     Do("tap btnOpenTrain\nwait 0.5\ntap gridTrain/itemChangeDirector(Clone)/btnTrain");
     ASSERT_EQ(IGame::managerId.Count(), 2) << "the box asks before anything is used up";
-    const Ref<UITipBox> box = UIMainMenuPanel::Current()->uiTipBox->Get<UITipBox>();
+    const Ref<UITipBox> box = UIMainMenuPanel::Current()->uiTipBox;
     ASSERT_TRUE(box->temp);
 
     box->temp->node->Destroy();

@@ -32,7 +32,6 @@ protected:
         Page()->gameObject->Descendant<InputField>("nameInputField")->SetValue(name);
     }
     static std::string Sign() { return Node::Find("FarmNameUI")->Descendant<MyText>("farmNameTxt")->PlainContent(); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     static ChangeNameMgr& Mgr() { return ChangeNameMgr::Instance(); }
 };
 

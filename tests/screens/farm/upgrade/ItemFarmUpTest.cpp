@@ -23,7 +23,6 @@ protected:
     }
 
     static FarmInfo& Farm() { return *FarmGridMgr::Instance().GetFarmInfoByFarmId(0); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     static bool OfferShown() {
         const Ref<UIMainMenuPanel> main = UIMainMenuPanel::Current();
         return main->uiGotoGem && main->IsShown(main->uiGotoGem->node);

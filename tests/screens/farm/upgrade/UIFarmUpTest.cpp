@@ -34,7 +34,6 @@ protected:
     }
 
     static FarmInfo& Farm() { return *FarmGridMgr::Instance().GetFarmInfoByFarmId(0); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
 
     Ref<UIFarmUp> window;
 };

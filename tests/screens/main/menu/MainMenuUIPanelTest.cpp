@@ -15,10 +15,6 @@ namespace {
 
 class MainMenuUIPanelTest : public GameTest {
 protected:
-    static bool Shown(const char* name) {
-        const Ref<Node> node = Node::FindEvenInactive(name);
-        return node && node->IsActiveInHierarchy();
-    }
 };
 
 TEST_F(MainMenuUIPanelTest, OnlyAButtonOtherThanTheShopsEndsTheFirstInteraction) {

@@ -80,7 +80,6 @@ protected:
     }
     static OfflineUIData& Record() { return *OfflineMgr::Instance().GetData(); }
     static double InFlight() { return EffectCtrl::Instance().awardCoinCount(); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
     /// The page's analytics since last asked, each as its name and property values.
     std::string OfflineEvents() {
         std::string seen;

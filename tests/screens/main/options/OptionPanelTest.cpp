@@ -117,10 +117,9 @@ TEST_F(OptionPanelTest, TheUnitLettersOpenOverThePage) {
     Do("expect not visible UIUnit\ntap btnUnit\nwait 0.5\nexpect visible UIUnit\nexpect text 1T = 1,000B\nexpect fits");
 }
 
-TEST_F(OptionPanelTest, TheContactButtonOpensTheCommunityPageOrSaysThatThereIsNone) {
+TEST_F(OptionPanelTest, WithoutACommunityPageThereIsNoContactButton) {
     Open();
-    Do("events\ntap Contact US\nwait 0.1\nexpect text This page isn't available yet.");
-    EXPECT_EQ(LinksOf(Do("events")), "[]");
+    Do("expect visible btnUnit\nexpect not visible Contact US\nexpect fits");
 }
 
 TEST_F(OptionPanelTest, TheContactButtonOpensTheCommunityPageOnceItIsSet) {

@@ -43,7 +43,6 @@ protected:
     }
 
     static const Table<RebirthConfig>& Worlds() { return GameDataManager::Instance().GetAllRebirthConfigs(); }
-    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
     static std::string TextOf(const Ref<MyText>& text) { return text->PlainContent(); }
     static const Sprite& Face(const ItemCity& item) { return item.btnBuy->node->Get<Image>()->GetSprite(); }
     static const Sprite& Look(int index) { return SpriteMgr::Instance().btnState[index]; }

@@ -11,11 +11,6 @@ namespace {
 
 using DecorationsInScene = GameTest;
 
-bool Shown(std::string_view path) {
-    const Ref<Node> node = Node::FindEvenInactive(path);
-    return node && node->IsActiveInHierarchy();
-}
-
 /// The stored key of a world's decoration in a slot.
 std::string KeyOf(int world, int slot) {
     for (int row = 0; row < FarmLittle::kRows; ++row) {

@@ -25,9 +25,7 @@ namespace {
 class TasksTest : public GameTest {
 protected:
     static TaskMgr& Chain() { return TaskMgr::Instance(); }
-    static Ref<TaskRewardLogic> Reward() { return IGame::GetUIMain()->taskRewardLogic->Get<TaskRewardLogic>(); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
+    static Ref<TaskRewardLogic> Reward() { return IGame::GetUIMain()->taskRewardLogic; }
     static bool TipShown() {
         const Ref<Node> tip = Node::FindEvenInactive("taskTipObj");
         return tip && tip->IsActiveInHierarchy();

@@ -6,6 +6,8 @@
 #include "farm/farms/FarmInfo.h"
 #include "scene/airport/AirPortObjMgr.h"
 #include "scene/camera/CameraActionMgr.h"
+#include "screens/main/tasks/TaskMgr.h"
+#include "screens/main/tasks/TaskUIEvent.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "state/Data.h"
 #include "state/IGame.h"
@@ -93,6 +95,37 @@ TEST_P(LastManagerStep, LetsTheViewGo) {
 
 INSTANTIATE_TEST_SUITE_P(UIGuideArrival, LastManagerStep, testing::Bool(),
                          [](const auto& info) { return info.param ? "Replaced" : "Tapped"; });
+
+class PackStepTakenOver : public GameTest, public testing::WithParamInterface<bool> {};
+
+// The starter pack's step that points at its button gives way when another window takes the main screen while it
+// waits: the task page, or the farm that the main task's way opens (from the task page or its tip). The button is out
+// of reach then, and the step would wait for a touch that cannot come. The window plays on, and the button opens the
+// pack afterwards with no step.
+TEST_P(PackStepTakenOver, GivesWay) {
+    const bool taskPage = GetParam();
+    Do("sidetutorials\n"
+       R"(put save farmInfoSaveDataKey [{"priceLv":60,"tradeLv":1,"waiterLv":1,"farmerLv":1,"productSpeedLv":1,)"
+       R"("vipCustomerLv":0,"vipFarmerLv":0,"cropStrengthenLv":0,"isBuy":true}])"
+       "\nput pref Game_GuideDoor 1\nput pref Game_GuideOnlineTask 1\nput pref Game_GuideUpgrade 1\n"
+       "put pref Game_GuideWatchDouble 1\nput pref Game_GuideWatchDoubleOver 1\n"
+       // The main task asks for the first farm's level 100, so that its way opens that farm.
+       "put pref Game_MainTaskCurNew1 1\n"
+       "ready\nwait 2\ntap xiaoMaiTian/ClickBox\nwait 1\ntap btnBack\nuntil guideStep == 501 within 3\nwait 1.2\n"
+       "tap btnFullScreen\nuntil guideStep == 502 within 3\nwait 1\nexpect tappable newPlayerBtn");
+    if (taskPage) {
+        TaskUIEvent::showTaskUIPanel.Raise();
+    } else {
+        TaskMgr::Instance().GetAction();
+    }
+    Do("wait 0.5\nexpect inGuide == false");
+    if (taskPage) Do("tap btnBuyLand\nwait 1");
+    Do("expect visible uiFarmUp\ntap btnBack\nwait 1\nexpect inGuide == false\ntap newPlayerBtn\nwait 1");
+    Do("expect visible newPlayerPanel\nexpect inGuide == false\nexpect faults == 0\nexpect errors == 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(UIGuideArrival, PackStepTakenOver, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTheTaskPage" : "ByTheMainTasksWay"; });
 
 // A world without the helicopter's flight still comes to the guide's greeting once its page of the map is closed, and
 // the arrival ends with the helicopter visits free to come again.

@@ -14,11 +14,6 @@
 namespace fm {
 namespace {
 
-bool Shown(std::string_view path) {
-    const Ref<Node> node = Node::FindEvenInactive(path);
-    return node && node->IsActiveInHierarchy();
-}
-
 /// The guide's chains of the gold box, the decorations and the wheel, where their play scripts do not reach.
 class UIGuideDecorationsTest : public GameTest {
 protected:

@@ -31,8 +31,6 @@ class StorePopupsTest : public GameTest {
 protected:
     UIMainMenuPanel& Main() { return *IGame::GetUIMain(); }
     bool Shown(const Ref<Node>& popup) { return Main().IsShown(popup); }
-    static double Gems() { return PlayerMgr::Instance().GetItemNum(Item::Gem); }
-    static double Coins() { return PlayerMgr::Instance().GetItemNum(Item::Coin); }
 
     /// How often the subscription's page was opened since this was last asked.
     int GoldVipOpenings() {
