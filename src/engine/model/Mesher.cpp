@@ -10,16 +10,9 @@
 namespace fm {
 namespace {
 
-/// Rounds away the noise that would keep two corners of one flat face apart.
-Vec3 Snapped(Vec3 normal) {
-    constexpr float kSteps = 1024;
-    return glm::round(normal * kSteps) / kSteps;
-}
-
 struct VertexOrder {
     static auto Key(const MeshVertex& v) {
-        return std::tuple(v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.color,
-                          v.surface);
+        return std::tuple(v.position.x, v.position.y, v.position.z, v.normalSteps, v.color, v.surface);
     }
     bool operator()(const MeshVertex& a, const MeshVertex& b) const { return Key(a) < Key(b); }
 };
@@ -33,7 +26,8 @@ struct Draft {
         std::map<MeshVertex, std::uint32_t, VertexOrder> known;
         for (const Face& face : faces) {
             for (const FaceCorner& corner : face) {
-                const MeshVertex vertex{corner.position, Snapped(corner.normal), corner.color.Pack(), surface};
+                // The normal's steps round away the noise that would keep two corners of one flat face apart.
+                const MeshVertex vertex(corner.position, corner.normal, corner.color.Pack(), surface);
                 const auto [entry, isNew] = known.try_emplace(vertex, static_cast<std::uint32_t>(vertices.size()));
                 if (isNew) vertices.push_back(vertex);
                 indices.push_back(entry->second);

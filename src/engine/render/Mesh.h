@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,15 +15,21 @@ enum class Surface : std::uint8_t {
     Water,  ///< lit, with moving ripples; casts no shadow
 };
 
-/// A corner of a triangle in a mesh.
+/// A corner of a triangle in a mesh, in 20 bytes: a world's meshes hold hundreds of thousands of them.
 struct MeshVertex {
+    MeshVertex(Vec3 position, Vec3 normal, std::uint32_t color, Surface surface);
+
+    /// Of length 1, kept to within a degree. A face looks flat when its corners have its own normal.
+    Vec3 Normal() const;
+
     Vec3 position;
-    /// Of length 1. A face looks flat when its corners have its own normal.
-    Vec3 normal;
     /// From `Color::Pack`. Any alpha below 1 makes the triangle translucent.
-    std::uint32_t color = 0xFFFFFFFF;
-    Surface surface = Surface::Lit;
+    std::uint32_t color;
+    /// The normal's x, y and z in steps of 1/127.
+    std::array<std::int8_t, 3> normalSteps;
+    Surface surface;
 };
+static_assert(sizeof(MeshVertex) == 20);
 
 /// Coloured triangles that never change. A triangle a, b, c is seen only from the side to which
 /// `cross(b - a, c - a)` points. Corners that triangles share are cheaper than repeated ones.

@@ -71,11 +71,11 @@ TEST_F(ModelTest, MergesShapesHidesFacesAndSharesEqualMeshes) {
     const auto meshes = Parse(shapes).RestMeshes();
     ASSERT_EQ(meshes.size(), 1u);
     EXPECT_EQ(meshes[0].mesh->TriangleCount(), 20);
-    for (const MeshVertex& vertex : meshes[0].mesh->Vertices()) EXPECT_GT(vertex.normal.y, -0.5f);
+    for (const MeshVertex& vertex : meshes[0].mesh->Vertices()) EXPECT_GT(vertex.Normal().y, -0.5f);
     EXPECT_EQ(Parse(shapes).RestMeshes()[0].mesh, meshes[0].mesh);
 
     const auto turned = Parse(R"(<group rot="0 180 0"><box size="1" hide="back"/></group>)").RestMeshes();
-    for (const MeshVertex& vertex : turned[0].mesh->Vertices()) EXPECT_LT(vertex.normal.z, 0.5f);
+    for (const MeshVertex& vertex : turned[0].mesh->Vertices()) EXPECT_LT(vertex.Normal().z, 0.5f);
 }
 
 TEST_F(ModelTest, RefusesMistakesWithTheirLine) {

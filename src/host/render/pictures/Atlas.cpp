@@ -1,5 +1,7 @@
 #include "host/render/pictures/Atlas.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 
 #include <glm/gtc/packing.hpp>
@@ -12,7 +14,9 @@
 namespace fm {
 namespace {
 
+/// The width of a page, and the height to which it may grow.
 constexpr int kPageSize = 2048;
+constexpr int kLowestPage = 256;
 constexpr int kLongestSide = kPageSize - 4;
 constexpr std::uint64_t kWhiteKey = 0;
 
@@ -47,6 +51,7 @@ void Atlas::BeginFrame(bool spread) {
     constexpr int kFramesToRefill = 3;
     ++framesSinceClear_;
     paintingSeconds_ = 0;
+    outgrown_.clear();
     if (pages_.size() > pageLimit_) {
         if (framesSinceClear_ <= kFramesToRefill) {
             // What is on the screen really needs this much.
@@ -137,28 +142,61 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
             if (margin == Margin::Edge || nearest == wanted) framed.At(x, y) = bitmap.At(nearest.x, nearest.y);
         }
     }
-    const auto [texture, corner] = Allocate({framed.width, framed.height});
-    glBindTexture(GL_TEXTURE_2D, texture);
+    const auto [page, corner] = Allocate({framed.width, framed.height});
+    glBindTexture(GL_TEXTURE_2D, page->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const Vec2 lowerLeft = Vec2(corner + 1) + Vec2(0, covered.y);
-    return regions_[key] = {texture, lowerLeft / float{kPageSize}, Vec2(covered.x, -covered.y) / float{kPageSize}};
+    const Vec2 pageSize(kPageSize, page->height);
+    return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize};
 }
 
-std::pair<GLuint, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
+std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Page& page : pages_) {
         for (Shelf& shelf : page.shelves) {
             if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
-            return {page.texture, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
+            return {&page, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
         }
         if (page.used + height > kPageSize) continue;
+        if (page.used + height > page.height) Grow(page, std::bit_ceil(static_cast<unsigned>(page.used + height)));
         page.shelves.push_back({page.used, height, size.x});
-        return {page.texture, {0, std::exchange(page.used, page.used + height)}};
+        return {&page, {0, std::exchange(page.used, page.used + height)}};
     }
-    pages_.push_back({MakeTexture(GL_RGBA8, glm::ivec2(kPageSize))});
+    const int pageHeight = std::max<int>(kLowestPage, std::bit_ceil(static_cast<unsigned>(height)));
+    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), pageHeight});
     return Allocate(size);
+}
+
+void Atlas::Grow(Page& page, int height) {
+    GlTexture grown = MakeTexture(GL_RGBA8, {kPageSize, height});
+    GLint drawn = 0;
+    GLint read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    const GlFramebuffer from;
+    const GlFramebuffer to;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
+    glBlitFramebuffer(0, 0, kPageSize, page.height, 0, 0, kPageSize, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+
+    const float shrink = static_cast<float>(page.height) / static_cast<float>(height);
+    for (auto& [key, region] : regions_) {
+        if (region.texture != page.texture) continue;
+        region.texture = grown;
+        region.origin.y *= shrink;
+        region.extent.y *= shrink;
+    }
+    outgrown_.push_back(std::exchange(page.texture, std::move(grown)));
+    page.height = height;
 }
 
 }  // namespace fm

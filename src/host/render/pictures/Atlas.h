@@ -18,7 +18,7 @@ struct AtlasRegion {
 };
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
-/// calls. It fills on demand, and starts afresh when it has overflowed.
+/// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills.
 ///
 /// Painting a page full of new pictures can take longer than several frames, so with `spread` a frame stops painting
 /// pictures at their size once it has spent a few milliseconds on it. Until a later frame has painted one, it is drawn
@@ -42,6 +42,7 @@ private:
     /// One texture of the atlas and its rows.
     struct Page {
         GlTexture texture;
+        int height = 0;
         std::vector<Shelf> shelves;
         int used = 0;
     };
@@ -58,9 +59,13 @@ private:
 
     /// `covered` is the part of the bitmap, from its top left, that the picture takes.
     AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin);
-    std::pair<GLuint, glm::ivec2> Allocate(glm::ivec2 size);
+    std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
+    /// Copies the page into a texture of that height, and moves its regions there.
+    void Grow(Page& page, int height);
 
     std::vector<Page> pages_;
+    /// The textures that pages have grown out of, which regions given out in this frame may still name.
+    std::vector<GlTexture> outgrown_;
     std::unordered_map<std::uint64_t, AtlasRegion> regions_;
     std::size_t pageLimit_ = 1;
     int framesSinceClear_ = 0;

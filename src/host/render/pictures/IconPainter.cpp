@@ -31,7 +31,7 @@ std::vector<Triangle> LitTriangles(const Icon& icon) {
         const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
         const auto cornerAt = [&](std::size_t index) {
             const MeshVertex& vertex = placed.mesh->Vertices()[placed.mesh->Indices()[index]];
-            const Vec3 normal = Normalized(forNormals * vertex.normal);
+            const Vec3 normal = Normalized(forNormals * vertex.Normal());
             const Vec4 color = glm::unpackUnorm4x8(vertex.color);
             const Vec3 lit = vertex.surface == Surface::Unlit ? Vec3(color) : light.Shade(Vec3(color), normal);
             return Corner{TransformPoint(matrix, vertex.position), Vec4(lit, 1) * color.a};

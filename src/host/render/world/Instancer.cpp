@@ -64,7 +64,7 @@ void Instancer::Draw(MeshLayer layer) {
 
 Instancer::Uploaded Instancer::UploadMesh(const Mesh& mesh) {
     std::vector<GpuVertex> vertices;
-    for (const MeshVertex& v : mesh.Vertices()) vertices.emplace_back(v.position, v.normal, v.color, v.surface);
+    for (const MeshVertex& v : mesh.Vertices()) vertices.emplace_back(v.position, v.Normal(), v.color, v.surface);
 
     std::array<std::vector<std::uint32_t>, kMeshLayerCount> byLayer;
     for (std::size_t i = 0; i < mesh.Indices().size(); i += 3) {

@@ -67,7 +67,7 @@ void LooseBatch::Add(const MeshInstance& instance, bool casters,
     const Vec4 tint(instance.tint.r, instance.tint.g, instance.tint.b, 1);
     for (const MeshVertex& vertex : mesh.Vertices()) {
         vertices_.emplace_back(TransformPoint(instance.matrix, vertex.position),
-                               glm::normalize(forNormals * vertex.normal),
+                               glm::normalize(forNormals * vertex.Normal()),
                                glm::packUnorm4x8(glm::unpackUnorm4x8(vertex.color) * tint), vertex.surface);
     }
     // A mirror turns the faces inside out, so their corners go the other way round.

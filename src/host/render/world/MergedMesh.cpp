@@ -58,7 +58,7 @@ private:
         const Vec4 tint(instance.tint.r, instance.tint.g, instance.tint.b, 1);
         for (const MeshVertex& vertex : instance.mesh->Vertices()) {
             vertices.emplace_back(TransformPoint(instance.matrix, vertex.position),
-                                  glm::normalize(forNormals * vertex.normal),
+                                  glm::normalize(forNormals * vertex.Normal()),
                                   glm::packUnorm4x8(glm::unpackUnorm4x8(vertex.color) * tint), vertex.surface);
         }
     }
