@@ -16,17 +16,25 @@
 namespace fm {
 namespace {
 
-/// Counts the frames that the engine runs, for a clock on another thread to read.
-struct FrameCounter : System {
-    FrameCounter() : System(Phase::Update) {}
-    void Step() override { ++frames; }
-    static inline std::atomic<int> frames = 0;
-};
-
 /// What the loop had done at each second, and what it was told then.
 struct Timeline {
     std::atomic<int> framesAt[3] = {0, 0, 0};
     std::atomic<int> second = 0;
+};
+
+Uint32 AtEachSecond(Uint32 interval, void* data);
+
+/// Counts the frames that the engine runs, for a clock on another thread to read. The clock starts at the second
+/// frame, so that making the window and its first drawing, slow on a loaded machine, fall outside the seconds counted.
+struct FrameCounter : System {
+    static constexpr int kFramesBeforeTheClock = 2;
+    FrameCounter() : System(Phase::Update) {}
+    void Step() override {
+        if (++frames == kFramesBeforeTheClock) clockStarted = SDL_AddTimer(1000, AtEachSecond, timeline) != 0;
+    }
+    static inline std::atomic<int> frames = 0;
+    static inline Timeline* timeline = nullptr;
+    static inline bool clockStarted = false;
 };
 
 Uint32 AtEachSecond(Uint32 interval, void* data) {
@@ -85,10 +93,11 @@ TEST_F(GameLoopTest, SleepsBetweenFramesAndRunsNoneWhileMinimised) {
     SystemOf<FrameCounter>();
     FrameCounter::frames = 0;
     Timeline timeline;
-    ASSERT_NE(SDL_AddTimer(1000, AtEachSecond, &timeline), 0) << SDL_GetError();
+    FrameCounter::timeline = &timeline;
     loop.Run();
+    ASSERT_TRUE(FrameCounter::clockStarted) << SDL_GetError();
 
-    const int awake = timeline.framesAt[0];
+    const int awake = timeline.framesAt[0] - FrameCounter::kFramesBeforeTheClock;
     const int minimised = timeline.framesAt[1] - timeline.framesAt[0];
     const int restored = timeline.framesAt[2] - timeline.framesAt[1];
     // A loop that did not sleep would run hundreds of frames of an empty scene in a second; a loaded machine may
