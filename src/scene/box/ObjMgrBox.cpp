@@ -89,7 +89,8 @@ void ObjMgr::InitBox() {
     const int coming = ISave::GetInt(kComingKey);
     const int wait = static_cast<int>(ValueClass::chestrefresh[0]);
     // A wait far below 0 would keep every box away.
-    if (coming < 0 || coming > wait) Log::Error("The stored wait for the next treasure box is invalid: {}", coming);
+    if (coming < 0 || coming > wait)
+        Log::Error("{} holds an invalid wait for the next treasure box: {}", kComingKey, coming);
     boxComing_Time = static_cast<float>(std::clamp(coming, 0, wait));
     // Any spaceship comes again on its own visit, never from the last session.
     if (vipSpaceDingdan) vipSpaceDingdan->node->SetActive(false);
@@ -100,13 +101,13 @@ void ObjMgr::RestoreBox() {
     const int type = ISave::GetInt(kTypeKey, kDefaultRestoredType);
     if (type < BoxConterller::kWood || type > BoxConterller::kGold) {
         // A box of no kind could be neither seen nor opened, and would hold back every box after it.
-        Log::Error("The stored kind of the treasure box is invalid: {}", type);
+        Log::Error("{} holds an invalid kind of treasure box: {}", kTypeKey, type);
         ISave::SetInt(kHaveBoxKey, 0);
         return;
     }
     const int stored = ISave::GetInt(kTimeKey);
     const int life = std::clamp(stored, 0, static_cast<int>(ValueClass::treasuretime[0]));
-    if (life != stored) Log::Error("The stored life of the treasure box is invalid: {}", stored);
+    if (life != stored) Log::Error("{} holds an invalid life of the treasure box: {}", kTimeKey, stored);
     ISave::SetInt(kTimeKey, life);
     ShowBox(type, true);
 }
