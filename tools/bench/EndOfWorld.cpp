@@ -101,8 +101,6 @@ void UseGivenSave(std::string folder) {
     // The processes that this one starts for each benchmark measure on it too.
     ::setenv("FURROWMINT_BENCH_SAVE", folder.c_str(), 1);
     GivenSave() = std::move(folder);
-    // The processes that this one starts for its benchmarks measure on it too.
-    ::setenv("FURROWMINT_BENCH_SAVE", GivenSave().c_str(), 1);
 }
 
 void PrepareEndOfWorldSave() {
