@@ -53,7 +53,7 @@ constexpr int kVipTypes = 3;
 int ReadCount(const std::string& key, int fallback, int lowest = 0, int highest = INT32_MAX) {
     const int value = Preferences::GetInt(key, fallback);
     if (value >= lowest && value <= highest) return value;
-    Log::Error("The stored {} of {} is out of range; {} is used", key, value, fallback);
+    Log::Error("The stored {} holds {}, which is out of range; {} is used", key, value, fallback);
     return fallback;
 }
 
