@@ -209,8 +209,7 @@ void FarmGridMgr::DoLvUpCropStrengthen(int farmId) {
 
 void FarmGridMgr::RaiseVipLv(int type, int farmId) {
     if (farmId < 0 || farmId >= IGame::kFarmSlots) {
-        // "IGame keeps no VIP level for farm {}"
-        Log::Error("IGame没有农场{}的VIP等级", farmId);
+        Log::Error("IGame keeps no VIP level for farm {}", farmId);
         return;
     }
     IGame::SetVIPLv(type, farmId);
