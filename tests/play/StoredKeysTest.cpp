@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,7 +180,7 @@ std::vector<Case> CasesOf(const Contents& save, bool everyKey) {
 
 /// Values that a start works out again from another key, which may be the damaged one.
 bool IsDerived(const std::string& key, const std::string& from) {
-    static const std::map<std::string, std::string> kFrom{
+    static const std::set<std::pair<std::string, std::string>> kFrom{
         // The gold box is ready once its wait, which a damaged date starts again, is over.
         {"Game_OpenShopBoxCanGet", "Game_OpenShopBox"},
         // The task of the car park's level counts the level that the car park has.
@@ -187,9 +188,11 @@ bool IsDerived(const std::string& key, const std::string& from) {
         // The boosts' time left is stored again with its stamp once a damaged one has been cut.
         {"Game_DoubleTime_DateTime", "Game_DoubleTime"},
         {"Game_AdTime_DateTime", "Game_AdTime"},
+        // A campaign of no kind ends, and its time left goes with it.
+        {"Game_AdTime", "Game_HasBuyAdId"},
+        {"Game_AdTime_DateTime", "Game_HasBuyAdId"},
     };
-    const auto found = kFrom.find(key);
-    return found != kFrom.end() && found->second == from;
+    return kFrom.contains({key, from});
 }
 
 constexpr int kShards = 8;

@@ -1,3 +1,4 @@
+#include "drive/BotRules.h"
 #include "engine/scene/Node.h"
 #include "screens/main/tutorial/UIGuide.h"
 #include "support/GameTest.h"
@@ -56,6 +57,27 @@ TEST_F(BotTest, FollowsOnlyWhatTheTutorialsStepAsks) {
 }
 
 class BotOnEveryShape : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// A page that others leave open (the monkey, a player before the bot) may show purchases among buttons of the same
+// name that the bot buys with coins: the purchases are left alone.
+TEST(BotRules, LeavesPurchasesAloneAndBuysLevelsOfTheSameName) {
+    const struct {
+        const char* path;
+        bot::Use use;
+    } kCases[] = {
+        {"UIRoot/NormalRoot/ShopPanel/window/fitter/frame/body/GemPanel/GemPanel/rows/goodItem1/buyBtn",
+         bot::Use::Avoid},
+        {"UIRoot/NormalRoot/OfflineAgentPanel/window/fitter/frame/body/buyRow/buyBtn", bot::Use::Avoid},
+        {"UIRoot/FixedRoot/MainMenuPanel/popups/uiRecommend/window/fitter/frame/buyRow/buyBtn", bot::Use::Avoid},
+        {"UIRoot/NormalRoot/GiftBagPanel/window/fitter/frame/buyBtn", bot::Use::Avoid},
+        {"UIRoot/NormalRoot/ChannelPanel/subPanel/ChannelLvUpPanel/rows/channelItem(Clone)/buyBtn", bot::Use::Raise},
+    };
+    for (const auto& [path, use] : kCases) {
+        const bot::Rule* rule = bot::RuleOf(path);
+        ASSERT_NE(rule, nullptr) << path;
+        EXPECT_EQ(rule->use, use) << path;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(ThreeShapes, BotOnEveryShape, testing::Values("540x1260", "540x960", "720x960"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -62,6 +62,11 @@ inline constexpr Rule kRules[] = {
     {"btnOutput", Use::Raise},
     {"btnTroops", Use::Raise},
     {"btnGet", Use::Raise},
+    // The shop's gem packs, the offers' rows of purchase (also the offline helper's) and the gift bag are purchases,
+    // which a page left open by others may show.
+    {"GemPanel/rows/*/buyBtn", Use::Avoid},
+    {"buyRow/buyBtn", Use::Avoid},
+    {"GiftBagPanel/window/fitter/frame/buyBtn", Use::Avoid},
     // The car park's and the gate's pages.
     {"lvUpBtn", Use::Raise},
     {"rateLvUpBtn", Use::Raise},
