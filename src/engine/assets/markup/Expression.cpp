@@ -266,11 +266,12 @@ Value Program::Runner::Run(int at, bool skipping) const {
     const auto number = [&](const Value& value) { return Number(value, skipping); };
     switch (step.op) {
         case Op::Number: return step.number;
-        case Op::Text: return step.text;
+        case Op::Text: return Value::Borrowed(step.text);
         case Op::Name: {
             const std::string* value = scope.FindValue(step.text);
             if (!value) source.Fail(fmt::format("nothing here is called \"{}\"", step.text));
-            return *value;
+            // Nothing changes a scope while an expression is worked out.
+            return Value::Borrowed(*value);
         }
         case Op::Call: {
             List<Value> arguments;
@@ -392,7 +393,7 @@ std::string Substitute(const Attribute& attribute, const Scope& scope, Random& r
         if (named) {
             result += *named;
         } else {
-            result += piece.expression.Run(attribute, scope, random).AsText();
+            piece.expression.Run(attribute, scope, random).AppendTo(result);
         }
     }
     if (pattern.unclosed) attribute.Fail("\"}\" is missing");
