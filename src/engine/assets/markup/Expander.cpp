@@ -32,6 +32,18 @@ int SlotUses(const Element& element, bool repeated) {
     return uses;
 }
 
+/// Whether exactly one element of a definition's expansion can take what its call hands over: it holds one element
+/// beside its directives, and nothing that could give it another.
+bool TakesCallOnce(const Element& definition) {
+    int takers = 0;
+    for (const Element& child : definition.children) {
+        if (child.tag == "let" || child.tag == "define" || child.tag == "style" || child.tag == "import") continue;
+        if (child.tag == "if" || child.tag == "else" || child.tag == "repeat" || child.tag == "slot") return false;
+        ++takers;
+    }
+    return takers == 1;
+}
+
 std::optional<Attribute> Extract(Element& element, std::string_view name) {
     const auto found = std::ranges::find(element.attributes, name, &Attribute::name);
     if (found == element.attributes.end()) return std::nullopt;
@@ -54,11 +66,11 @@ void Expander::ReadLibrary(Library& library) {
     if (library.source.tag != "library") library.source.Fail("expected a library");
     library_ = &library;
     Output out;
-    ExpandChildren(library.source, library.scope, nullptr, out);
+    ExpandChildren(library.source, library.scope, {}, out);
     if (!out.empty()) out.front().Fail("in a library this must stand in a definition or an asset");
 }
 
-void Expander::ExpandChildren(const Element& parent, Scope& scope, const Element* handed, Output& out) {
+void Expander::ExpandChildren(const Element& parent, Scope& scope, Handed handed, Output& out) {
     std::optional<bool> lastTest;
     for (const Element& child : parent.children) {
         if (child.tag != "if" && child.tag != "else") {
@@ -69,11 +81,11 @@ void Expander::ExpandChildren(const Element& parent, Scope& scope, const Element
         if (child.tag == "else" && !lastTest) child.Fail("it must follow an if");
         const bool taken = child.tag == "if" ? Holds(child.Require("test"), scope, random_) : !*lastTest;
         lastTest = child.tag == "if" ? std::optional(taken) : std::nullopt;
-        if (taken) ExpandChildren(child, scope, handed, out);
+        if (taken) ExpandChildren(child, scope, {handed.call}, out);
     }
 }
 
-void Expander::ExpandOne(const Element& source, Scope& scope, const Element* handed, Output& out) {
+void Expander::ExpandOne(const Element& source, Scope& scope, Handed handed, Output& out) {
     if (Declare(source, scope)) return;
     if (source.tag == "repeat") return ExpandRepeat(source, scope, handed, out);
     if (source.tag == "slot") {
@@ -94,11 +106,15 @@ void Expander::ExpandOne(const Element& source, Scope& scope, const Element* han
     if (!styleIsParameter) ApplyStyles(element, scope);
     if (!source.children.empty()) {
         Scope inner{.parent = &scope};
-        ExpandChildren(source, inner, nullptr, element.children);
+        ExpandChildren(source, inner, {}, element.children);
     }
-    if (handed) {
-        for (const Attribute& attribute : handed->attributes) element.Set(attribute);
-        element.children.insert(element.children.end(), handed->children.begin(), handed->children.end());
+    if (handed.call && handed.once) {
+        for (Attribute& attribute : handed.call->attributes) element.Set(std::move(attribute));
+        element.children.insert(element.children.end(), std::make_move_iterator(handed.call->children.begin()),
+                                std::make_move_iterator(handed.call->children.end()));
+    } else if (handed.call) {
+        for (const Attribute& attribute : handed.call->attributes) element.Set(attribute);
+        element.children.insert(element.children.end(), handed.call->children.begin(), handed.call->children.end());
     }
 
     if (source.tag == "include") return ExpandInclude(std::move(element), out);
@@ -132,7 +148,7 @@ bool Expander::Declare(const Element& source, Scope& scope) {
     return true;
 }
 
-void Expander::ExpandRepeat(const Element& source, const Scope& scope, const Element* handed, Output& out) {
+void Expander::ExpandRepeat(const Element& source, const Scope& scope, Handed handed, Output& out) {
     const Element repeat = Evaluate(source, scope);
     repeat.Allow("count each as index from");
     const bool overItems = source.Has("each");
@@ -147,7 +163,7 @@ void Expander::ExpandRepeat(const Element& source, const Scope& scope, const Ele
         Scope inner{.parent = &scope};
         if (!indexName.empty()) inner.values.emplace_back(indexName, ToText(first + i));
         inner.values.emplace_back(name, overItems ? items[i] : ToText(first + i));
-        ExpandChildren(source, inner, handed, out);
+        ExpandChildren(source, inner, {handed.call}, out);
     }
 }
 
@@ -166,7 +182,7 @@ void Expander::ExpandAsset(Source source, const std::string& name, Element call,
     } else {
         if (++depth_ > kDeepestCall) source.element->Fail("it seems to include itself");
         Scope scope{.parent = source.scope};
-        ExpandOne(*source.element, scope, &call, out);
+        ExpandOne(*source.element, scope, {&call, true}, out);
         --depth_;
     }
     if (out.size() != before + 1) source.element->Fail("an asset must give exactly one element");
@@ -191,7 +207,7 @@ void Expander::ExpandCall(const Element& definition, const Scope& home, Element 
     if (slotUses > 0) slot.swap(call.children);
     scope.slot = &slot;
     scope.slotOnce = slotUses == 1;
-    ExpandChildren(definition, scope, &call, out);
+    ExpandChildren(definition, scope, {&call, TakesCallOnce(definition)}, out);
     --depth_;
 }
 
