@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -49,14 +51,25 @@ int PlaceAmong(std::string_view words, std::string_view word) {
     }
 }
 
-/// Whether `word` is one of the words that stand between single spaces: a quicker `PlaceAmong(...) >= 0`.
-bool IsAmong(std::string_view words, std::string_view word) {
-    if (word.empty() || word.find(' ') != std::string_view::npos) return PlaceAmong(words, word) >= 0;
-    for (std::size_t at = 0; (at = words.find(word, at)) != std::string_view::npos; ++at) {
-        const std::size_t end = at + word.size();
-        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+/// The words that stand between single spaces, as `PlaceAmong` sees them. Each element of every model is checked
+/// against one of a few such lists, so each list is split once.
+const std::unordered_set<std::string_view>& WordsOf(std::string_view words) {
+    thread_local std::unordered_map<std::string, std::unordered_set<std::string_view>, TextHash, std::equal_to<>> known;
+    if (const auto found = known.find(words); found != known.end()) return found->second;
+    // The set looks into the key, which stays where it is.
+    const auto added = known.emplace(std::string(words), std::unordered_set<std::string_view>()).first;
+    for (std::string_view rest = added->first;;) {
+        const std::size_t space = rest.find(' ');
+        added->second.insert(rest.substr(0, space));
+        if (space == std::string_view::npos) break;
+        rest.remove_prefix(space + 1);
     }
-    return false;
+    return added->second;
 }
 
 }  // namespace
@@ -120,8 +133,12 @@ std::vector<Attribute> ReadItems(const Attribute& from) {
 }
 
 const Attribute* Element::Find(std::string_view name) const {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
-    return found == attributes.end() ? nullptr : &*found;
+    // Every field of every component and shape is looked for so, mostly among names of a few letters.
+    for (const Attribute& attribute : attributes) {
+        if (attribute.name.size() != name.size() || (!name.empty() && attribute.name[0] != name[0])) continue;
+        if (attribute.name == name) return &attribute;
+    }
+    return nullptr;
 }
 
 const Attribute& Element::Require(std::string_view name) const {
@@ -140,8 +157,10 @@ void Element::Set(Attribute attribute) {
 }
 
 void Element::Allow(std::string_view names) const {
+    if (attributes.empty()) return;
+    const std::unordered_set<std::string_view>& allowed = WordsOf(names);
     for (const Attribute& attribute : attributes) {
-        if (!IsAmong(names, attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
+        if (!allowed.contains(attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
     }
 }
 

@@ -133,9 +133,14 @@ void Value::AppendTo(std::string& text) const {
         text += '0';
         return;
     }
-    // As printf's "%.10g", which every number of every asset goes through.
+    // As printf's "%.10g", which every number of every asset goes through; a whole number of up to ten digits is the
+    // same written as one, which is quicker.
+    constexpr double kTenDigits = 1e10;
     char digits[32];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), *number, std::chars_format::general, 10);
+    const auto written =
+        std::abs(*number) < kTenDigits && *number == std::trunc(*number)
+            ? std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(*number))
+            : std::to_chars(std::begin(digits), std::end(digits), *number, std::chars_format::general, 10);
     text.append(digits, written.ptr);
 }
 
