@@ -101,7 +101,8 @@ void Expander::ExpandOne(const Element& source, Scope& scope, Handed handed, Out
     }
 
     const Scope::Definition definition = scope.FindDefinition(source.tag);
-    Element element = Evaluate(source, scope);
+    // Room for what the call hands over, which most elements of a definition's top take.
+    Element element = Evaluate(source, scope, handed.call ? handed.call->attributes.size() : 0);
     const bool styleIsParameter = definition.source && definition.source->Has("style");
     if (!styleIsParameter) ApplyStyles(element, scope);
     if (!source.children.empty()) {
@@ -222,9 +223,9 @@ void Expander::Shelve(const Element& source, const Scope& scope) {
     if (!library_->assets.emplace(name, Source{&source, &kept}).second) source.Fail("the library has another " + name);
 }
 
-Element Expander::Evaluate(const Element& source, const Scope& scope) {
+Element Expander::Evaluate(const Element& source, const Scope& scope, std::size_t room) {
     Element element{.tag = source.tag, .where = source.where};
-    element.attributes.reserve(source.attributes.size());
+    element.attributes.reserve(source.attributes.size() + room);
     for (const Attribute& attribute : source.attributes) {
         std::string value = Substitute(attribute, scope, random_);
         if (value.empty() && !attribute.value.empty()) continue;

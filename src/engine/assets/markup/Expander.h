@@ -37,8 +37,8 @@ private:
     void ExpandCall(const Element& definition, const Scope& home, Element call, Output& out);
     void Shelve(const Element& source, const Scope& scope);
 
-    /// The element's tag and attributes, worked out.
-    Element Evaluate(const Element& source, const Scope& scope);
+    /// The element's tag and attributes, worked out, with `room` for as many attributes more.
+    Element Evaluate(const Element& source, const Scope& scope, std::size_t room = 0);
     static void ApplyStyles(Element& element, const Scope& scope);
 
     Catalog& catalog_;
