@@ -1,5 +1,6 @@
 #include "engine/assets/markup/Expression.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -274,10 +275,22 @@ Value Program::Runner::Run(int at, bool skipping) const {
             return Value::Borrowed(*value);
         }
         case Op::Call: {
-            List<Value> arguments;
-            arguments.reserve(operands.size());
-            for (int i = 0; i < std::ssize(operands); ++i) arguments.push_back(run(i));
-            return skipping ? Value(0) : CallFunction(step.text, arguments, source, random);
+            // Most calls have a few arguments, which then stay off the heap.
+            constexpr std::size_t kFew = 4;
+            std::array<Value, kFew> few{0.0, 0.0, 0.0, 0.0};
+            std::vector<Value> many;
+            const bool isFew = operands.size() <= kFew;
+            if (!isFew) many.reserve(operands.size());
+            for (int i = 0; i < std::ssize(operands); ++i) {
+                if (isFew) {
+                    few[i] = run(i);
+                } else {
+                    many.push_back(run(i));
+                }
+            }
+            if (skipping) return Value(0.0);
+            const std::span<const Value> arguments = isFew ? std::span<const Value>(few.data(), operands.size()) : many;
+            return CallFunction(step.text, arguments, source, random);
         }
         case Op::Negate: return -number(run(0));
         case Op::Not: return Value::Truth(!run(0).IsTrue());

@@ -9,7 +9,7 @@ namespace fm::markup {
 namespace {
 
 struct Call {
-    const List<Value>& arguments;
+    std::span<const Value> arguments;
     const Attribute& source;
     Random& random;
 
@@ -92,7 +92,8 @@ constexpr Function kFunctions[] = {
     {"min", 2, [](const Call& c) -> Value { return std::min(c.Number(0), c.Number(1)); }},
     {"max", 2, [](const Call& c) -> Value { return std::max(c.Number(0), c.Number(1)); }},
     {"rand", 2, [](const Call& c) -> Value { return c.random.Range(c.Float(0), c.Float(1)); }},
-    {"choose", kAnyCount, [](const Call& c) { return c.arguments[c.random.Range(0, c.arguments.Count())]; }},
+    {"choose", kAnyCount,
+     [](const Call& c) { return c.arguments[c.random.Range(0, static_cast<int>(c.arguments.size()))]; }},
     {"item", 2, Item},
     {"count", 1, [](const Call& c) -> Value { return CountItems(c.arguments[0]); }},
     {"x", 1, [](const Call& c) { return Axis(c, 0); }},
@@ -157,10 +158,10 @@ double Value::Number(const Attribute& source) const {
     return text == "true" ? 1 : 0;
 }
 
-Value CallFunction(std::string_view name, const List<Value>& arguments, const Attribute& source, Random& random) {
+Value CallFunction(std::string_view name, std::span<const Value> arguments, const Attribute& source, Random& random) {
     for (const Function& function : kFunctions) {
         if (function.name != name) continue;
-        if (function.argumentCount != kAnyCount && function.argumentCount != arguments.Count()) {
+        if (function.argumentCount != kAnyCount && function.argumentCount != std::ssize(arguments)) {
             source.Fail(fmt::format("{} takes {} arguments", name, function.argumentCount));
         }
         return function.run({arguments, source, random});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,6 @@ private:
 };
 
 /// Calls one of the functions that docs/markup.md lists.
-Value CallFunction(std::string_view name, const List<Value>& arguments, const Attribute& source, Random& random);
+Value CallFunction(std::string_view name, std::span<const Value> arguments, const Attribute& source, Random& random);
 
 }  // namespace fm::markup
