@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
-#include <unordered_set>
+#include <memory>
 
 #include <fmt/core.h>
 
@@ -51,25 +50,45 @@ int PlaceAmong(std::string_view words, std::string_view word) {
     }
 }
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+/// The words that stand between single spaces, as `PlaceAmong` sees them, by their length. Each element of every
+/// model is checked against one of a few such lists, so each list is split once.
+class WordList {
+public:
+    explicit WordList(std::string_view words) : text_(words) {
+        for (std::string_view rest = text_;;) {
+            const std::size_t space = rest.find(' ');
+            const std::string_view word = rest.substr(0, space);
+            if (byLength_.size() <= word.size()) byLength_.resize(word.size() + 1);
+            byLength_[word.size()].push_back(word);
+            if (space == std::string_view::npos) break;
+            rest.remove_prefix(space + 1);
+        }
+    }
+
+    const std::string& Text() const { return text_; }
+
+    bool Has(std::string_view word) const {
+        if (word.size() >= byLength_.size()) return false;
+        return std::ranges::any_of(byLength_[word.size()], [word](std::string_view each) {
+            return word.empty() || (each[0] == word[0] && each == word);
+        });
+    }
+
+private:
+    std::string text_;
+    std::vector<std::vector<std::string_view>> byLength_;
 };
 
-/// The words that stand between single spaces, as `PlaceAmong` sees them. Each element of every model is checked
-/// against one of a few such lists, so each list is split once.
-const std::unordered_set<std::string_view>& WordsOf(std::string_view words) {
-    thread_local std::unordered_map<std::string, std::unordered_set<std::string_view>, TextHash, std::equal_to<>> known;
-    if (const auto found = known.find(words); found != known.end()) return found->second;
-    // The set looks into the key, which stays where it is.
-    const auto added = known.emplace(std::string(words), std::unordered_set<std::string_view>()).first;
-    for (std::string_view rest = added->first;;) {
-        const std::size_t space = rest.find(' ');
-        added->second.insert(rest.substr(0, space));
-        if (space == std::string_view::npos) break;
-        rest.remove_prefix(space + 1);
+const WordList& WordsOf(std::string_view words) {
+    // The lists are few, and the one asked for last is mostly the one asked for next.
+    thread_local std::vector<std::unique_ptr<WordList>> known;
+    const auto found = std::ranges::find_if(known, [words](const auto& list) { return list->Text() == words; });
+    if (found != known.end()) {
+        std::iter_swap(found, known.begin());
+        return *known.front();
     }
-    return added->second;
+    known.insert(known.begin(), std::make_unique<WordList>(words));
+    return *known.front();
 }
 
 }  // namespace
@@ -158,9 +177,9 @@ void Element::Set(Attribute attribute) {
 
 void Element::Allow(std::string_view names) const {
     if (attributes.empty()) return;
-    const std::unordered_set<std::string_view>& allowed = WordsOf(names);
+    const WordList& allowed = WordsOf(names);
     for (const Attribute& attribute : attributes) {
-        if (!allowed.contains(attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
+        if (!allowed.Has(attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
     }
 }
 
