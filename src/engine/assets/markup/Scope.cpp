@@ -40,6 +40,19 @@ const Scope* HomeAmongImports(const Scope& scope, const std::string& name) {
     return found;
 }
 
+/// Every element asks for its tag from within some library, and the libraries around it do not change either.
+const Scope* HomeAround(const Scope& sealed, const std::string& name) {
+    if (const auto known = sealed.homesAround.find(name); known != sealed.homesAround.end()) return known->second;
+    const Scope* home = nullptr;
+    bool allSealed = true;
+    for (const Scope* scope = &sealed; scope && !home; scope = scope->parent) {
+        allSealed = allSealed && scope->sealed;
+        home = HomeAmongImports(*scope, name);
+    }
+    if (allSealed) sealed.homesAround.emplace(name, home);
+    return home;
+}
+
 }  // namespace
 
 const std::string* Scope::FindValue(std::string_view name) const {
@@ -60,7 +73,13 @@ const std::vector<Attribute>* Scope::FindStyle(const std::string& name) const {
 
 Scope::Definition Scope::FindDefinition(const std::string& name) const {
     const Scope* home = nullptr;
-    for (const Scope* scope = this; scope && !home; scope = scope->parent) home = HomeAmongImports(*scope, name);
+    for (const Scope* scope = this; scope && !home; scope = scope->parent) {
+        if (scope->sealed) {
+            home = HomeAround(*scope, name);
+            break;
+        }
+        home = HomeAmongImports(*scope, name);
+    }
     return {home ? home->definitions.at(name) : nullptr, home};
 }
 

@@ -32,6 +32,8 @@ struct Scope {
     bool sealed = false;
     /// In a sealed scope: the scope that defines each name asked for, among it and what it imports, or null.
     mutable std::unordered_map<std::string, const Scope*> homes;
+    /// The same among it, what it imports and the scopes around it, while all of those are sealed.
+    mutable std::unordered_map<std::string, const Scope*> homesAround;
 
     const std::string* FindValue(std::string_view name) const;
     const std::vector<Attribute>* FindStyle(const std::string& name) const;
