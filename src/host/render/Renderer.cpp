@@ -21,6 +21,7 @@ struct Renderer::Stages {
         meshes.BeginFrame();
         quads.BeginFrame(spread);
         for (const DrawPass& pass : list.Passes()) quads.Prepare(pass.quads);
+        quads.FinishPreparing();
 
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);

@@ -19,6 +19,8 @@ public:
     /// Paints the quads' new pictures. Done for all quads before the frame draws anything, it spares the rasteriser
     /// of a machine without a GPU from finishing the drawing so far each time that a texture in use changes.
     void Prepare(std::span<const ScreenQuad> quads);
+    /// After the last `Prepare` of the frame.
+    void FinishPreparing() { atlas_.GrowAhead(); }
     /// With `behindMeshes`, the depth buffer hides the quads that are not on top.
     void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
 
