@@ -21,6 +21,9 @@ public:
     void Prepare(std::span<const ScreenQuad> quads);
     /// After the last `Prepare` of the frame.
     void FinishPreparing() { atlas_.GrowAhead(); }
+    /// Draws a few pixels with each of its shaders, in front of meshes and behind them, into the bound frame, and
+    /// leaves the atlas empty again; see `Renderer`.
+    void WarmUp(const Mat4& screenToClip);
     /// With `behindMeshes`, the depth buffer hides the quads that are not on top.
     void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
 
