@@ -209,9 +209,8 @@ protected:
     OffscreenContext context;
 };
 
-/// A page of new pictures: when the painting is spread, each frame paints a few at their size, leaves large icons and
-/// the rest to the worker and shows them coarse, never missing, until all are painted; otherwise the first frame
-/// paints them all.
+/// A page of new pictures: the first frame paints them all at their size, but when the painting is spread, it may leave
+/// large icons to the worker and show them coarse, never missing, until they are painted.
 TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
     constexpr int kPictures = 60;
     constexpr int kIcons = 4;
@@ -241,11 +240,15 @@ TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
         atlas.Find(ScreenQuad{});
         for (int frame = 1; frame <= kMostFrames; ++frame) {
             atlas.BeginFrame(spread);
+            for (const ScreenQuad& quad : quads) atlas.Prepare(quad);
+            atlas.FinishPreparing();
             bool allAtSize = true;
             for (int i = 0; i < kPictures + kIcons; ++i) {
                 const AtlasRegion region = atlas.Find(quads[i]);
                 EXPECT_NE(region.texture, 0u);
-                allAtSize &= region.extent.x * kPageWidth >= widths[i];
+                const bool atSize = region.extent.x * kPageWidth >= widths[i];
+                EXPECT_TRUE(atSize || i >= kPictures) << i;
+                allAtSize &= atSize;
             }
             if (allAtSize) return frame;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -253,9 +256,7 @@ TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
         return kMostFrames + 1;
     };
     EXPECT_EQ(framesToPaint(false), 1);
-    const int spread = framesToPaint(true);
-    EXPECT_GT(spread, 1);
-    EXPECT_LE(spread, kMostFrames);
+    EXPECT_LE(framesToPaint(true), kMostFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Thrifty, RenderQuality::Full));

@@ -31,7 +31,7 @@ constexpr int kGreatestLevel = 12;
 
 /// What a frame may spend on painting pictures at their size when it spreads that over frames.
 constexpr double kPaintingPerFrameSeconds = 0.004;
-/// An icon of more pixels takes some milliseconds, so it is left to the worker even when the frame has time.
+/// An icon of more pixels takes some milliseconds, so a frame that spreads its painting leaves it to the worker.
 constexpr int kLargestIconPaintedAtOnce = 64 * 64;
 /// Until then a picture is drawn from a copy this many levels coarser: a quarter as wide, a sixteenth of the work.
 constexpr int kCoarserLevels = 4;
@@ -39,6 +39,11 @@ constexpr int kCoarserLevels = 4;
 int LevelFor(float density) {
     constexpr float kTolerance = 0.1f;
     return std::clamp(CeilToInt(2 * std::log2(density) - kTolerance), kLeastLevel, kGreatestLevel);
+}
+
+int LevelFor(const SpriteSource& sprite, float density) {
+    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
+    return LevelFor(std::min(density, densest));
 }
 
 std::uint64_t KeyOf(std::uint64_t id, int level = kLeastLevel, bool grey = false) {
@@ -128,30 +133,68 @@ std::size_t Atlas::PagesWorth(int rows) {
     return static_cast<std::size_t>((rows + kPageSize - 1) / kPageSize);
 }
 
+void Atlas::Prepare(const ScreenQuad& quad) {
+    if (!quad.sprite) {
+        Find(quad);
+        return;
+    }
+    const SpriteSource& sprite = *quad.sprite;
+    const int level = LevelFor(sprite, quad.density);
+    // As `Known`, the next sharper size will do.
+    const auto ordered = [&](int usable) { return orders_.contains(KeyOf(sprite.id, usable, quad.grey)); };
+    if (Known(sprite, level, quad.grey) || ordered(level) || ordered(level + 1)) return;
+    if (paintsAll_ || !IsLarge(sprite, level)) {
+        OrderSprite(sprite, level, quad.grey, true);
+        return;
+    }
+    OrderSprite(sprite, level, quad.grey, false);
+    const int coarse = std::max(level - kCoarserLevels, kLeastLevel);
+    if (NearestPainted(sprite, level, quad.grey) || orders_.contains(KeyOf(sprite.id, coarse, quad.grey))) return;
+    OrderSprite(sprite, coarse, quad.grey, true);
+}
+
+void Atlas::FinishPreparing() {
+    worker_.PaintUrgent();
+    TakePainted();
+    GrowAhead();
+}
+
 AtlasRegion Atlas::Find(const ScreenQuad& quad) {
     if (quad.glyph) return FindGlyph(*quad.glyph);
     return quad.sprite ? FindSprite(*quad.sprite, quad.density, quad.grey) : FindWhite();
 }
 
-AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
-    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
-    const int level = LevelFor(std::min(density, densest));
+const AtlasRegion* Atlas::Known(const SpriteSource& sprite, int level, bool grey) const {
     for (const int usable : {level, level + 1}) {
         if (const auto known = regions_.find(KeyOf(sprite.id, usable, grey)); known != regions_.end()) {
-            return known->second;
+            return &known->second;
         }
     }
+    return nullptr;
+}
 
-    const bool large = sprite.icon && glm::compMul(PlanFor(sprite, level).size) > kLargestIconPaintedAtOnce;
-    const bool ordered = orders_.contains(KeyOf(sprite.id, level, grey));
-    if (paintsAll_ || (!ordered && !large && paintingSeconds_ < kPaintingPerFrameSeconds)) {
+bool Atlas::IsLarge(const SpriteSource& sprite, int level) {
+    return sprite.icon && glm::compMul(PlanFor(sprite, level).size) > kLargestIconPaintedAtOnce;
+}
+
+AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
+    const int level = LevelFor(sprite, density);
+    if (const AtlasRegion* known = Known(sprite, level, grey)) return *known;
+
+    if (orders_.contains(KeyOf(sprite.id, level, grey)) && !paintsAll_) {
+        // Done by now, unless it was left to the worker.
+        worker_.PaintUrgent();
+        TakePainted();
+        if (const AtlasRegion* known = Known(sprite, level, grey)) return *known;
+    } else if (paintsAll_ || (!IsLarge(sprite, level) && paintingSeconds_ < kPaintingPerFrameSeconds)) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
         const AtlasRegion region = PaintSprite(sprite, level, grey);
         paintingSeconds_ += std::chrono::duration<double>(Clock::now() - start).count();
         return region;
+    } else {
+        OrderSprite(sprite, level, grey, false);
     }
-    if (!ordered) OrderSprite(sprite, level, grey);
     if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return *painted;
     return PaintSprite(sprite, std::max(level - kCoarserLevels, kLeastLevel), grey);
 }
@@ -177,7 +220,7 @@ AtlasRegion Atlas::PaintSprite(const SpriteSource& sprite, int level, bool grey)
                  Margin::Edge);
 }
 
-void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey) {
+void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool urgent) {
     const Plan plan = PlanFor(sprite, level);
     const std::uint64_t key = KeyOf(sprite.id, level, grey);
     std::function<Bitmap()> painting;
@@ -188,7 +231,7 @@ void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey) {
         return;
     }
     orders_[key] = {sprite.path, plan.covered};
-    worker_.Order(key, std::move(painting));
+    worker_.Order(key, std::move(painting), urgent);
 }
 
 void Atlas::TakePainted() {

@@ -1,5 +1,6 @@
 #include "host/render/pictures/PictureWorker.h"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __linux__
@@ -12,6 +13,7 @@ namespace {
 
 /// Below the frames' threads, though not so far that a machine that is busy with frames never paints.
 constexpr int kNiceness = 10;
+constexpr unsigned kMostThreads = 3;
 
 void LowerThisThread() {
 #ifdef __linux__
@@ -26,17 +28,32 @@ PictureWorker::~PictureWorker() {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
-    woken_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    woken_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
 }
 
-void PictureWorker::Order(std::uint64_t key, std::function<Bitmap()> paint) {
+void PictureWorker::Order(std::uint64_t key, std::function<Bitmap()> paint, bool urgent) {
     {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back({key, std::move(paint)});
-        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+        (urgent ? urgent_ : later_).push_back({key, std::move(paint), urgent});
+        if (threads_.empty()) {
+            // The frame's own thread helps with what is urgent, and the rasteriser uses the others only once the
+            // painting is done.
+            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+        }
     }
     woken_.notify_one();
+}
+
+void PictureWorker::PaintUrgent() {
+    std::unique_lock lock(mutex_);
+    while (!urgent_.empty()) {
+        Job job = std::move(urgent_.front());
+        urgent_.pop_front();
+        Run(std::move(job), lock);
+    }
+    urgentDone_.wait(lock, [this] { return urgentRunning_ == 0; });
 }
 
 std::vector<PictureWorker::Done> PictureWorker::Take() {
@@ -48,20 +65,27 @@ void PictureWorker::Work() {
     LowerThisThread();
     std::unique_lock lock(mutex_);
     while (true) {
-        woken_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        woken_.wait(lock, [this] { return stopping_ || !urgent_.empty() || !later_.empty(); });
         if (stopping_) return;
-        Job job = std::move(waiting_.front());
-        waiting_.pop_front();
-        lock.unlock();
-        Done done{.key = job.key};
-        try {
-            done.bitmap = job.paint();
-        } catch (...) {
-            done.fault = std::current_exception();
-        }
-        lock.lock();
-        done_.push_back(std::move(done));
+        std::deque<Job>& queue = urgent_.empty() ? later_ : urgent_;
+        Job job = std::move(queue.front());
+        queue.pop_front();
+        Run(std::move(job), lock);
     }
+}
+
+void PictureWorker::Run(Job job, std::unique_lock<std::mutex>& lock) {
+    if (job.urgent) ++urgentRunning_;
+    lock.unlock();
+    Done done{.key = job.key};
+    try {
+        done.bitmap = job.paint();
+    } catch (...) {
+        done.fault = std::current_exception();
+    }
+    lock.lock();
+    done_.push_back(std::move(done));
+    if (job.urgent && --urgentRunning_ == 0) urgentDone_.notify_all();
 }
 
 }  // namespace fm

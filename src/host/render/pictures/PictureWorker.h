@@ -13,9 +13,11 @@
 
 namespace fm {
 
-/// Paints pictures on a thread of its own, beside the frames, so that a picture that takes long holds up no frame. The
-/// thread runs at a low priority, so that on a machine with few cores it takes little from the frames while they are
-/// busy. It starts with the first order.
+/// Paints pictures on threads of their own, beside the frames. An urgent picture is one that the frame waits for, and
+/// helps to paint (`PaintUrgent`), so that a page of new pictures is painted on several cores at once; another one is
+/// left to the threads, so that a picture that takes long holds up no frame. The threads run at a low priority, so
+/// that on a machine with few cores they take little from the frames while those are busy. They start with the first
+/// order.
 class PictureWorker {
 public:
     /// What came of an order: the picture, or why there is none.
@@ -30,25 +32,33 @@ public:
     PictureWorker& operator=(const PictureWorker&) = delete;
     ~PictureWorker();
 
-    /// `paint` runs on the worker's thread, so it may use only what it holds and what no other thread changes.
-    void Order(std::uint64_t key, std::function<Bitmap()> paint);
-    /// What has been painted since it was last asked, in the order in which it was ordered.
+    /// `paint` runs on any thread, so it may use only what it holds and what no other thread changes.
+    void Order(std::uint64_t key, std::function<Bitmap()> paint, bool urgent);
+    /// Paints urgent orders on this thread too, until all are done.
+    void PaintUrgent();
+    /// What has been painted since it was last asked.
     std::vector<Done> Take();
 
 private:
     struct Job {
         std::uint64_t key;
         std::function<Bitmap()> paint;
+        bool urgent;
     };
 
     void Work();
+    /// Runs the job with the lock released, and keeps what came of it.
+    void Run(Job job, std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable woken_;
-    std::deque<Job> waiting_;
+    std::condition_variable urgentDone_;
+    std::deque<Job> urgent_;
+    std::deque<Job> later_;
+    int urgentRunning_ = 0;
     std::vector<Done> done_;
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace fm

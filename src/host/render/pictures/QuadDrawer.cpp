@@ -62,7 +62,7 @@ QuadDrawer::QuadDrawer(Gpu& gpu)
 }
 
 void QuadDrawer::Prepare(std::span<const ScreenQuad> quads) {
-    for (const ScreenQuad& quad : quads) atlas_.Find(quad);
+    for (const ScreenQuad& quad : quads) atlas_.Prepare(quad);
 }
 
 void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes) {
@@ -118,6 +118,7 @@ void QuadDrawer::WarmUp(const Mat4& screenToClip) {
     const std::array quads{picture, large, holed};
     BeginFrame(false);
     Prepare(quads);
+    FinishPreparing();
     for (const bool behindMeshes : {true, false}) Draw(quads, screenToClip, behindMeshes);
     atlas_.Clear();
 }
