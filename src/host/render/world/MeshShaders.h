@@ -126,4 +126,54 @@ void main() {
 
 inline constexpr std::string_view kCasterFragmentShader = "void main() {}";
 
+/// Marks where something is drawn.
+inline constexpr std::string_view kMarkFragmentShader = R"(
+out vec4 pixel;
+
+void main() {
+    pixel = vec4(1.0);
+})";
+
+/// What the lit fragment shader needs to shade a surface anew: where it reads the shadow map, with the depth that it
+/// compares there, and how much a shadow takes from it, a quarter of it.
+inline constexpr std::string_view kSurveyFragmentShader = R"(
+in vec4 color;
+in vec4 shadow;
+out uvec4 survey;
+
+void main() {
+    survey = uvec4(clamp(vec4(shadow.xyz, 0.25 * shadow.w), 0.0, 1.0) * 65535.0 + 0.5);
+})";
+
+inline constexpr std::string_view kPixelQuadShader = R"(
+layout(location = 0) in vec2 position;
+
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+/// Trades a kept picture's shadow for the present one, where they differ, as the lit fragment shader would have shaded.
+inline constexpr std::string_view kReshadeShader = R"(
+uniform sampler2D picture;
+uniform highp usampler2D survey;
+uniform highp sampler2DShadow before;
+uniform highp sampler2DShadow after;
+uniform vec3 sunLight;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(picture, at, 0);
+    vec4 surface = vec4(texelFetch(survey, at, 0)) / 65535.0;
+    float sunlitBefore = texture(before, surface.xyz);
+    float sunlitAfter = texture(after, surface.xyz);
+    if (sunlitAfter == sunlitBefore) return;
+    vec3 loss = sunLight * (4.0 * surface.w);
+    // The colour in the sun, from the kept one: it is c (1 - a (1.4 - 0.7 c)), with a the loss in the kept shade.
+    vec3 a = loss * (1.0 - sunlitBefore);
+    vec3 b = 1.0 - 1.4 * a;
+    vec3 sunlit = clamp(2.0 * pixel.rgb / max(b + sqrt(b * b + 2.8 * a * pixel.rgb), 1e-4), 0.0, 1.0);
+    pixel.rgb = sunlit * (1.0 - loss * (1.4 - 0.7 * sunlit) * (1.0 - sunlitAfter));
+})";
+
 }  // namespace fm
