@@ -6,11 +6,14 @@
 
 namespace fm {
 
-PixelBlocks::PixelBlocks(glm::ivec2 screen)
-    : screen_(screen), count_((screen + kSide - 1) / kSide), marked_(static_cast<std::size_t>(count_.x * count_.y)) {}
+PixelBlocks::PixelBlocks(glm::ivec2 screen, int side)
+    : screen_(screen),
+      side_(side),
+      count_((screen + side - 1) / side),
+      marked_(static_cast<std::size_t>(count_.x * count_.y)) {}
 
 std::pair<glm::ivec2, glm::ivec2> PixelBlocks::Span(const Rect& pixels) const {
-    const auto side = static_cast<float>(kSide);
+    const auto side = static_cast<float>(side_);
     return {glm::max(glm::ivec2(glm::floor(pixels.min / side)), 0),
             glm::min(glm::ivec2(glm::ceil(pixels.max / side)) - 1, count_ - 1)};
 }
@@ -28,7 +31,7 @@ std::vector<Rect> PixelBlocks::Rects() const {
     // The rectangles that reach the row at hand, by the columns of their runs.
     std::vector<std::pair<glm::ivec2, std::size_t>> open;
     std::vector<std::pair<glm::ivec2, std::size_t>> next;
-    const auto pixels = [](int blocks, int most) { return static_cast<float>(std::min(blocks * kSide, most)); };
+    const auto pixels = [&](int blocks, int most) { return static_cast<float>(std::min(blocks * side_, most)); };
     for (int y = 0; y < count_.y; ++y) {
         next.clear();
         for (int x = 0; x < count_.x;) {
@@ -65,11 +68,10 @@ KeptScenery::Buffers::Buffers(glm::ivec2 size)
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, surveyed, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, survey);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surveyed, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    constexpr GLenum kBoth[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, kBoth);
 
     glBindRenderbuffer(GL_RENDERBUFFER, smoothedColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -109,14 +111,11 @@ void KeptScenery::BeginDrawing(Color background) {
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_->picture);
     glViewport(0, 0, key_.size.x, key_.size.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void KeptScenery::BeginSurvey() {
-    glBindFramebuffer(GL_FRAMEBUFFER, buffers_->survey);
+    const GLfloat color[] = {background.r, background.g, background.b, 1};
     constexpr GLuint kNothing[4] = {0, 0, 0, 0};
-    glClearBufferuiv(GL_COLOR, 0, kNothing);
+    glClearBufferfv(GL_COLOR, 0, color);
+    glClearBufferuiv(GL_COLOR, 1, kNothing);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void KeptScenery::BeginMarking() {
@@ -128,9 +127,9 @@ void KeptScenery::BeginMarking() {
 void KeptScenery::EndDrawing(const FrameTarget& target) {
     const glm::ivec2 size = key_.size;
     const auto count = static_cast<std::size_t>(size.x * size.y);
-    PixelBlocks blocks(size);
+    PixelBlocks blocks(size, kFloorSide);
     floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
-    drawnOver_.emplace(size);
+    drawnOver_.emplace(size, kChangedSide);
     {
         std::vector<glm::u8vec4> marks(count);
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
@@ -144,16 +143,29 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
         }
     }
     {
-        std::vector<glm::uvec4> surfaces(count);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->survey);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_INT, surfaces.data());
+        // Read as sixteen bits where GL offers that, which spares it a conversion.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
+        glReadBuffer(GL_COLOR_ATTACHMENT1);
+        GLint type = 0;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+        std::vector<glm::uvec4> wide;
+        std::vector<glm::u16vec4> narrow;
+        if (type == GL_UNSIGNED_SHORT) {
+            narrow.resize(count);
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
+        } else {
+            wide.resize(count);
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
+        }
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
         for (int y = 0; y < size.y; ++y) {
             for (int x = 0; x < size.x; ++x) {
-                const glm::uvec4 surface = surfaces[static_cast<std::size_t>(y * size.x + x)];
+                const auto i = static_cast<std::size_t>(y * size.x + x);
+                const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
                 // No shadow takes anything from it.
                 if (surface.w == 0) continue;
                 const Vec3 read = Vec3(surface) / 65535.0f;
-                Floor& floor = floors_[blocks.Index(glm::ivec2(x, y) / PixelBlocks::kSide)];
+                Floor& floor = floors_[blocks.Index(glm::ivec2(x, y) / kFloorSide)];
                 floor.inMap = Join(floor.inMap, {Vec2(read), Vec2(read)});
                 floor.deepest = std::max(floor.deepest, read.z);
             }
@@ -170,7 +182,7 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
 PixelBlocks KeptScenery::Shaded(std::span<const Bounds> shadows, glm::ivec2 mapSize) const {
     // Filtering reads the texels round the place, and the survey rounds it.
     const Vec2 reach = 1.5f / Vec2(mapSize);
-    PixelBlocks shaded(key_.size);
+    PixelBlocks shaded(key_.size, kFloorSide);
     for (const Bounds& shadow : shadows) {
         const Rect area{Vec2(shadow.min) - reach, Vec2(shadow.max) + reach};
         for (std::size_t i = 0; i < floors_.size(); ++i) {

@@ -14,10 +14,9 @@ namespace fm {
 /// Blocks of pixels that rectangles touch, given back as a few rectangles that cover them.
 class PixelBlocks {
 public:
-    static constexpr int kSide = 16;
+    PixelBlocks(glm::ivec2 screen, int side);
 
-    explicit PixelBlocks(glm::ivec2 screen);
-
+    int Side() const { return side_; }
     glm::ivec2 Count() const { return count_; }
     /// The first and last block that `pixels` touches, in each direction.
     std::pair<glm::ivec2, glm::ivec2> Span(const Rect& pixels) const;
@@ -31,6 +30,7 @@ public:
 
 private:
     glm::ivec2 screen_;
+    int side_;
     glm::ivec2 count_;
     std::vector<bool> marked_;
 };
@@ -53,6 +53,10 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    /// The sides of the blocks in which moving shadows are looked for, and of those that are smoothed again.
+    static constexpr int kFloorSide = 16;
+    static constexpr int kChangedSide = 8;
+
     KeptScenery();
 
     /// Whether the picture stands in for the scenery in this frame. While what it shows changes from frame to frame,
@@ -61,11 +65,11 @@ public:
     /// Whether the picture in use has to be drawn anew before it is copied.
     bool IsStale() const { return !drawn_; }
 
-    // Drawing it anew: the picture, then the survey of its surfaces with the survey's program, then the marking of
-    // where the layers that are drawn over it in each frame show, all with their depth test against the picture.
+    // Drawing it anew: the picture and the survey of its surfaces together, by a program for the scenery that writes
+    // both, then the marking of where the layers that are drawn over it in each frame show, with the depth test
+    // against the picture.
     /// Binds the picture's buffers, cleared to `background`.
     void BeginDrawing(Color background);
-    void BeginSurvey();
     void BeginMarking();
     /// Learns from the survey and the marks, and keeps the smoothing of the picture.
     void EndDrawing(const FrameTarget& target);
@@ -90,7 +94,6 @@ private:
         GlRenderbuffer depth;
         GlFramebuffer picture;
         GlTexture surveyed;
-        GlFramebuffer survey;
         GlRenderbuffer smoothedColor;
         GlFramebuffer smoothed;
     };

@@ -45,7 +45,7 @@ MeshDrawer::MeshDrawer(Gpu& gpu)
       instancedWater_(MeshProgram(gpu, "SHADOWED INSTANCED WATER")),
       overlay_(MeshProgram(gpu, "INSTANCED")),
       mark_(kCasterVertexShader, kMarkFragmentShader),
-      survey_(kMeshVertexShader, kSurveyFragmentShader, gpu.thrifty ? "#define THRIFTY\n" : "") {}
+      surveyed_(MeshProgram(gpu, "SHADOWED SURVEY")) {}
 
 void MeshDrawer::PrepareWorld(const DrawPass& pass, const WorldView& view) {
     loose_.clear();
@@ -118,13 +118,10 @@ bool MeshDrawer::DrawWorldOverKept(const DrawList& list, const WorldView& view, 
 void MeshDrawer::DrawKept(const DrawList& list, const WorldView& view, const FrameTarget& target) {
     kept_.BeginDrawing(list.GetLight().background);
     BeginLayer(MeshLayer::Opaque);
-    UseForWorld(merged_, list, view, false);
+    UseForWorld(surveyed_, list, view, false);
     scenery_.Draw(gpu_, MeshLayer::Opaque, {&view.seen, 1});
 
     glDepthMask(false);
-    kept_.BeginSurvey();
-    UseForWorld(survey_, list, view, false);
-    scenery_.Draw(gpu_, MeshLayer::Opaque, {&view.seen, 1});
     kept_.BeginMarking();
     mark_.Use();
     mark_.Set("worldToClip", view.worldToClip);

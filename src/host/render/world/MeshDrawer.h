@@ -53,7 +53,7 @@ private:
     GlProgram instancedWater_;
     GlProgram overlay_;
     GlProgram mark_;
-    GlProgram survey_;
+    GlProgram surveyed_;
 };
 
 }  // namespace fm

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The sources of the mesh programs. INSTANCED places the mesh by its instance's attributes, SHADOWED reads the shadow
-// map, THRIFTY reads less of it, and WATER adds ripples.
+// map, THRIFTY reads less of it, WATER adds ripples, and SURVEY writes a second picture for `KeptScenery`.
 
 namespace fm {
 
@@ -73,7 +73,12 @@ in vec4 shadow;
 #ifdef WATER
 in vec2 ground;
 #endif
-out vec4 pixel;
+layout(location = 0) out vec4 pixel;
+#ifdef SURVEY
+// What the kept picture of the scenery needs to shade a surface anew: where it reads the shadow map, with the depth
+// that it compares there, and how much a shadow takes from it, a quarter of it.
+layout(location = 1) out uvec4 survey;
+#endif
 
 float Sunlit(float x, float y) {
     return texture(shadowMap, shadow.xyz + vec3(vec2(x, y) * shadowTexel, 0.0));
@@ -105,6 +110,9 @@ void main() {
 #endif
     pixel.rgb *= 1.0 - sunLight * (1.4 - 0.7 * pixel.rgb) * (shadow.w * (1.0 - sunlit));
 #endif
+#ifdef SURVEY
+    survey = uvec4(clamp(vec4(shadow.xyz, 0.25 * shadow.w), 0.0, 1.0) * 65535.0 + 0.5);
+#endif
 })";
 
 inline constexpr std::string_view kCasterVertexShader = R"(
@@ -134,17 +142,6 @@ void main() {
     pixel = vec4(1.0);
 })";
 
-/// What the lit fragment shader needs to shade a surface anew: where it reads the shadow map, with the depth that it
-/// compares there, and how much a shadow takes from it, a quarter of it.
-inline constexpr std::string_view kSurveyFragmentShader = R"(
-in vec4 color;
-in vec4 shadow;
-out uvec4 survey;
-
-void main() {
-    survey = uvec4(clamp(vec4(shadow.xyz, 0.25 * shadow.w), 0.0, 1.0) * 65535.0 + 0.5);
-})";
-
 inline constexpr std::string_view kPixelQuadShader = R"(
 layout(location = 0) in vec2 position;
 
@@ -165,6 +162,8 @@ void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     pixel = texelFetch(picture, at, 0);
     vec4 surface = vec4(texelFetch(survey, at, 0)) / 65535.0;
+    // Nothing, or what no shadow darkens.
+    if (surface.w == 0.0) return;
     float sunlitBefore = texture(before, surface.xyz);
     float sunlitAfter = texture(after, surface.xyz);
     if (sunlitAfter == sunlitBefore) return;
