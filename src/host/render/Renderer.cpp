@@ -60,9 +60,11 @@ struct Renderer::Stages {
         const WorldView view(list, pass);
         meshes.PrepareWorld(pass, view);
         const bool isFirst = &pass == &list.Passes().front();
-        target->BeginMeshes(isFirst ? list.GetLight().background.WithAlpha(1) : kClear);
-        meshes.DrawWorld(list, view);
-        target->EndMeshes();
+        if (!isFirst || !meshes.DrawWorldOverKept(list, view, *target)) {
+            target->BeginMeshes(isFirst ? list.GetLight().background.WithAlpha(1) : kClear);
+            meshes.DrawWorld(list, view);
+            target->EndMeshes();
+        }
         quads.Draw(pass.quads, view.screenToClip, true);
     }
 
