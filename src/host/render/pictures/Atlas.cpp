@@ -230,14 +230,16 @@ void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool u
         Store(key, Bitmap(1, 1), Vec2(1), Margin::Edge);
         return;
     }
-    orders_[key] = {sprite.path, plan.covered};
+    orders_[key] = {sprite.path, plan.covered, ordersMade_++};
     worker_.Order(key, std::move(painting), urgent);
 }
 
 void Atlas::TakePainted() {
-    for (PictureWorker::Done& done : worker_.Take()) {
+    std::vector<PictureWorker::Done> painted = worker_.Take();
+    std::erase_if(painted, [&](const PictureWorker::Done& done) { return !orders_.contains(done.key); });
+    std::ranges::sort(painted, {}, [&](const PictureWorker::Done& done) { return orders_.at(done.key).sequence; });
+    for (PictureWorker::Done& done : painted) {
         const auto order = orders_.find(done.key);
-        if (order == orders_.end()) continue;
         if (done.fault) Contain(order->second.path, [&] { std::rethrow_exception(done.fault); });
         // A frame that painted all that it showed may have painted it already.
         if (!regions_.contains(done.key)) {

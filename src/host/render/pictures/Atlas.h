@@ -71,6 +71,9 @@ private:
     struct Order {
         std::string path;
         Vec2 covered;
+        /// Pictures are stored in the order in which they were ordered, so that where each lands, and so how its edges
+        /// are filtered, does not depend on which thread was first.
+        std::uint64_t sequence = 0;
     };
 
     /// The sprite at the size of the given level, painted now.
@@ -105,6 +108,7 @@ private:
     double paintingSeconds_ = 0;
     bool storedThisFrame_ = false;
     std::unordered_map<std::uint64_t, Order> orders_;
+    std::uint64_t ordersMade_ = 0;
     /// Last, so that it stops before what its pictures go into.
     PictureWorker worker_;
 };
