@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawPass.h"
+#include "engine/render/Sprite.h"
 #include "host/render/Gl.h"
 #include "host/render/pictures/PictureWorker.h"
 
@@ -16,6 +18,9 @@ struct AtlasRegion {
     /// The texture coordinates of its lower left corner, and from there to its upper right.
     Vec2 origin;
     Vec2 extent;
+    /// Of a sliced picture whose middle, between its borders, is all of one colour as far as filtering reads: that
+    /// colour, premultiplied, so that a large middle can be drawn without reading the texture.
+    std::optional<std::uint32_t> plainMiddle;
 };
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
@@ -71,6 +76,8 @@ private:
     struct Order {
         std::string path;
         Vec2 covered;
+        SpriteBorders borders;
+        Vec2 size;
         /// Pictures are stored in the order in which they were ordered, so that where each lands, and so how its edges
         /// are filtered, does not depend on which thread was first.
         std::uint64_t sequence = 0;
@@ -88,7 +95,8 @@ private:
     AtlasRegion FindWhite();
 
     /// `covered` is the part of the bitmap, from its top left, that the picture takes.
-    AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin);
+    AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin,
+                      std::optional<std::uint32_t> plainMiddle = {});
     std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
     /// Copies the page into a texture of that height, and moves its regions there.
     void Grow(Page& page, int height);
