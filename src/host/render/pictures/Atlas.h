@@ -27,8 +27,8 @@ struct AtlasRegion {
 /// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills, in a
 /// frame with nothing new to paint where it can.
 ///
-/// A frame's new pictures are painted on several threads at once before it draws. A large icon can take longer than a
-/// frame, so with `spread` it is left to the worker's threads; until they have painted it, it is drawn from another
+/// A frame's new pictures are painted on two threads at once before it draws. A large icon can take longer than a
+/// frame, so with `spread` it is left to the worker's thread; until that has painted it, it is drawn from another
 /// size that is already painted, or else from a coarse copy. A picture found without being prepared is painted at
 /// once, or, once the frame has spent a few milliseconds on such, left to the worker in the same way. Nothing is ever
 /// drawn blank; a frame that starts on an empty atlas paints all that it shows at its size.
@@ -37,7 +37,7 @@ public:
     /// Regions hold until this is called again.
     void BeginFrame(bool spread = false);
 
-    /// Orders the quad's picture if it is new, so that `FinishPreparing` has it painted, on several threads where the
+    /// Orders the quad's picture if it is new, so that `FinishPreparing` has it painted, on two threads where the
     /// machine has the cores for it. A large icon is left to the worker, and is drawn coarse until then.
     void Prepare(const ScreenQuad& quad);
     /// Once the frame has prepared all that it shows, before it draws. Then a frame that painted nothing grows a page
