@@ -71,6 +71,24 @@ Plan PlanFor(const SpriteSource& sprite, int level) {
     return {{width, std::max(RoundToInt(covered.y), 1)}, covered};
 }
 
+/// The colour of the picture between the borders of a sliced sprite, and a pixel round that for filtering, if it is
+/// all one. `covered` is the part of the bitmap, from its top left, that the sprite covers.
+std::optional<std::uint32_t> PlainMiddle(const Bitmap& bitmap, const SpriteBorders& borders, Vec2 size, Vec2 covered) {
+    if (borders == SpriteBorders{} || bitmap.pixels.empty()) return {};
+    const Vec2 scale = covered / size;
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(Vec2(borders.left, borders.top) * scale)) - 1, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(covered - Vec2(borders.right, borders.bottom) * scale)) + 1,
+                                   glm::ivec2(bitmap.width, bitmap.height) - 1);
+    if (glm::any(glm::greaterThan(from, to))) return {};
+    const std::uint32_t first = bitmap.At(from.x, from.y);
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+            if (bitmap.At(x, y) != first) return {};
+        }
+    }
+    return first;
+}
+
 /// What paints the sprite by that plan, holding all that it needs, so that it can run on any thread. Only making it
 /// asks for assets.
 std::function<Bitmap()> PaintingOf(const SpriteSource& sprite, const Plan& plan, bool grey) {
@@ -216,8 +234,9 @@ AtlasRegion Atlas::PaintSprite(const SpriteSource& sprite, int level, bool grey)
     const Plan plan = PlanFor(sprite, level);
     Bitmap bitmap(1, 1);
     Contain(sprite.path, [&] { bitmap = PaintingOf(sprite, plan, grey)(); });
-    return Store(KeyOf(sprite.id, level, grey), bitmap, glm::min(plan.covered, Vec2(bitmap.width, bitmap.height)),
-                 Margin::Edge);
+    const Vec2 covered = glm::min(plan.covered, Vec2(bitmap.width, bitmap.height));
+    return Store(KeyOf(sprite.id, level, grey), bitmap, covered, Margin::Edge,
+                 PlainMiddle(bitmap, sprite.borders, sprite.size, covered));
 }
 
 void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool urgent) {
@@ -230,19 +249,23 @@ void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool u
         Store(key, Bitmap(1, 1), Vec2(1), Margin::Edge);
         return;
     }
-    orders_[key] = {sprite.path, plan.covered};
+    orders_[key] = {sprite.path, plan.covered, sprite.borders, sprite.size, ordersMade_++};
     worker_.Order(key, std::move(painting), urgent);
 }
 
 void Atlas::TakePainted() {
-    for (PictureWorker::Done& done : worker_.Take()) {
+    std::vector<PictureWorker::Done> painted = worker_.Take();
+    std::erase_if(painted, [&](const PictureWorker::Done& done) { return !orders_.contains(done.key); });
+    std::ranges::sort(painted, {}, [&](const PictureWorker::Done& done) { return orders_.at(done.key).sequence; });
+    for (PictureWorker::Done& done : painted) {
         const auto order = orders_.find(done.key);
-        if (order == orders_.end()) continue;
         if (done.fault) Contain(order->second.path, [&] { std::rethrow_exception(done.fault); });
         // A frame that painted all that it showed may have painted it already.
         if (!regions_.contains(done.key)) {
             const Vec2 covered = glm::min(order->second.covered, Vec2(done.bitmap.width, done.bitmap.height));
-            Store(done.key, done.bitmap, covered, Margin::Edge);
+            const Order& made = order->second;
+            Store(done.key, done.bitmap, covered, Margin::Edge,
+                  PlainMiddle(done.bitmap, made.borders, made.size, covered));
         }
         orders_.erase(order);
     }
@@ -262,7 +285,8 @@ AtlasRegion Atlas::FindWhite() {
     return Store(kWhiteKey, white, Vec2(1), Margin::Edge);
 }
 
-AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin) {
+AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin,
+                         std::optional<std::uint32_t> plainMiddle) {
     Bitmap framed(std::min(bitmap.width + 2, kPageSize), std::min(bitmap.height + 2, kPageSize));
     for (int y = 0; y < framed.height; ++y) {
         for (int x = 0; x < framed.width; ++x) {
@@ -278,7 +302,7 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
                     framed.pixels.data());
     const Vec2 lowerLeft = Vec2(corner + 1) + Vec2(0, covered.y);
     const Vec2 pageSize(kPageSize, page->height);
-    return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize};
+    return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize, plainMiddle};
 }
 
 std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
