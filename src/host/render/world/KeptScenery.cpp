@@ -5,6 +5,16 @@
 #include "host/render/world/MeshShaders.h"
 
 namespace fm {
+namespace {
+
+/// Cells of the grid over the shadow map that finds the floors under a shadow, along each side.
+constexpr int kMapCells = 64;
+
+glm::ivec2 MapCell(Vec2 place) {
+    return glm::clamp(glm::ivec2(glm::floor(place * static_cast<float>(kMapCells))), 0, kMapCells - 1);
+}
+
+}  // namespace
 
 PixelBlocks::PixelBlocks(glm::ivec2 screen, int side)
     : screen_(screen),
@@ -172,6 +182,18 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
         }
     }
 
+    floorsInMap_.assign(kMapCells * kMapCells, {});
+    for (std::size_t i = 0; i < floors_.size(); ++i) {
+        const Rect& inMap = floors_[i].inMap;
+        if (inMap.min.x > inMap.max.x) continue;
+        const glm::ivec2 from = MapCell(inMap.min);
+        const glm::ivec2 to = MapCell(inMap.max);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x)
+                floorsInMap_[y * kMapCells + x].push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_->smoothed);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -185,11 +207,17 @@ PixelBlocks KeptScenery::Shaded(std::span<const Bounds> shadows, glm::ivec2 mapS
     PixelBlocks shaded(key_.size, kFloorSide);
     for (const Bounds& shadow : shadows) {
         const Rect area{Vec2(shadow.min) - reach, Vec2(shadow.max) + reach};
-        for (std::size_t i = 0; i < floors_.size(); ++i) {
-            // A shadow falls on what lies deeper in the map than its top.
-            const Floor& floor = floors_[i];
-            if (floor.deepest > shadow.min.z - 1e-3f && Overlap(floor.inMap, area)) {
-                shaded.Mark({static_cast<int>(i) % shaded.Count().x, static_cast<int>(i) / shaded.Count().x});
+        const glm::ivec2 from = MapCell(area.min);
+        const glm::ivec2 to = MapCell(area.max);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                for (const std::uint32_t i : floorsInMap_[y * kMapCells + x]) {
+                    // A shadow falls on what lies deeper in the map than its top.
+                    const Floor& floor = floors_[i];
+                    if (floor.deepest > shadow.min.z - 1e-3f && Overlap(floor.inMap, area)) {
+                        shaded.Mark({static_cast<int>(i) % shaded.Count().x, static_cast<int>(i) / shaded.Count().x});
+                    }
+                }
             }
         }
     }
