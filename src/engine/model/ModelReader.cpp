@@ -1,5 +1,7 @@
 #include "engine/model/ModelReader.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/assets/Element.h"
@@ -52,16 +54,34 @@ PartMotion ReadMotion(const Element& element) {
     return motion;
 }
 
+/// At most how many shapes an element gives. A model of scenery holds tens of thousands, so its list of them is made
+/// once at this size rather than grown. A value that cannot be read counts as its default; reading it fails later.
+std::size_t MostShapes(const Element& element) {
+    std::size_t places = 1;
+    if (const Attribute* copies = element.Find("copies")) {
+        places = static_cast<std::size_t>(std::clamp(ParseInt(copies->value).value_or(1), 0, kMostCopies));
+    }
+    if (const Attribute* mirror = element.Find("mirror")) places <<= std::min(Words(mirror->value).Count(), 3);
+    if (element.tag != "part" && element.tag != "group" && element.tag != "model") {
+        return places * (element.Has("gable") ? 2 : 1);
+    }
+    std::size_t inside = 0;
+    for (const Element& child : element.children) inside += MostShapes(child);
+    return places * inside;
+}
+
 class ModelReader {
 public:
     std::vector<ModelPart> Read(const Element& model) && {
-        parts_.emplace_back();
+        parts_.emplace_back().shapes.reserve(MostShapes(model));
         ReadElement(model, 0, Mat4(), ShapeStyle());
         return std::move(parts_);
     }
 
     std::vector<ModelPart> Read(const std::vector<Element>& shapes) && {
-        parts_.emplace_back();
+        std::size_t most = 0;
+        for (const Element& shape : shapes) most += MostShapes(shape);
+        parts_.emplace_back().shapes.reserve(most);
         for (const Element& shape : shapes) ReadElement(shape, 0, Mat4(), ShapeStyle());
         return std::move(parts_);
     }

@@ -74,6 +74,8 @@ struct Gpu {
     void DrawIndexed(IndexRange range, int instances = 1);
     void DrawVertices(int first, int count);
 
+    /// Without a GPU.
+    bool software = false;
     bool thrifty = false;
     RenderStats stats;
 };

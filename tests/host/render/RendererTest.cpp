@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <glm/gtc/packing.hpp>
 #include <glm/gtx/component_wise.hpp>
@@ -6,6 +8,7 @@
 #include "engine/model/ModelView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/ui/Image.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
@@ -273,19 +276,30 @@ protected:
     OffscreenContext context;
 };
 
-/// A page of new pictures: when the painting is spread, each frame paints a few at their size and shows the rest
-/// coarse, never missing, until all are painted; otherwise the first frame paints them all.
+/// A page of new pictures: the first frame paints them all at their size, but when the painting is spread, it may leave
+/// large icons to the worker and show them coarse, never missing, until they are painted.
 TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
     constexpr int kPictures = 60;
+    constexpr int kIcons = 4;
     constexpr float kDensity = 6;
     constexpr int kMostFrames = 1000;
     constexpr float kPageWidth = 2048;
-    std::vector<ScreenQuad> quads(kPictures);
-    for (int i = 0; i < kPictures; ++i) {
-        WriteAsset(fmt::format("T/{}.svg", i), R"(<svg width="100" height="100">
-          <circle cx="50" cy="50" r="40" fill="#FF0000"/></svg>)");
-        quads[i].sprite = Sprite::Find(fmt::format("T/{}", i)).Source();
-        quads[i].density = kDensity;
+    WriteAsset("T/cube.xml", R"(<model><box size="1" anchor="center" color="#0000FF"/></model>)");
+    for (int i = 0; i < kPictures + kIcons; ++i) {
+        if (i < kPictures) {
+            WriteAsset(fmt::format("T/{}.svg", i), R"(<svg width="100" height="100">
+              <circle cx="50" cy="50" r="40" fill="#FF0000"/></svg>)");
+        } else {
+            WriteAsset(fmt::format("T/icon{}.xml", i), fmt::format(R"(<icon model="T/cube" yaw="{}"/>)", i));
+        }
+    }
+    std::vector<ScreenQuad> quads(kPictures + kIcons);
+    std::vector<float> widths;
+    for (int i = 0; i < kPictures + kIcons; ++i) {
+        quads[i].sprite = Sprite::Find(fmt::format("T/{}{}", i < kPictures ? "" : "icon", i)).Source();
+        ASSERT_TRUE(quads[i].sprite) << i;
+        quads[i].density = i < kPictures ? kDensity : 1;
+        widths.push_back(quads[i].sprite->size.x * quads[i].density);
     }
     const auto framesToPaint = [&](bool spread) {
         Atlas atlas;
@@ -293,20 +307,23 @@ TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
         atlas.Find(ScreenQuad{});
         for (int frame = 1; frame <= kMostFrames; ++frame) {
             atlas.BeginFrame(spread);
+            for (const ScreenQuad& quad : quads) atlas.Prepare(quad);
+            atlas.FinishPreparing();
             bool allAtSize = true;
-            for (const ScreenQuad& quad : quads) {
-                const AtlasRegion region = atlas.Find(quad);
+            for (int i = 0; i < kPictures + kIcons; ++i) {
+                const AtlasRegion region = atlas.Find(quads[i]);
                 EXPECT_NE(region.texture, 0u);
-                allAtSize &= region.extent.x * kPageWidth >= 100 * kDensity;
+                const bool atSize = region.extent.x * kPageWidth >= widths[i];
+                EXPECT_TRUE(atSize || i >= kPictures) << i;
+                allAtSize &= atSize;
             }
             if (allAtSize) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return kMostFrames + 1;
     };
     EXPECT_EQ(framesToPaint(false), 1);
-    const int spread = framesToPaint(true);
-    EXPECT_GT(spread, 1);
-    EXPECT_LE(spread, kMostFrames);
+    EXPECT_LE(framesToPaint(true), kMostFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Thrifty, RenderQuality::Full));
