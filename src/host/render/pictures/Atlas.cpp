@@ -147,7 +147,7 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const Vec2 lowerLeft = Vec2(corner + 1) + Vec2(0, covered.y);
-    const Vec2 pageSize(kPageSize, page->height);
+    const Vec2 pageSize(page->width, page->height);
     return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize};
 }
 
@@ -156,7 +156,7 @@ std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Page& page : pages_) {
         for (Shelf& shelf : page.shelves) {
-            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
+            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > page.width) continue;
             return {&page, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
         }
         if (page.used + height > kPageSize) continue;
@@ -164,13 +164,21 @@ std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
         page.shelves.push_back({page.used, height, size.x});
         return {&page, {0, std::exchange(page.used, page.used + height)}};
     }
+    if (height > kPageSize / 2) {
+        // A picture taller than half a page, such as the loading picture, has a page of its own and of its size: on a
+        // page of the usual width, little else would fit beside or below it.
+        Page& page = pages_.emplace_back(MakeTexture(GL_RGBA8, {size.x, height}), size.x, height);
+        page.shelves.push_back({0, height, size.x});
+        page.used = kPageSize;
+        return {&page, {0, 0}};
+    }
     const int pageHeight = std::max<int>(kLowestPage, std::bit_ceil(static_cast<unsigned>(height)));
-    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), pageHeight});
+    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), kPageSize, pageHeight});
     return Allocate(size);
 }
 
 void Atlas::Grow(Page& page, int height) {
-    GlTexture grown = MakeTexture(GL_RGBA8, {kPageSize, height});
+    GlTexture grown = MakeTexture(GL_RGBA8, {page.width, height});
     GLint drawn = 0;
     GLint read = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
@@ -183,7 +191,7 @@ void Atlas::Grow(Page& page, int height) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
-    glBlitFramebuffer(0, 0, kPageSize, page.height, 0, 0, kPageSize, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, page.width, page.height, 0, 0, page.width, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
     if (scissored) glEnable(GL_SCISSOR_TEST);

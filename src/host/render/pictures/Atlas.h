@@ -42,6 +42,7 @@ private:
     /// One texture of the atlas and its rows.
     struct Page {
         GlTexture texture;
+        int width = 0;
         int height = 0;
         std::vector<Shelf> shelves;
         int used = 0;
