@@ -18,6 +18,9 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kLowestPage = 256;
 constexpr int kLongestSide = kPageSize - 4;
+/// A page of a picture of its own, such as the loading picture, goes when the picture has not been drawn for so many
+/// frames.
+constexpr int kAloneFramesKept = 60;
 constexpr std::uint64_t kWhiteKey = 0;
 
 /// Sprites are rasterised at densities a factor of the root of 2 apart, so that a tween needs few of them.
@@ -52,10 +55,11 @@ void Atlas::BeginFrame(bool spread) {
     ++framesSinceClear_;
     paintingSeconds_ = 0;
     outgrown_.clear();
-    if (pages_.size() > pageLimit_) {
+    DropUnusedAlone();
+    if (SharedPages() > pageLimit_) {
         if (framesSinceClear_ <= kFramesToRefill) {
             // What is on the screen really needs this much.
-            pageLimit_ = pages_.size();
+            pageLimit_ = SharedPages();
         } else {
             pages_.clear();
             regions_.clear();
@@ -76,7 +80,7 @@ AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool gr
     const int level = LevelFor(std::min(density, densest));
     for (const int usable : {level, level + 1}) {
         if (const auto known = regions_.find(KeyOf(sprite.id, usable, grey)); known != regions_.end()) {
-            return known->second;
+            return Drawn(known->second);
         }
     }
 
@@ -87,7 +91,7 @@ AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool gr
         paintingSeconds_ += std::chrono::duration<double>(Clock::now() - start).count();
         return region;
     }
-    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return *painted;
+    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return Drawn(*painted);
     return PaintSprite(sprite, std::max(level - kCoarserLevels, kLeastLevel), grey);
 }
 
@@ -154,6 +158,15 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
 std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (height > kPageSize / 2) {
+        // A picture taller than half a page, such as the loading picture, has a page of its own and of its size: on a
+        // page of the usual width, little else would fit beside or below it.
+        Page& page = pages_.emplace_back(MakeTexture(GL_RGBA8, {size.x, height}), size.x, height);
+        page.shelves.push_back({0, height, size.x});
+        page.used = kPageSize;
+        page.alone = true;
+        return {&page, {0, 0}};
+    }
     for (Page& page : pages_) {
         for (Shelf& shelf : page.shelves) {
             if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > page.width) continue;
@@ -164,17 +177,31 @@ std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
         page.shelves.push_back({page.used, height, size.x});
         return {&page, {0, std::exchange(page.used, page.used + height)}};
     }
-    if (height > kPageSize / 2) {
-        // A picture taller than half a page, such as the loading picture, has a page of its own and of its size: on a
-        // page of the usual width, little else would fit beside or below it.
-        Page& page = pages_.emplace_back(MakeTexture(GL_RGBA8, {size.x, height}), size.x, height);
-        page.shelves.push_back({0, height, size.x});
-        page.used = kPageSize;
-        return {&page, {0, 0}};
-    }
     const int pageHeight = std::max<int>(kLowestPage, std::bit_ceil(static_cast<unsigned>(height)));
     pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), kPageSize, pageHeight});
     return Allocate(size);
+}
+
+const AtlasRegion& Atlas::Drawn(const AtlasRegion& region) {
+    for (Page& page : pages_) {
+        if (page.alone && page.texture == region.texture) page.unusedFrames = 0;
+    }
+    return region;
+}
+
+void Atlas::DropUnusedAlone() {
+    for (auto page = pages_.begin(); page != pages_.end();) {
+        if (!page->alone || ++page->unusedFrames <= kAloneFramesKept) {
+            ++page;
+            continue;
+        }
+        std::erase_if(regions_, [&](const auto& entry) { return entry.second.texture == page->texture; });
+        page = pages_.erase(page);
+    }
+}
+
+std::size_t Atlas::SharedPages() const {
+    return static_cast<std::size_t>(std::ranges::count(pages_, false, &Page::alone));
 }
 
 void Atlas::Grow(Page& page, int height) {

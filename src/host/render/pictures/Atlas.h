@@ -18,7 +18,8 @@ struct AtlasRegion {
 };
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
-/// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills.
+/// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills. A
+/// picture taller than half a page has a page of its own, which goes as soon as the picture is no longer drawn.
 ///
 /// Painting a page full of new pictures can take longer than several frames, so with `spread` a frame stops painting
 /// pictures at their size once it has spent a few milliseconds on it. Until a later frame has painted one, it is drawn
@@ -46,6 +47,9 @@ private:
         int height = 0;
         std::vector<Shelf> shelves;
         int used = 0;
+        /// Whether it holds one picture alone, and for how many frames that has not been drawn.
+        bool alone = false;
+        int unusedFrames = 0;
     };
     /// What surrounds a picture, for filtering to read: its own edge again, or nothing.
     enum class Margin { Edge, Clear };
@@ -57,6 +61,11 @@ private:
     const AtlasRegion* NearestPainted(const SpriteSource& sprite, int level, bool grey) const;
     AtlasRegion FindGlyph(const GlyphPicture& glyph);
     AtlasRegion FindWhite();
+    /// Notes that the region is drawn in this frame.
+    const AtlasRegion& Drawn(const AtlasRegion& region);
+    /// Lets go of the pages of their own whose pictures are no longer drawn.
+    void DropUnusedAlone();
+    std::size_t SharedPages() const;
 
     /// `covered` is the part of the bitmap, from its top left, that the picture takes.
     AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin);
