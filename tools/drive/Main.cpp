@@ -8,6 +8,7 @@
 #include "app/AssetChecks.h"
 #include "drive/Arguments.h"
 #include "drive/Script.h"
+#include "host/Heap.h"
 
 namespace fm {
 namespace {
@@ -69,6 +70,7 @@ int Main(int argc, char** argv) {
 }  // namespace fm
 
 int main(int argc, char** argv) {
+    fm::Heap::PreferLargePages();
     try {
         return fm::Main(argc, argv);
     } catch (const std::exception& error) {

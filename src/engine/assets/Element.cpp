@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <fmt/core.h>
 
@@ -49,14 +50,45 @@ int PlaceAmong(std::string_view words, std::string_view word) {
     }
 }
 
-/// Whether `word` is one of the words that stand between single spaces: a quicker `PlaceAmong(...) >= 0`.
-bool IsAmong(std::string_view words, std::string_view word) {
-    if (word.empty() || word.find(' ') != std::string_view::npos) return PlaceAmong(words, word) >= 0;
-    for (std::size_t at = 0; (at = words.find(word, at)) != std::string_view::npos; ++at) {
-        const std::size_t end = at + word.size();
-        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+/// The words that stand between single spaces, as `PlaceAmong` sees them, by their length. Each element of every
+/// model is checked against one of a few such lists, so each list is split once.
+class WordList {
+public:
+    explicit WordList(std::string_view words) : text_(words) {
+        for (std::string_view rest = text_;;) {
+            const std::size_t space = rest.find(' ');
+            const std::string_view word = rest.substr(0, space);
+            if (byLength_.size() <= word.size()) byLength_.resize(word.size() + 1);
+            byLength_[word.size()].push_back(word);
+            if (space == std::string_view::npos) break;
+            rest.remove_prefix(space + 1);
+        }
     }
-    return false;
+
+    const std::string& Text() const { return text_; }
+
+    bool Has(std::string_view word) const {
+        if (word.size() >= byLength_.size()) return false;
+        return std::ranges::any_of(byLength_[word.size()], [word](std::string_view each) {
+            return word.empty() || (each[0] == word[0] && each == word);
+        });
+    }
+
+private:
+    std::string text_;
+    std::vector<std::vector<std::string_view>> byLength_;
+};
+
+const WordList& WordsOf(std::string_view words) {
+    // The lists are few, and the one asked for last is mostly the one asked for next.
+    thread_local std::vector<std::unique_ptr<WordList>> known;
+    const auto found = std::ranges::find_if(known, [words](const auto& list) { return list->Text() == words; });
+    if (found != known.end()) {
+        std::iter_swap(found, known.begin());
+        return *known.front();
+    }
+    known.insert(known.begin(), std::make_unique<WordList>(words));
+    return *known.front();
 }
 
 }  // namespace
@@ -120,8 +152,12 @@ std::vector<Attribute> ReadItems(const Attribute& from) {
 }
 
 const Attribute* Element::Find(std::string_view name) const {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
-    return found == attributes.end() ? nullptr : &*found;
+    // Every field of every component and shape is looked for so, mostly among names of a few letters.
+    for (const Attribute& attribute : attributes) {
+        if (attribute.name.size() != name.size() || (!name.empty() && attribute.name[0] != name[0])) continue;
+        if (attribute.name == name) return &attribute;
+    }
+    return nullptr;
 }
 
 const Attribute& Element::Require(std::string_view name) const {
@@ -140,8 +176,10 @@ void Element::Set(Attribute attribute) {
 }
 
 void Element::Allow(std::string_view names) const {
+    if (attributes.empty()) return;
+    const WordList& allowed = WordsOf(names);
     for (const Attribute& attribute : attributes) {
-        if (!IsAmong(names, attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
+        if (!allowed.Has(attribute.name)) attribute.Fail(fmt::format("<{}> takes only: {}", tag, names));
     }
 }
 

@@ -42,7 +42,16 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 std::string Color::ToHex() const {
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+    // Every colour that the markup works out is written so.
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string hex(9, '#');
+    int at = 1;
+    for (const float channel : {r, g, b, a}) {
+        const auto byte = static_cast<unsigned>(ToByte(channel));
+        hex[at++] = kDigits[byte >> 4];
+        hex[at++] = kDigits[byte & 0xF];
+    }
+    return hex;
 }
 
 std::uint32_t Color::Pack() const {

@@ -1,5 +1,7 @@
 #include "engine/model/ModelReader.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/assets/Element.h"
@@ -52,18 +54,38 @@ PartMotion ReadMotion(const Element& element) {
     return motion;
 }
 
+/// At most how many shapes an element gives. A model of scenery holds tens of thousands, so its list of them is made
+/// once at this size rather than grown. A value that cannot be read counts as its default; reading it fails later.
+std::size_t MostShapes(const Element& element) {
+    std::size_t places = 1;
+    if (const Attribute* copies = element.Find("copies")) {
+        places = static_cast<std::size_t>(std::clamp(ParseInt(copies->value).value_or(1), 0, kMostCopies));
+    }
+    if (const Attribute* mirror = element.Find("mirror")) places <<= std::min(Words(mirror->value).Count(), 3);
+    if (element.tag != "part" && element.tag != "group" && element.tag != "model") {
+        return places * (element.Has("gable") ? 2 : 1);
+    }
+    std::size_t inside = 0;
+    for (const Element& child : element.children) inside += MostShapes(child);
+    return places * inside;
+}
+
 class ModelReader {
 public:
     ReadModel Read(const Element& model) && {
         AddPart({});
+        model_.shapes[0].reserve(MostShapes(model));
         ReadElement(model, 0, Mat4(), ShapeStyle());
-        return Finish();
+        return std::move(model_);
     }
 
     ReadModel Read(const std::vector<Element>& shapes) && {
         AddPart({});
+        std::size_t most = 0;
+        for (const Element& shape : shapes) most += MostShapes(shape);
+        model_.shapes[0].reserve(most);
         for (const Element& shape : shapes) ReadElement(shape, 0, Mat4(), ShapeStyle());
-        return Finish();
+        return std::move(model_);
     }
 
 private:
@@ -110,12 +132,6 @@ private:
             shape.seed = static_cast<std::uint32_t>(shapes.size());
             shapes.push_back(std::move(shape));
         }
-    }
-
-    /// The shapes are kept until the model has been meshed, so they hold no more than they need.
-    ReadModel Finish() {
-        for (std::vector<Shape>& shapes : model_.shapes) shapes.shrink_to_fit();
-        return std::move(model_);
     }
 
     ReadModel model_;

@@ -262,7 +262,10 @@ std::vector<Shape> ReadShapes(const Element& element, const ShapeStyle& style) {
     if (!element.children.empty()) element.Fail("is a shape and cannot hold others; put them in a group");
     element.Allow(AttributesOf(*known));
 
-    std::vector<Shape> shapes{known->read(element)};
+    // Moved in rather than copied from a list of one.
+    std::vector<Shape> shapes;
+    shapes.reserve(2);
+    shapes.push_back(known->read(element));
     shapes[0].style = style;
     if (element.Has("gable")) {
         Shape& gable = shapes.emplace_back(ReadWedge(element));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "host/render/Gl.h"
 
@@ -25,6 +28,17 @@ public:
     /// Binds the finished picture for reading.
     void Finish() const;
 
+    // For a picture of meshes that is kept between frames, without multisampling.
+    /// Holds the meshes' colour, a texture, and the frame's depth.
+    GLuint MeshFramebuffer() const { return spare_; }
+    GLuint MeshTexture() const { return spareColor_; }
+    GLuint FrameFramebuffer() const { return frame_; }
+    bool IsMultisampled() const { return samples_ != 0; }
+    /// Draws the smoothing of `meshes`, a texture of the frame's size, into the bound framebuffer, within the scissor.
+    void Smooth(GLuint meshes) const;
+    /// The same within rectangles, in pixels, in one call.
+    void Smooth(GLuint meshes, std::span<const Rect> pixels);
+
 private:
     Gpu& gpu_;
     glm::ivec2 size_;
@@ -38,6 +52,10 @@ private:
     GlFramebuffer spare_;
     GlProgram smoothing_;
     GlVertexArray noVertices_;
+    GlProgram smoothingWithin_;
+    GlVertexArray cornerArray_;
+    GlBuffer cornerBuffer_;
+    std::vector<Vec2> corners_;
 };
 
 }  // namespace fm

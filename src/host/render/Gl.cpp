@@ -52,7 +52,7 @@ Gpu::Gpu(RenderQuality quality) {
     if (!renderer || version < 3) throw std::runtime_error("OpenGL ES 3 is not available");
     const std::string name = ToLower(renderer);
     constexpr std::string_view kSoftwareNames[] = {"llvmpipe", "softpipe", "swiftshader", "software"};
-    const bool software = std::ranges::any_of(kSoftwareNames, [&](auto word) { return name.find(word) != name.npos; });
+    software = std::ranges::any_of(kSoftwareNames, [&](auto word) { return name.find(word) != name.npos; });
     thrifty = quality == RenderQuality::Automatic ? software : quality == RenderQuality::Thrifty;
 }
 

@@ -48,6 +48,8 @@ public:
 
     void Use() const { glUseProgram(name_); }
     void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
+    /// Points a sampler at a texture unit.
+    void SetUnit(const char* uniform, int unit) const { glUniform1i(Find(uniform), unit); }
     void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, const Mat4& value) const { glUniformMatrix4fv(Find(uniform), 1, false, &value[0].x); }
@@ -72,6 +74,8 @@ struct Gpu {
     void DrawIndexed(IndexRange range, int instances = 1);
     void DrawVertices(int first, int count);
 
+    /// Without a GPU.
+    bool software = false;
     bool thrifty = false;
     RenderStats stats;
 };

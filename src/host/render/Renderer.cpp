@@ -11,7 +11,28 @@
 namespace fm {
 
 struct Renderer::Stages {
-    explicit Stages(RenderQuality quality) : gpu(quality) {}
+    explicit Stages(RenderQuality quality) : gpu(quality) {
+        if (gpu.software) WarmUp();
+    }
+
+    /// A rasteriser without a GPU builds code for each new pairing of a shader with the state that it draws in, the
+    /// first time that it draws with them, which takes several milliseconds. The quads of a page that opens for the
+    /// first time would wait for that, so each kind is drawn here once, on a frame of a few pixels.
+    void WarmUp() {
+        constexpr glm::ivec2 kSize(4);
+        const FrameTarget tiny(gpu, kSize);
+        tiny.Clear(kClear);
+        SetFrameState();
+        quads.WarmUp(ScreenToClip(Vec2(kSize), -1, 1));
+        glFinish();
+        gpu.stats = {};
+    }
+
+    static void SetFrameState() {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);
+    }
 
     /// Leaves the picture bound for reading.
     void DrawFrame(const DrawList& list, bool spread) {
@@ -21,10 +42,9 @@ struct Renderer::Stages {
         meshes.BeginFrame();
         quads.BeginFrame(spread);
         for (const DrawPass& pass : list.Passes()) quads.Prepare(pass.quads);
+        quads.FinishPreparing();
 
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthFunc(GL_LEQUAL);
-        glFrontFace(GL_CW);
+        SetFrameState();
         if (list.Passes().empty() || list.Passes().front().overlay) target->Clear(list.GetLight().background);
         for (const DrawPass& pass : list.Passes()) {
             if (pass.overlay) {
@@ -40,9 +60,11 @@ struct Renderer::Stages {
         const WorldView view(list, pass);
         meshes.PrepareWorld(pass, view);
         const bool isFirst = &pass == &list.Passes().front();
-        target->BeginMeshes(isFirst ? list.GetLight().background.WithAlpha(1) : kClear);
-        meshes.DrawWorld(list, view);
-        target->EndMeshes();
+        if (!isFirst || !meshes.DrawWorldOverKept(list, view, *target)) {
+            target->BeginMeshes(isFirst ? list.GetLight().background.WithAlpha(1) : kClear);
+            meshes.DrawWorld(list, view);
+            target->EndMeshes();
+        }
         quads.Draw(pass.quads, view.screenToClip, true);
     }
 

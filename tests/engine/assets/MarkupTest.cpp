@@ -37,6 +37,36 @@ TEST_F(MarkupTest, DirectivesExpand) {
     }
 }
 
+// An expression is read once and worked out each time, so its mistakes must still come in the order of its text.
+TEST_F(MarkupTest, ExpressionsFailAtTheirFirstMistake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"${'abc' < }", "\"abc\" is not a number"},
+        {"${'abc' * nothing}", "\"abc\" is not a number"},
+        {"${'abc' + nothing}", "nothing here is called \"nothing\""},
+        {"${nothing + }", "nothing here is called \"nothing\""},
+        {"${1 + }", "a value is missing"},
+        {"${(1 + 2}", "\")\" is missing"},
+        {"${max(1, 'x'}", "\")\" is missing"},
+        {"${max(1, 'x')}", "\"x\" is not a number"},
+        {"${1 ? 2}", "\":\" is missing"},
+        {"${1 2}", "cannot read \"2\""},
+        {"${'open}", "\"'\" is missing"},
+        {"${0 ? nothing : 1}", "nothing here is called \"nothing\""},
+        {"${cube(2)}", "there is no function \"cube\""},
+        {"${nothing} ${1", "nothing here is called \"nothing\""},
+        {"${1} ${1", "\"}\" is missing"},
+    };
+    for (const auto& [value, problem] : cases) {
+        const std::string error = AssetErrorOf([&] { Markup::Parse(fmt::format("<a v=\"{}\"/>", value)); });
+        EXPECT_NE(error.find(problem), std::string::npos) << value << ": " << error;
+    }
+    // A branch that is not taken calls nothing, so it draws no random number; the same text drawn twice differs.
+    EXPECT_EQ(Markup::Parse(R"(<a v="${1 or rand(0, 1)} ${0 ? cube(1) : rand(0, 1)}"/>)").attributes[0].value,
+              "true " + Markup::Parse(R"(<a v="${rand(0, 1)}"/>)").attributes[0].value);
+    const Element twice = Markup::Parse(R"(<a><repeat count="2"><b v="${rand(0, 1)}"/></repeat></a>)");
+    EXPECT_NE(twice.children[0].attributes[0].value, twice.children[1].attributes[0].value);
+}
+
 TEST_F(MarkupTest, LibrariesHoldAssetsThatIncludesCanAdjust) {
     WriteAsset("Lots/all.lib.xml", R"(<library><repeat count="2" from="1" as="level">
         <asset name="lot_${level}" paint="red"><node tag="${paint}${level}"/></asset></repeat></library>)");

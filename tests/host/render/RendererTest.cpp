@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <glm/gtc/packing.hpp>
 #include <glm/gtx/component_wise.hpp>
 
+#include "engine/model/ModelView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/ui/Image.h"
 #include "host/render/OffscreenContext.h"
 #include "host/render/Renderer.h"
@@ -106,6 +110,70 @@ TEST_P(RendererTest, ShadowsThatFollowAPanningCameraAreThoseOfAFreshView) {
     }
 }
 
+/// How many pixels of two pictures of a size differ by more than `least` in a channel.
+int DifferingPixels(const Bitmap& a, const Bitmap& b, float least) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Vec4 difference = glm::unpackUnorm4x8(a.pixels[i]) - glm::unpackUnorm4x8(b.pixels[i]);
+        count += glm::compMax(glm::abs(difference)) > least;
+    }
+    return count;
+}
+
+TEST_P(RendererTest, AViewThatStaysDrawsAsAFreshOneWhateverMovesOrChangesInIt) {
+    const Ref<Node> world = Build(R"(<node>
+      <node name="camera" pos="0 5 -5" rot="45 0 0"><Camera size="1"/><Lighting sunDirection="1 -1 0.3"/></node>
+      <node><ModelView><plane size="30" cells="10" color="#A0A0A0"/></ModelView></node>
+      <repeat count="300">
+        <node pos="${i % 20 * 0.15 - 1.5} 0 ${floor(i / 20) * 0.15 - 1.2}" rot="0 ${i * 37} 0">
+          <ModelView><box size="0.04 ${0.02 + i % 5 * 0.01} 0.04" color="#C0E0C0"/></ModelView>
+        </node>
+      </repeat>
+      <node name="wall" pos="0.5 0 0.2"><ModelView><box size="0.5 0.3 0.1" color="#E0E0E0"/></ModelView></node>
+      <node name="sign" pos="-0.5 0 0"><ModelView><box size="0.1 0.6 0.1" color="#FF0000"/></ModelView></node>
+      <node name="stump" pos="9 0 9"><ModelView><box size="0.2 0.1 0.2" color="#0000FF"/></ModelView></node>
+      <node name="walker" pos="0 0 -0.3">
+        <ModelView><part name="body" spin="0 1 0"><box size="0.2 0.4 0.2" color="#FFFFFF"/></part></ModelView>
+      </node>
+    </node>)");
+    const Ref<Node> camera = world->Child("camera");
+    const Ref<Node> walker = world->Child("walker");
+    const Ref<Node> sign = world->Child("sign");
+    // Each step is drawn as it changes, as the picture of the scenery is kept, and once more from that picture.
+    const auto expectFresh = [&](const char* step) {
+        Shoot();
+        Shoot();
+        Shoot();
+        Renderer fresh{GetParam()};
+        const Bitmap expected = fresh.Capture(BuildDrawList());
+        // A kept picture is shaded anew from what it kept, in eight bits: the odd pixel at a shadow's edge may differ
+        // a little, none by much.
+        EXPECT_LE(DifferingPixels(picture, expected, 3.5f / 255), 40) << step;
+        EXPECT_EQ(DifferingPixels(picture, expected, 0.1f), 0) << step;
+        if (GetParam() == RenderQuality::Thrifty) {
+            EXPECT_LT(renderer.Stats().triangles * 10, fresh.Stats().triangles) << step << ": the scenery was kept";
+        }
+    };
+
+    expectFresh("at the start");
+    // The walker's shadow falls on the ground, then on the wall, and leaves each behind.
+    walker->SetPosition({0.1f, 0, -0.1f});
+    expectFresh("walking");
+    walker->SetPosition({0.3f, 0, 0.1f});
+    expectFresh("by the wall");
+    // Within the shadow map's margin, and then beyond it.
+    camera->SetPosition(camera->Position() + Vec3(0.04f, 0, 0));
+    expectFresh("with the view moved a little");
+    camera->SetPosition(camera->Position() + Vec3(0.3f, 0, 0.2f));
+    expectFresh("with the view moved");
+    world->Child("wall")->DestroyNow();
+    expectFresh("with the wall gone");
+    // As a level bought does, the sign gets another model: a stump, which is lower.
+    sign->Get<ModelView>()->SetModel(world->Child("stump")->Get<ModelView>()->GetModel());
+    expectFresh("with the sign changed");
+    EXPECT_LT(ColorInWorld(sign->Position() + Vec3(0, 0.5f, 0)).r, 0.8f) << "the old sign stays away";
+}
+
 TEST_P(RendererTest, ManyKindsOfMovingFigureCostACallAndKeepTheirPlacesTintsAndShadows) {
     // Each kind is a mesh of its own, as the parts of figures that differ in colour are.
     constexpr int kKinds = 10;
@@ -121,6 +189,8 @@ TEST_P(RendererTest, ManyKindsOfMovingFigureCostACallAndKeepTheirPlacesTintsAndS
     </node>)",
                                               kKinds));
     const auto blueAt = [&](Vec3 place) { return ColorInWorld(place + Vec3(0, 0.3f, 0)).b; };
+    // The second frame of a view that stays keeps a picture of the scenery, which costs calls of its own once.
+    Shoot();
     Shoot();
     const int calls = renderer.Stats().drawCalls;
     for (int i = 0; i < kKinds; ++i) {
@@ -206,19 +276,30 @@ protected:
     OffscreenContext context;
 };
 
-/// A page of new pictures: when the painting is spread, each frame paints a few at their size and shows the rest
-/// coarse, never missing, until all are painted; otherwise the first frame paints them all.
+/// A page of new pictures: the first frame paints them all at their size, but when the painting is spread, it may leave
+/// large icons to the worker and show them coarse, never missing, until they are painted.
 TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
     constexpr int kPictures = 60;
+    constexpr int kIcons = 4;
     constexpr float kDensity = 6;
     constexpr int kMostFrames = 1000;
     constexpr float kPageWidth = 2048;
-    std::vector<ScreenQuad> quads(kPictures);
-    for (int i = 0; i < kPictures; ++i) {
-        WriteAsset(fmt::format("T/{}.svg", i), R"(<svg width="100" height="100">
-          <circle cx="50" cy="50" r="40" fill="#FF0000"/></svg>)");
-        quads[i].sprite = Sprite::Find(fmt::format("T/{}", i)).Source();
-        quads[i].density = kDensity;
+    WriteAsset("T/cube.xml", R"(<model><box size="1" anchor="center" color="#0000FF"/></model>)");
+    for (int i = 0; i < kPictures + kIcons; ++i) {
+        if (i < kPictures) {
+            WriteAsset(fmt::format("T/{}.svg", i), R"(<svg width="100" height="100">
+              <circle cx="50" cy="50" r="40" fill="#FF0000"/></svg>)");
+        } else {
+            WriteAsset(fmt::format("T/icon{}.xml", i), fmt::format(R"(<icon model="T/cube" yaw="{}"/>)", i));
+        }
+    }
+    std::vector<ScreenQuad> quads(kPictures + kIcons);
+    std::vector<float> widths;
+    for (int i = 0; i < kPictures + kIcons; ++i) {
+        quads[i].sprite = Sprite::Find(fmt::format("T/{}{}", i < kPictures ? "" : "icon", i)).Source();
+        ASSERT_TRUE(quads[i].sprite) << i;
+        quads[i].density = i < kPictures ? kDensity : 1;
+        widths.push_back(quads[i].sprite->size.x * quads[i].density);
     }
     const auto framesToPaint = [&](bool spread) {
         Atlas atlas;
@@ -226,20 +307,23 @@ TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
         atlas.Find(ScreenQuad{});
         for (int frame = 1; frame <= kMostFrames; ++frame) {
             atlas.BeginFrame(spread);
+            for (const ScreenQuad& quad : quads) atlas.Prepare(quad);
+            atlas.FinishPreparing();
             bool allAtSize = true;
-            for (const ScreenQuad& quad : quads) {
-                const AtlasRegion region = atlas.Find(quad);
+            for (int i = 0; i < kPictures + kIcons; ++i) {
+                const AtlasRegion region = atlas.Find(quads[i]);
                 EXPECT_NE(region.texture, 0u);
-                allAtSize &= region.extent.x * kPageWidth >= 100 * kDensity;
+                const bool atSize = region.extent.x * kPageWidth >= widths[i];
+                EXPECT_TRUE(atSize || i >= kPictures) << i;
+                allAtSize &= atSize;
             }
             if (allAtSize) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return kMostFrames + 1;
     };
     EXPECT_EQ(framesToPaint(false), 1);
-    const int spread = framesToPaint(true);
-    EXPECT_GT(spread, 1);
-    EXPECT_LE(spread, kMostFrames);
+    EXPECT_LE(framesToPaint(true), kMostFrames);
 }
 
 /// A picture as tall as the loading picture fills a page of its own, which stays while it is drawn and goes soon after.

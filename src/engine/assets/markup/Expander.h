@@ -21,18 +21,24 @@ public:
 private:
     using Output = std::vector<Element>;
 
-    /// `handed` holds what a call gives to the top elements of its definition, or is null.
-    void ExpandChildren(const Element& parent, Scope& scope, const Element* handed, Output& out);
-    void ExpandOne(const Element& source, Scope& scope, const Element* handed, Output& out);
+    /// What a call gives to the top elements of its definition.
+    struct Handed {
+        Element* call = nullptr;
+        /// Only one element can take it, so it is moved there rather than copied.
+        bool once = false;
+    };
+
+    void ExpandChildren(const Element& parent, Scope& scope, Handed handed, Output& out);
+    void ExpandOne(const Element& source, Scope& scope, Handed handed, Output& out);
     bool Declare(const Element& source, Scope& scope);
-    void ExpandRepeat(const Element& source, const Scope& scope, const Element* handed, Output& out);
+    void ExpandRepeat(const Element& source, const Scope& scope, Handed handed, Output& out);
     void ExpandInclude(Element call, Output& out);
     void ExpandAsset(Source source, const std::string& name, Element call, Output& out);
     void ExpandCall(const Element& definition, const Scope& home, Element call, Output& out);
     void Shelve(const Element& source, const Scope& scope);
 
-    /// The element's tag and attributes, worked out.
-    Element Evaluate(const Element& source, const Scope& scope);
+    /// The element's tag and attributes, worked out, with `room` for as many attributes more.
+    Element Evaluate(const Element& source, const Scope& scope, std::size_t room = 0);
     static void ApplyStyles(Element& element, const Scope& scope);
 
     Catalog& catalog_;

@@ -34,10 +34,27 @@ const Scope* SearchHome(const Scope& scope, const std::string& name) {
 /// Every element asks for its tag through all that its file imports, so a library remembers the answers.
 const Scope* HomeAmongImports(const Scope& scope, const std::string& name) {
     if (!scope.sealed) return SearchHome(scope, name);
-    if (const auto known = scope.homes.find(name); known != scope.homes.end()) return known->second;
+    if (!scope.homes) scope.homes = std::make_unique<Scope::Homes>();
+    std::unordered_map<std::string, const Scope*>& homes = scope.homes->among;
+    if (const auto known = homes.find(name); known != homes.end()) return known->second;
     const Scope* found = SearchHome(scope, name);
-    scope.homes.emplace(name, found);
+    homes.emplace(name, found);
     return found;
+}
+
+/// Every element asks for its tag from within some library, and the libraries around it do not change either.
+const Scope* HomeAround(const Scope& sealed, const std::string& name) {
+    if (!sealed.homes) sealed.homes = std::make_unique<Scope::Homes>();
+    std::unordered_map<std::string, const Scope*>& homes = sealed.homes->around;
+    if (const auto known = homes.find(name); known != homes.end()) return known->second;
+    const Scope* home = nullptr;
+    bool allSealed = true;
+    for (const Scope* scope = &sealed; scope && !home; scope = scope->parent) {
+        allSealed = allSealed && scope->sealed;
+        home = HomeAmongImports(*scope, name);
+    }
+    if (allSealed) homes.emplace(name, home);
+    return home;
 }
 
 }  // namespace
@@ -60,7 +77,13 @@ const std::vector<Attribute>* Scope::FindStyle(const std::string& name) const {
 
 Scope::Definition Scope::FindDefinition(const std::string& name) const {
     const Scope* home = nullptr;
-    for (const Scope* scope = this; scope && !home; scope = scope->parent) home = HomeAmongImports(*scope, name);
+    for (const Scope* scope = this; scope && !home; scope = scope->parent) {
+        if (scope->sealed) {
+            home = HomeAround(*scope, name);
+            break;
+        }
+        home = HomeAmongImports(*scope, name);
+    }
     return {home ? home->definitions.at(name) : nullptr, home};
 }
 

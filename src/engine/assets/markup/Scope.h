@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,8 +31,15 @@ struct Scope {
     bool slotOnce = false;
     /// A library's scope, once the library has been read: neither it nor what it imports changes any more.
     bool sealed = false;
-    /// In a sealed scope: the scope that defines each name asked for, among it and what it imports, or null.
-    mutable std::unordered_map<std::string, const Scope*> homes;
+    /// In a sealed scope: the scope that defines each name asked for, or null. Most scopes are never sealed, and
+    /// there are many of them, so they do without.
+    struct Homes {
+        /// Among it and what it imports.
+        std::unordered_map<std::string, const Scope*> among;
+        /// Among it, what it imports and the scopes around it, while all of those are sealed.
+        std::unordered_map<std::string, const Scope*> around;
+    };
+    mutable std::unique_ptr<Homes> homes;
 
     const std::string* FindValue(std::string_view name) const;
     const std::vector<Attribute>* FindStyle(const std::string& name) const;

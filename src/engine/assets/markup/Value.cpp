@@ -1,5 +1,6 @@
 #include "engine/assets/markup/Value.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -8,7 +9,7 @@ namespace fm::markup {
 namespace {
 
 struct Call {
-    const List<Value>& arguments;
+    std::span<const Value> arguments;
     const Attribute& source;
     Random& random;
 
@@ -23,10 +24,36 @@ struct Call {
     }
 };
 
+/// Calls `visit` with each item of a list, as `ReadItems` finds them, without copying them.
+template <class Visit>
+void EachItem(std::string_view list, const Visit& visit) {
+    for (;;) {
+        const std::size_t end = list.find(',');
+        if (const std::string_view item = Trim(list.substr(0, end)); !item.empty() && !visit(item)) return;
+        if (end == std::string_view::npos) return;
+        list.remove_prefix(end + 1);
+    }
+}
+
+int CountItems(const Value& list) {
+    const std::string text = list.AsText();
+    int count = 0;
+    EachItem(text, [&](std::string_view) { return ++count; });
+    return count;
+}
+
 Value Item(const Call& call) {
-    const auto items = call.Read<List<std::string>>(0);
-    if (items.empty()) call.source.Fail("the list is empty");
-    return items[(FloorToInt(call.Number(1)) % items.Count() + items.Count()) % items.Count()];
+    const std::string list = call.arguments[0].AsText();
+    int count = 0;
+    EachItem(list, [&](std::string_view) { return ++count; });
+    if (count == 0) call.source.Fail("the list is empty");
+    int wanted = (FloorToInt(call.Number(1)) % count + count) % count;
+    std::string item;
+    EachItem(list, [&](std::string_view each) {
+        if (wanted-- == 0) item = each;
+        return wanted >= 0;
+    });
+    return item;
 }
 
 Value Axis(const Call& call, int axis) {
@@ -65,9 +92,10 @@ constexpr Function kFunctions[] = {
     {"min", 2, [](const Call& c) -> Value { return std::min(c.Number(0), c.Number(1)); }},
     {"max", 2, [](const Call& c) -> Value { return std::max(c.Number(0), c.Number(1)); }},
     {"rand", 2, [](const Call& c) -> Value { return c.random.Range(c.Float(0), c.Float(1)); }},
-    {"choose", kAnyCount, [](const Call& c) { return c.arguments[c.random.Range(0, c.arguments.Count())]; }},
+    {"choose", kAnyCount,
+     [](const Call& c) { return c.arguments[c.random.Range(0, static_cast<int>(c.arguments.size()))]; }},
     {"item", 2, Item},
-    {"count", 1, [](const Call& c) -> Value { return c.Read<List<std::string>>(0).Count(); }},
+    {"count", 1, [](const Call& c) -> Value { return CountItems(c.arguments[0]); }},
     {"x", 1, [](const Call& c) { return Axis(c, 0); }},
     {"y", 1, [](const Call& c) { return Axis(c, 1); }},
     {"z", 1, [](const Call& c) { return Axis(c, 2); }},
@@ -78,37 +106,62 @@ constexpr Function kFunctions[] = {
 
 }  // namespace
 
+std::string_view Value::Text() const {
+    if (const std::string* text = std::get_if<std::string>(&content_)) return *text;
+    return std::get<std::string_view>(content_);
+}
+
 std::optional<double> Value::AsNumber() const {
     if (const double* number = std::get_if<double>(&content_)) return *number;
-    return ParseDouble(std::get<std::string>(content_));
+    return ParseDouble(Text());
 }
 
 std::string Value::AsText() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void Value::AppendTo(std::string& text) const {
+    const double* number = std::get_if<double>(&content_);
+    if (!number) {
+        text += Text();
+        return;
+    }
     // Rounding noise such as the sine of 180 degrees would otherwise keep a zero from reading as one.
     constexpr double kNoise = 1e-12;
-    if (const double* number = std::get_if<double>(&content_)) {
-        return std::abs(*number) < kNoise ? "0" : fmt::format("{:.10g}", *number);
+    if (std::abs(*number) < kNoise) {
+        text += '0';
+        return;
     }
-    return std::get<std::string>(content_);
+    // As printf's "%.10g", which every number of every asset goes through; a whole number of up to ten digits is the
+    // same written as one, which is quicker.
+    constexpr double kTenDigits = 1e10;
+    char digits[32];
+    const auto written =
+        std::abs(*number) < kTenDigits && *number == std::trunc(*number)
+            ? std::to_chars(std::begin(digits), std::end(digits), static_cast<std::int64_t>(*number))
+            : std::to_chars(std::begin(digits), std::end(digits), *number, std::chars_format::general, 10);
+    text.append(digits, written.ptr);
 }
 
 bool Value::IsTrue() const {
     if (const auto number = AsNumber()) return *number != 0;
-    const std::string& text = std::get<std::string>(content_);
+    const std::string_view text = Text();
     return !text.empty() && text != "false";
 }
 
 double Value::Number(const Attribute& source) const {
     if (const auto number = AsNumber()) return *number;
-    const std::string text = AsText();
+    const std::string_view text = Text();
     if (text != "true" && text != "false") source.Fail(fmt::format("\"{}\" is not a number", text));
-    return IsTrue() ? 1 : 0;
+    return text == "true" ? 1 : 0;
 }
 
-Value CallFunction(std::string_view name, const List<Value>& arguments, const Attribute& source, Random& random) {
+Value CallFunction(std::string_view name, std::span<const Value> arguments, const Attribute& source, Random& random) {
     for (const Function& function : kFunctions) {
         if (function.name != name) continue;
-        if (function.argumentCount != kAnyCount && function.argumentCount != arguments.Count()) {
+        if (function.argumentCount != kAnyCount && function.argumentCount != std::ssize(arguments)) {
             source.Fail(fmt::format("{} takes {} arguments", name, function.argumentCount));
         }
         return function.run({arguments, source, random});

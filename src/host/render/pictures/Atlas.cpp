@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <functional>
 
 #include <glm/gtc/packing.hpp>
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/core/Fault.h"
 #include "engine/render/GlyphPicture.h"
@@ -17,6 +19,9 @@ namespace {
 /// The width of a page, and the height to which it may grow.
 constexpr int kPageSize = 2048;
 constexpr int kLowestPage = 256;
+/// Growing a page beyond this takes several milliseconds without a GPU, so a frame that spreads its painting starts
+/// another page instead, and a frame with nothing new grows them later.
+constexpr int kHighestQuickGrowth = 512;
 constexpr int kLongestSide = kPageSize - 4;
 /// A page of a picture of its own, such as the loading picture, goes when the picture has not been drawn for so many
 /// frames.
@@ -28,13 +33,20 @@ constexpr int kLeastLevel = -12;
 constexpr int kGreatestLevel = 12;
 
 /// What a frame may spend on painting pictures at their size when it spreads that over frames.
-constexpr double kPaintingPerFrameSeconds = 0.008;
+constexpr double kPaintingPerFrameSeconds = 0.004;
+/// An icon of more pixels takes some milliseconds, so a frame that spreads its painting leaves it to the worker.
+constexpr int kLargestIconPaintedAtOnce = 64 * 64;
 /// Until then a picture is drawn from a copy this many levels coarser: a quarter as wide, a sixteenth of the work.
 constexpr int kCoarserLevels = 4;
 
 int LevelFor(float density) {
     constexpr float kTolerance = 0.1f;
     return std::clamp(CeilToInt(2 * std::log2(density) - kTolerance), kLeastLevel, kGreatestLevel);
+}
+
+int LevelFor(const SpriteSource& sprite, float density) {
+    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
+    return LevelFor(std::min(density, densest));
 }
 
 std::uint64_t KeyOf(std::uint64_t id, int level = kLeastLevel, bool grey = false) {
@@ -48,26 +60,108 @@ void MakeGrey(Bitmap& bitmap) {
     }
 }
 
+/// The pixels of a sprite painted at a level, and the part of them, from the top left, that the sprite covers.
+struct Plan {
+    glm::ivec2 size;
+    Vec2 covered;
+};
+
+Plan PlanFor(const SpriteSource& sprite, int level) {
+    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
+    const float scale = std::min(std::exp2(static_cast<float>(level) / 2), densest);
+    const int width = std::max(FloorToInt(sprite.size.x * scale), 1);
+    const Vec2 covered = sprite.size * (static_cast<float>(width) / sprite.size.x);
+    return {{width, std::max(RoundToInt(covered.y), 1)}, covered};
+}
+
+/// What paints the sprite by that plan, holding all that it needs, so that it can run on any thread. Only making it
+/// asks for assets.
+std::function<Bitmap()> PaintingOf(const SpriteSource& sprite, const Plan& plan, bool grey) {
+    const auto painted = [grey](Bitmap bitmap) {
+        if (grey) MakeGrey(bitmap);
+        return bitmap;
+    };
+    if (sprite.icon) {
+        return [painted, icon = *sprite.icon, meshes = IconMeshes(*sprite.icon), size = plan.size] {
+            return painted(PaintIcon(icon, meshes, size));
+        };
+    }
+    return [painted, svg = sprite.svg, width = plan.size.x] { return painted(PaintSvg(svg, width)); };
+}
+
 }  // namespace
 
 void Atlas::BeginFrame(bool spread) {
     constexpr int kFramesToRefill = 3;
     ++framesSinceClear_;
     paintingSeconds_ = 0;
+    storedThisFrame_ = false;
     outgrown_.clear();
     DropUnusedAlone();
-    if (SharedPages() > pageLimit_) {
+    if (PagesWorth(RowsOfPages()) > pageLimit_) {
         if (framesSinceClear_ <= kFramesToRefill) {
             // What is on the screen really needs this much.
-            pageLimit_ = SharedPages();
+            pageLimit_ = PagesWorth(RowsOfPages());
         } else {
-            pages_.clear();
-            regions_.clear();
-            framesSinceClear_ = 0;
+            Clear();
         }
     }
+    TakePainted();
     // A whole screen of coarse pictures would show; a few, while a page opens, do not.
     paintsAll_ = !spread || regions_.empty();
+}
+
+void Atlas::Clear() {
+    pages_.clear();
+    regions_.clear();
+    framesSinceClear_ = 0;
+}
+
+void Atlas::GrowAhead() {
+    if (storedThisFrame_ || !orders_.empty()) return;
+    for (Page& page : pages_) {
+        const int rows = RowsOfPages() + page.height;
+        if (page.alone || page.height >= kPageSize || page.used <= page.height * 3 / 4 || PagesWorth(rows) > pageLimit_)
+            continue;
+        Grow(page, page.height * 2);
+        return;
+    }
+}
+
+int Atlas::RowsOfPages() const {
+    int rows = 0;
+    for (const Page& page : pages_) rows += page.alone ? 0 : page.height;
+    return rows;
+}
+
+std::size_t Atlas::PagesWorth(int rows) {
+    return static_cast<std::size_t>((rows + kPageSize - 1) / kPageSize);
+}
+
+void Atlas::Prepare(const ScreenQuad& quad) {
+    if (!quad.sprite) {
+        Find(quad);
+        return;
+    }
+    const SpriteSource& sprite = *quad.sprite;
+    const int level = LevelFor(sprite, quad.density);
+    // As `Known`, the next sharper size will do.
+    const auto ordered = [&](int usable) { return orders_.contains(KeyOf(sprite.id, usable, quad.grey)); };
+    if (Known(sprite, level, quad.grey) || ordered(level) || ordered(level + 1)) return;
+    if (paintsAll_ || !IsLarge(sprite, level)) {
+        OrderSprite(sprite, level, quad.grey, true);
+        return;
+    }
+    OrderSprite(sprite, level, quad.grey, false);
+    const int coarse = std::max(level - kCoarserLevels, kLeastLevel);
+    if (NearestPainted(sprite, level, quad.grey) || orders_.contains(KeyOf(sprite.id, coarse, quad.grey))) return;
+    OrderSprite(sprite, coarse, quad.grey, true);
+}
+
+void Atlas::FinishPreparing() {
+    worker_.PaintUrgent();
+    TakePainted();
+    GrowAhead();
 }
 
 AtlasRegion Atlas::Find(const ScreenQuad& quad) {
@@ -75,21 +169,36 @@ AtlasRegion Atlas::Find(const ScreenQuad& quad) {
     return quad.sprite ? FindSprite(*quad.sprite, quad.density, quad.grey) : FindWhite();
 }
 
-AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
-    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
-    const int level = LevelFor(std::min(density, densest));
+const AtlasRegion* Atlas::Known(const SpriteSource& sprite, int level, bool grey) const {
     for (const int usable : {level, level + 1}) {
         if (const auto known = regions_.find(KeyOf(sprite.id, usable, grey)); known != regions_.end()) {
-            return Drawn(known->second);
+            return &known->second;
         }
     }
+    return nullptr;
+}
 
-    if (paintsAll_ || paintingSeconds_ < kPaintingPerFrameSeconds) {
+bool Atlas::IsLarge(const SpriteSource& sprite, int level) {
+    return sprite.icon && glm::compMul(PlanFor(sprite, level).size) > kLargestIconPaintedAtOnce;
+}
+
+AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
+    const int level = LevelFor(sprite, density);
+    if (const AtlasRegion* known = Known(sprite, level, grey)) return Drawn(*known);
+
+    if (orders_.contains(KeyOf(sprite.id, level, grey)) && !paintsAll_) {
+        // Done by now, unless it was left to the worker.
+        worker_.PaintUrgent();
+        TakePainted();
+        if (const AtlasRegion* known = Known(sprite, level, grey)) return Drawn(*known);
+    } else if (paintsAll_ || (!IsLarge(sprite, level) && paintingSeconds_ < kPaintingPerFrameSeconds)) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
         const AtlasRegion region = PaintSprite(sprite, level, grey);
         paintingSeconds_ += std::chrono::duration<double>(Clock::now() - start).count();
         return region;
+    } else {
+        OrderSprite(sprite, level, grey, false);
     }
     if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return Drawn(*painted);
     return PaintSprite(sprite, std::max(level - kCoarserLevels, kLeastLevel), grey);
@@ -109,18 +218,39 @@ const AtlasRegion* Atlas::NearestPainted(const SpriteSource& sprite, int level, 
 }
 
 AtlasRegion Atlas::PaintSprite(const SpriteSource& sprite, int level, bool grey) {
-    const float densest = kLongestSide / std::max(sprite.size.x, sprite.size.y);
-    const float scale = std::min(std::exp2(static_cast<float>(level) / 2), densest);
-    const int width = std::max(FloorToInt(sprite.size.x * scale), 1);
-    const Vec2 covered = sprite.size * (static_cast<float>(width) / sprite.size.x);
+    const Plan plan = PlanFor(sprite, level);
     Bitmap bitmap(1, 1);
-    Contain(sprite.path, [&] {
-        bitmap = sprite.icon ? PaintIcon(*sprite.icon, {width, std::max(RoundToInt(covered.y), 1)})
-                             : PaintSvg(sprite.svg, width);
-    });
-    if (grey) MakeGrey(bitmap);
-    return Store(KeyOf(sprite.id, level, grey), bitmap, glm::min(covered, Vec2(bitmap.width, bitmap.height)),
+    Contain(sprite.path, [&] { bitmap = PaintingOf(sprite, plan, grey)(); });
+    return Store(KeyOf(sprite.id, level, grey), bitmap, glm::min(plan.covered, Vec2(bitmap.width, bitmap.height)),
                  Margin::Edge);
+}
+
+void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool urgent) {
+    const Plan plan = PlanFor(sprite, level);
+    const std::uint64_t key = KeyOf(sprite.id, level, grey);
+    std::function<Bitmap()> painting;
+    Contain(sprite.path, [&] { painting = PaintingOf(sprite, plan, grey); });
+    if (!painting) {
+        // Its asset is broken, and the fault has been told; it will stay blank.
+        Store(key, Bitmap(1, 1), Vec2(1), Margin::Edge);
+        return;
+    }
+    orders_[key] = {sprite.path, plan.covered};
+    worker_.Order(key, std::move(painting), urgent);
+}
+
+void Atlas::TakePainted() {
+    for (PictureWorker::Done& done : worker_.Take()) {
+        const auto order = orders_.find(done.key);
+        if (order == orders_.end()) continue;
+        if (done.fault) Contain(order->second.path, [&] { std::rethrow_exception(done.fault); });
+        // A frame that painted all that it showed may have painted it already.
+        if (!regions_.contains(done.key)) {
+            const Vec2 covered = glm::min(order->second.covered, Vec2(done.bitmap.width, done.bitmap.height));
+            Store(done.key, done.bitmap, covered, Margin::Edge);
+        }
+        orders_.erase(order);
+    }
 }
 
 AtlasRegion Atlas::FindGlyph(const GlyphPicture& glyph) {
@@ -146,6 +276,7 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
             if (margin == Margin::Edge || nearest == wanted) framed.At(x, y) = bitmap.At(nearest.x, nearest.y);
         }
     }
+    storedThisFrame_ = true;
     const auto [page, corner] = Allocate({framed.width, framed.height});
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -173,7 +304,11 @@ std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
             return {&page, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
         }
         if (page.used + height > kPageSize) continue;
-        if (page.used + height > page.height) Grow(page, std::bit_ceil(static_cast<unsigned>(page.used + height)));
+        if (page.used + height > page.height) {
+            const int grown = static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.used + height)));
+            if (!paintsAll_ && grown > kHighestQuickGrowth) continue;
+            Grow(page, grown);
+        }
         page.shelves.push_back({page.used, height, size.x});
         return {&page, {0, std::exchange(page.used, page.used + height)}};
     }
@@ -198,10 +333,6 @@ void Atlas::DropUnusedAlone() {
         std::erase_if(regions_, [&](const auto& entry) { return entry.second.texture == page->texture; });
         page = pages_.erase(page);
     }
-}
-
-std::size_t Atlas::SharedPages() const {
-    return static_cast<std::size_t>(std::ranges::count(pages_, false, &Page::alone));
 }
 
 void Atlas::Grow(Page& page, int height) {

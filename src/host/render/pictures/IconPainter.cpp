@@ -9,7 +9,8 @@
 #include "engine/render/SpriteSource.h"
 #include "host/render/pictures/Painters.h"
 
-// Icons are few and small, so they are rasterised here, where the outline is easy to add and no GL state is disturbed.
+// Icons are few and small, so they are rasterised here, where the outline is easy to add and no GL state is disturbed,
+// and on any thread.
 
 namespace fm {
 namespace {
@@ -22,11 +23,11 @@ struct Corner {
 using Triangle = std::array<Corner, 3>;
 
 /// The model's triangles as a viewer who looks along z sees them: the opaque ones, then the others.
-std::vector<Triangle> LitTriangles(const Icon& icon) {
+std::vector<Triangle> LitTriangles(const Icon& icon, const std::vector<PlacedMesh>& meshes) {
     const Mat4 view = glm::mat4_cast(glm::conjugate(FromEuler({icon.pitch, 180 + icon.yaw, 0})));
     const Light light = Light::Studio();
     std::vector<Triangle> triangles;
-    for (const PlacedMesh& placed : Model::Find(icon.model).RestMeshes()) {
+    for (const PlacedMesh& placed : meshes) {
         const Mat4 matrix = view * placed.matrix;
         const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
         const auto cornerAt = [&](std::size_t index) {
@@ -145,12 +146,16 @@ private:
 
 }  // namespace
 
-Bitmap PaintIcon(const Icon& icon, glm::ivec2 size) {
+std::vector<PlacedMesh> IconMeshes(const Icon& icon) {
+    return Model::Find(icon.model).RestMeshes();
+}
+
+Bitmap PaintIcon(const Icon& icon, const std::vector<PlacedMesh>& meshes, glm::ivec2 size) {
     constexpr int kLargeIcon = 200;
     const int step = std::max(size.x, size.y) > kLargeIcon ? 2 : 3;
     const float outline = icon.outline * static_cast<float>(size.x * step);
 
-    std::vector<Triangle> triangles = LitTriangles(icon);
+    std::vector<Triangle> triangles = LitTriangles(icon, meshes);
     Fit(triangles, icon, Vec2(size * step), outline + static_cast<float>(step));
     Samples samples(size * step);
     for (const Triangle& triangle : triangles) samples.Fill(triangle);

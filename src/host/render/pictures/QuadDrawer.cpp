@@ -1,5 +1,6 @@
 #include "host/render/pictures/QuadDrawer.h"
 
+#include <array>
 #include <cstddef>
 
 namespace fm {
@@ -61,7 +62,7 @@ QuadDrawer::QuadDrawer(Gpu& gpu)
 }
 
 void QuadDrawer::Prepare(std::span<const ScreenQuad> quads) {
-    for (const ScreenQuad& quad : quads) atlas_.Find(quad);
+    for (const ScreenQuad& quad : quads) atlas_.Prepare(quad);
 }
 
 void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes) {
@@ -101,6 +102,25 @@ void QuadDrawer::Add(const ScreenQuad& quad) {
         vertices_.push_back({quad.corners[corner], region.origin + region.extent * quad.uvs[corner], color});
         ++batches_.back().count;
     }
+}
+
+void QuadDrawer::WarmUp(const Mat4& screenToClip) {
+    // A small picture, a large plain shape and a hole: one quad for each shader.
+    constexpr float kLarge = 400;
+    ScreenQuad picture;
+    picture.corners = {Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(1, 1, 0), Vec3(1, 0, 0)};
+    picture.color = kWhite;
+    picture.clip = {Vec2(0), Vec2(kLarge)};
+    ScreenQuad large = picture;
+    for (Vec3& corner : large.corners) corner *= kLarge;
+    ScreenQuad holed = picture;
+    holed.hole = Vec3(0, 0, 1);
+    const std::array quads{picture, large, holed};
+    BeginFrame(false);
+    Prepare(quads);
+    FinishPreparing();
+    for (const bool behindMeshes : {true, false}) Draw(quads, screenToClip, behindMeshes);
+    atlas_.Clear();
 }
 
 const GlProgram& QuadDrawer::ProgramFor(const ScreenQuad& quad) const {

@@ -16,9 +16,15 @@ public:
 
     /// With `spread`, new pictures may take a few frames to be painted at their size.
     void BeginFrame(bool spread) { atlas_.BeginFrame(spread); }
-    /// Paints the quads' new pictures. Done for all quads before the frame draws anything, it spares the rasteriser
-    /// of a machine without a GPU from finishing the drawing so far each time that a texture in use changes.
+    /// Orders the quads' new pictures, which `FinishPreparing` paints. Done for all quads before the frame draws
+    /// anything, it spares the rasteriser of a machine without a GPU from finishing the drawing so far each time that a
+    /// texture in use changes.
     void Prepare(std::span<const ScreenQuad> quads);
+    /// After the last `Prepare` of the frame.
+    void FinishPreparing() { atlas_.FinishPreparing(); }
+    /// Draws a few pixels with each of its shaders, in front of meshes and behind them, into the bound frame, and
+    /// leaves the atlas empty again; see `Renderer`.
+    void WarmUp(const Mat4& screenToClip);
     /// With `behindMeshes`, the depth buffer hides the quads that are not on top.
     void Draw(std::span<const ScreenQuad> quads, const Mat4& screenToClip, bool behindMeshes);
 

@@ -43,14 +43,20 @@ MeshDrawer::MeshDrawer(Gpu& gpu)
       mergedWater_(MeshProgram(gpu, "SHADOWED WATER")),
       instanced_(MeshProgram(gpu, "SHADOWED INSTANCED")),
       instancedWater_(MeshProgram(gpu, "SHADOWED INSTANCED WATER")),
-      overlay_(MeshProgram(gpu, "INSTANCED")) {}
+      overlay_(MeshProgram(gpu, "INSTANCED")),
+      mark_(kCasterVertexShader, kMarkFragmentShader),
+      surveyed_(MeshProgram(gpu, "SHADOWED SURVEY")) {}
 
 void MeshDrawer::PrepareWorld(const DrawPass& pass, const WorldView& view) {
     loose_.clear();
     scenery_.Update(pass.meshes, view.axes, loose_);
     shadows_.Update(view, scenery_, loose_, instancer_);
+    looseInView_.clear();
     std::erase_if(loose_, [&](const MeshInstance* instance) {
-        return !Overlap(RectAround(instance->mesh->GetBounds(), view.axes.toView * instance->matrix), view.seen);
+        const Rect rect = RectAround(instance->mesh->GetBounds(), view.axes.toView * instance->matrix);
+        if (!Overlap(rect, view.seen)) return true;
+        looseInView_.push_back(rect);
+        return false;
     });
     batch_.Load(loose_);
     instancer_.Load(loose_);
@@ -61,11 +67,75 @@ void MeshDrawer::DrawWorld(const DrawList& list, const WorldView& view) {
         BeginLayer(layer);
         UseForWorld(layer == MeshLayer::Water ? mergedWater_ : merged_, list, view);
         scenery_.Draw(gpu_, layer, {&view.seen, 1});
-        batch_.Draw(gpu_, layer);
-        UseForWorld(layer == MeshLayer::Water ? instancedWater_ : instanced_, list, view);
-        instancer_.Draw(layer);
+        DrawLoose(list, view, layer);
     }
     glDepthMask(true);
+}
+
+bool MeshDrawer::DrawWorldOverKept(const DrawList& list, const WorldView& view, FrameTarget& target) {
+    if (!gpu_.thrifty || target.IsMultisampled()) return false;
+    const KeptScenery::Key key{.worldToClip = view.worldToClip,
+                               .size = target.Size(),
+                               .light = list.GetLight(),
+                               .scenery = scenery_.Version(),
+                               .shadows = shadows_.StillVersion()};
+    if (!kept_.Use(key)) return false;
+    if (kept_.IsStale()) {
+        DrawKept(list, view, target);
+    } else {
+        scenery_.Keep(view.seen);
+    }
+    kept_.CopyToMeshes(target);
+
+    // Where the shadows of what moves may fall, the picture is shaded anew.
+    const std::vector<Rect> shaded = kept_.Shaded(shadows_.LooseShadows(), shadows_.Size()).Rects();
+    kept_.Reshade(gpu_, shaded, shadows_.Texture(false), shadows_.Texture(true), list.GetLight().Sunlight());
+
+    BeginLayer(MeshLayer::Opaque);
+    UseForWorld(merged_, list, view);
+    DrawLoose(list, view, MeshLayer::Opaque);
+    for (const MeshLayer layer : {MeshLayer::Water, MeshLayer::Translucent}) {
+        BeginLayer(layer);
+        UseForWorld(layer == MeshLayer::Water ? mergedWater_ : merged_, list, view);
+        scenery_.Draw(gpu_, layer, {&view.seen, 1});
+        DrawLoose(list, view, layer);
+    }
+    glDepthMask(true);
+
+    // Smoothing reads a pixel beyond what it writes, and a drawn triangle may reach a pixel beyond its bounds.
+    constexpr float kReach = 2;
+    PixelBlocks changed = kept_.DrawnOver();
+    for (const Rect& pixels : shaded) changed.Add({pixels.min - 1.0f, pixels.max + 1.0f});
+    for (const Rect& area : looseInView_) {
+        const Rect pixels{(area.min - view.seen.min) * view.pixelsPerUnit,
+                          (area.max - view.seen.min) * view.pixelsPerUnit};
+        changed.Add({pixels.min - kReach, pixels.max + kReach});
+    }
+    kept_.EndMeshes(target, changed.Rects());
+    return true;
+}
+
+void MeshDrawer::DrawKept(const DrawList& list, const WorldView& view, const FrameTarget& target) {
+    kept_.BeginDrawing(list.GetLight().background);
+    BeginLayer(MeshLayer::Opaque);
+    UseForWorld(surveyed_, list, view, false);
+    scenery_.Draw(gpu_, MeshLayer::Opaque, {&view.seen, 1});
+
+    glDepthMask(false);
+    kept_.BeginMarking();
+    mark_.Use();
+    mark_.Set("worldToClip", view.worldToClip);
+    for (const MeshLayer layer : {MeshLayer::Water, MeshLayer::Translucent}) {
+        scenery_.Draw(gpu_, layer, {&view.seen, 1});
+    }
+    glDepthMask(true);
+    kept_.EndDrawing(target);
+}
+
+void MeshDrawer::DrawLoose(const DrawList& list, const WorldView& view, MeshLayer layer) {
+    batch_.Draw(gpu_, layer);
+    UseForWorld(layer == MeshLayer::Water ? instancedWater_ : instanced_, list, view);
+    instancer_.Draw(layer);
 }
 
 void MeshDrawer::DrawOverlay(std::span<const MeshInstance* const> instances, const Mat4& worldToClip,
@@ -83,12 +153,13 @@ void MeshDrawer::DrawOverlay(std::span<const MeshInstance* const> instances, con
     glDepthMask(true);
 }
 
-void MeshDrawer::UseForWorld(const GlProgram& program, const DrawList& list, const WorldView& view) const {
+void MeshDrawer::UseForWorld(const GlProgram& program, const DrawList& list, const WorldView& view,
+                             bool withLooseShadows) const {
     program.Use();
     program.Set("worldToClip", view.worldToClip);
     program.Set("phase", static_cast<float>(std::fmod(list.Seconds() / kWaterSeconds, 1)));
     SetLight(program, list.GetLight());
-    shadows_.Apply(program);
+    shadows_.Apply(program, withLooseShadows);
 }
 
 }  // namespace fm

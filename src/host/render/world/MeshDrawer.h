@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "host/render/FrameTarget.h"
 #include "host/render/world/Instancer.h"
+#include "host/render/world/KeptScenery.h"
 #include "host/render/world/LooseBatch.h"
 #include "host/render/world/Scenery.h"
 #include "host/render/world/ShadowMap.h"
@@ -22,24 +24,36 @@ public:
     void PrepareWorld(const DrawPass& pass, const WorldView& view);
     /// Draws what was prepared into the bound framebuffer.
     void DrawWorld(const DrawList& list, const WorldView& view);
+    /// Without a GPU, draws what was prepared over the whole of `target`, starting from a kept picture of the scenery,
+    /// and brings it into the frame as `FrameTarget::EndMeshes` does. Does nothing, and gives false, while there is no
+    /// such picture to keep.
+    bool DrawWorldOverKept(const DrawList& list, const WorldView& view, FrameTarget& target);
 
     /// Draws meshes of an overlay, which hide one another through the bound depth buffer.
     void DrawOverlay(std::span<const MeshInstance* const> instances, const Mat4& worldToClip, Quat cameraRotation);
 
 private:
-    void UseForWorld(const GlProgram& program, const DrawList& list, const WorldView& view) const;
+    void UseForWorld(const GlProgram& program, const DrawList& list, const WorldView& view,
+                     bool withLooseShadows = true) const;
+    void DrawLoose(const DrawList& list, const WorldView& view, MeshLayer layer);
+    void DrawKept(const DrawList& list, const WorldView& view, const FrameTarget& target);
 
     Gpu& gpu_;
     Scenery scenery_;
     Instancer instancer_;
     LooseBatch batch_;
     ShadowMap shadows_;
+    KeptScenery kept_;
     std::vector<const MeshInstance*> loose_;
+    /// Where the loose meshes lie, in view space.
+    std::vector<Rect> looseInView_;
     GlProgram merged_;
     GlProgram mergedWater_;
     GlProgram instanced_;
     GlProgram instancedWater_;
     GlProgram overlay_;
+    GlProgram mark_;
+    GlProgram surveyed_;
 };
 
 }  // namespace fm

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The sources of the mesh programs. INSTANCED places the mesh by its instance's attributes, SHADOWED reads the shadow
-// map, THRIFTY reads less of it, and WATER adds ripples.
+// map, THRIFTY reads less of it, WATER adds ripples, and SURVEY writes a second picture for `KeptScenery`.
 
 namespace fm {
 
@@ -73,7 +73,12 @@ in vec4 shadow;
 #ifdef WATER
 in vec2 ground;
 #endif
-out vec4 pixel;
+layout(location = 0) out vec4 pixel;
+#ifdef SURVEY
+// What the kept picture of the scenery needs to shade a surface anew: where it reads the shadow map, with the depth
+// that it compares there, and how much a shadow takes from it, a quarter of it.
+layout(location = 1) out uvec4 survey;
+#endif
 
 float Sunlit(float x, float y) {
     return texture(shadowMap, shadow.xyz + vec3(vec2(x, y) * shadowTexel, 0.0));
@@ -105,6 +110,9 @@ void main() {
 #endif
     pixel.rgb *= 1.0 - sunLight * (1.4 - 0.7 * pixel.rgb) * (shadow.w * (1.0 - sunlit));
 #endif
+#ifdef SURVEY
+    survey = uvec4(clamp(vec4(shadow.xyz, 0.25 * shadow.w), 0.0, 1.0) * 65535.0 + 0.5);
+#endif
 })";
 
 inline constexpr std::string_view kCasterVertexShader = R"(
@@ -125,5 +133,46 @@ void main() {
 })";
 
 inline constexpr std::string_view kCasterFragmentShader = "void main() {}";
+
+/// Marks where something is drawn.
+inline constexpr std::string_view kMarkFragmentShader = R"(
+out vec4 pixel;
+
+void main() {
+    pixel = vec4(1.0);
+})";
+
+inline constexpr std::string_view kPixelQuadShader = R"(
+layout(location = 0) in vec2 position;
+
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+/// Trades a kept picture's shadow for the present one, where they differ, as the lit fragment shader would have shaded.
+inline constexpr std::string_view kReshadeShader = R"(
+uniform sampler2D picture;
+uniform highp usampler2D survey;
+uniform highp sampler2DShadow before;
+uniform highp sampler2DShadow after;
+uniform vec3 sunLight;
+out vec4 pixel;
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    pixel = texelFetch(picture, at, 0);
+    vec4 surface = vec4(texelFetch(survey, at, 0)) / 65535.0;
+    // Nothing, or what no shadow darkens.
+    if (surface.w == 0.0) return;
+    float sunlitBefore = texture(before, surface.xyz);
+    float sunlitAfter = texture(after, surface.xyz);
+    if (sunlitAfter == sunlitBefore) return;
+    vec3 loss = sunLight * (4.0 * surface.w);
+    // The colour in the sun, from the kept one: it is c (1 - a (1.4 - 0.7 c)), with a the loss in the kept shade.
+    vec3 a = loss * (1.0 - sunlitBefore);
+    vec3 b = 1.0 - 1.4 * a;
+    vec3 sunlit = clamp(2.0 * pixel.rgb / max(b + sqrt(b * b + 2.8 * a * pixel.rgb), 1e-4), 0.0, 1.0);
+    pixel.rgb = sunlit * (1.0 - loss * (1.4 - 0.7 * sunlit) * (1.0 - sunlitAfter));
+})";
 
 }  // namespace fm

@@ -38,6 +38,7 @@ void Scenery::Update(const std::vector<MeshInstance>& instances, const ViewAxes&
         axes_ = axes;
         sightings_.clear();
         cells_.clear();
+        ++version_;
     }
 
     std::vector<std::pair<std::uint64_t, Sighting*>> unsettled;
@@ -80,6 +81,12 @@ void Scenery::Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas) {
     }
 }
 
+void Scenery::Keep(const Rect& area) {
+    for (auto& [key, cell] : cells_) {
+        if (Overlap(cell.inView, area)) cell.lastDrawn = frame_;
+    }
+}
+
 void Scenery::MergeAhead(const Rect& area, float reach) {
     Cell* nearest = nullptr;
     float nearestGap = reach;
@@ -113,6 +120,7 @@ void Scenery::Adopt(std::uint64_t key, Sighting& sighting) {
     cell.merged.reset();
     sighting.cell = &cell;
     changedShadows_ = Join(changedShadows_, sighting.inShadow);
+    ++version_;
 }
 
 void Scenery::ForgetUnseen() {
@@ -123,6 +131,7 @@ void Scenery::ForgetUnseen() {
             sighting.cell->members.erase(key);
             sighting.cell->merged.reset();
             changedShadows_ = Join(changedShadows_, sighting.inShadow);
+            ++version_;
         }
         return true;
     });

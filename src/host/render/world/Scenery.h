@@ -27,6 +27,12 @@ public:
     /// Draws what overlaps any of `areas`, each cell in as few calls as it can. They are in shadow space for the
     /// casters and in view space for the other layers.
     void Draw(Gpu& gpu, MeshLayer layer, std::span<const Rect> areas);
+    /// Grows whenever the scenery changes: a cell gains or loses a member, or all is sorted anew.
+    std::uint64_t Version() const { return version_; }
+    /// Marks the cells that overlap `area`, in view space, as drawn, for a picture of them that is kept in their
+    /// place.
+    void Keep(const Rect& area);
+
     /// Keeps the cells within `reach` of `area`, in shadow space, merged, and merges the nearest one that is not yet.
     /// So a view that moves on finds them ready, rather than merging a whole row of them in one frame.
     void MergeAhead(const Rect& area, float reach);
@@ -60,6 +66,7 @@ private:
     std::map<CellKey, Cell> cells_;
     Rect changedShadows_ = kNoRect;
     std::int64_t frame_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace fm

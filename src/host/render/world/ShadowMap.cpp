@@ -46,8 +46,10 @@ ShadowMap::ShadowMap(Gpu& gpu)
 void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const MeshInstance* const> loose,
                        Instancer& instancer) {
     glDisable(GL_SCISSOR_TEST);
+    const Rect oldArea = area_;
     std::vector<Rect> stale = Follow(view);
     AddStale(stale, scenery.ChangedShadows().Intersect(area_));
+    if (!stale.empty() || area_ != oldArea) ++stillVersion_;
     glViewport(0, 0, size_.x, size_.y);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -65,9 +67,13 @@ void ShadowMap::Update(const WorldView& view, Scenery& scenery, std::span<const 
     DrawLoose(view, loose, instancer);
 }
 
-void ShadowMap::Apply(const GlProgram& program) const {
-    glBindTexture(GL_TEXTURE_2D, current_->texture);
-    program.Set("worldToShadowMap", Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * shadowToClip_ * axes_.toShadow);
+Mat4 ShadowMap::ToMap() const {
+    return Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * shadowToClip_;
+}
+
+void ShadowMap::Apply(const GlProgram& program, bool withLoose) const {
+    glBindTexture(GL_TEXTURE_2D, Texture(withLoose));
+    program.Set("worldToShadowMap", ToMap() * axes_.toShadow);
     program.Set("shadowTexel", 1.0f / Vec2(size_));
     program.Set("shadowOffset", 2.2f * texel_);
 }
@@ -157,11 +163,13 @@ void ShadowMap::DrawScenery(Scenery& scenery, std::span<const Rect> areas) {
 void ShadowMap::DrawLoose(const WorldView& view, std::span<const MeshInstance* const> loose, Instancer& instancer) {
     std::vector<const MeshInstance*> exact;
     outlines_.clear();
+    looseShadows_.clear();
     for (const MeshInstance* instance : loose) {
         if (!instance->castsShadow || instance->tint.a < 1) continue;
         const Mat4 toShadow = axes_.toShadow * instance->matrix;
         const Rect rect = RectAround(instance->mesh->GetBounds(), toShadow);
         if (!Overlap(rect, view.shaded)) continue;
+        looseShadows_.push_back(instance->mesh->GetBounds().Transformed(ToMap() * toShadow));
         if (!gpu_.thrifty || std::max(rect.Size().x, rect.Size().y) > kOutlinedBelow * texel_) {
             exact.push_back(instance);
         } else if (CastsShadow(*instance->mesh, 0)) {

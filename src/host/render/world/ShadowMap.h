@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,8 +24,18 @@ public:
     void Update(const WorldView& view, Scenery& scenery, std::span<const MeshInstance* const> loose,
                 Instancer& instancer);
 
-    /// Binds the map and tells the program in use how to read it.
-    void Apply(const GlProgram& program) const;
+    /// Binds the map and tells the program in use how to read it: with the shadows of the loose meshes, or with the
+    /// scenery's alone.
+    void Apply(const GlProgram& program, bool withLoose = true) const;
+
+    /// Changes whenever the scenery's part of the map, or where the map lies, changes.
+    std::uint64_t StillVersion() const { return stillVersion_; }
+    /// The boxes in the map, as `ToMap` gives them, of the loose meshes whose shadows the last update added.
+    std::span<const Bounds> LooseShadows() const { return looseShadows_; }
+    /// From shadow space to where a surface reads the map, and the depth that it compares there.
+    Mat4 ToMap() const;
+    glm::ivec2 Size() const { return size_; }
+    GLuint Texture(bool withLoose) const { return (withLoose ? current_ : still_)->texture; }
 
 private:
     /// A texture and the framebuffer that draws into it.
@@ -53,6 +64,8 @@ private:
     std::optional<Target> current_;
     LooseBatch batch_;
     std::vector<Vec3> outlines_;
+    std::vector<Bounds> looseShadows_;
+    std::uint64_t stillVersion_ = 0;
     GlVertexArray outlineArray_;
     GlBuffer outlineBuffer_;
 

@@ -1,0 +1,246 @@
+#include "host/render/world/KeptScenery.h"
+
+#include <algorithm>
+
+#include "host/render/world/MeshShaders.h"
+
+namespace fm {
+
+PixelBlocks::PixelBlocks(glm::ivec2 screen, int side)
+    : screen_(screen),
+      side_(side),
+      count_((screen + side - 1) / side),
+      marked_(static_cast<std::size_t>(count_.x * count_.y)) {}
+
+std::pair<glm::ivec2, glm::ivec2> PixelBlocks::Span(const Rect& pixels) const {
+    const auto side = static_cast<float>(side_);
+    return {glm::max(glm::ivec2(glm::floor(pixels.min / side)), 0),
+            glm::min(glm::ivec2(glm::ceil(pixels.max / side)) - 1, count_ - 1)};
+}
+
+void PixelBlocks::Add(const Rect& pixels) {
+    if (pixels.IsEmpty()) return;
+    const auto [from, to] = Span(pixels);
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) Mark({x, y});
+    }
+}
+
+std::vector<Rect> PixelBlocks::Rects() const {
+    std::vector<Rect> rects;
+    // The rectangles that reach the row at hand, by the columns of their runs.
+    std::vector<std::pair<glm::ivec2, std::size_t>> open;
+    std::vector<std::pair<glm::ivec2, std::size_t>> next;
+    const auto pixels = [&](int blocks, int most) { return static_cast<float>(std::min(blocks * side_, most)); };
+    for (int y = 0; y < count_.y; ++y) {
+        next.clear();
+        for (int x = 0; x < count_.x;) {
+            if (!marked_[Index({x, y})]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < count_.x && marked_[Index({x, y})]) ++x;
+            const glm::ivec2 run(first, x);
+            const auto above = std::ranges::find(open, run, &std::pair<glm::ivec2, std::size_t>::first);
+            std::size_t index = 0;
+            if (above != open.end()) {
+                index = above->second;
+            } else {
+                index = rects.size();
+                rects.push_back({Vec2(pixels(first, screen_.x), pixels(y, screen_.y)), Vec2(pixels(x, screen_.x), 0)});
+            }
+            rects[index].max.y = pixels(y + 1, screen_.y);
+            next.emplace_back(run, index);
+        }
+        std::swap(open, next);
+    }
+    return rects;
+}
+
+KeptScenery::Buffers::Buffers(glm::ivec2 size)
+    : color(MakeTexture(GL_RGBA8, size)), surveyed(MakeTexture(GL_RGBA16UI, size)) {
+    // Integers are not filtered.
+    glBindTexture(GL_TEXTURE_2D, surveyed);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, surveyed, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    constexpr GLenum kBoth[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, kBoth);
+
+    glBindRenderbuffer(GL_RENDERBUFFER, smoothedColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothed);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, smoothedColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
+
+KeptScenery::KeptScenery() : reshade_(kPixelQuadShader, kReshadeShader) {
+    reshade_.Use();
+    reshade_.SetUnit("picture", 0);
+    reshade_.SetUnit("survey", 1);
+    reshade_.SetUnit("before", 2);
+    reshade_.SetUnit("after", 3);
+    glBindVertexArray(quadArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    SetAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
+}
+
+bool KeptScenery::Use(const Key& key) {
+    const bool settled = key == last_;
+    last_ = key;
+    if (drawn_ && key == key_) return true;
+    drawn_ = false;
+    if (!settled) {
+        // Nothing is kept while it changes, so that it costs no memory either.
+        buffers_.reset();
+        return false;
+    }
+    if (key_.size != key.size) buffers_.reset();
+    key_ = key;
+    return true;
+}
+
+void KeptScenery::BeginDrawing(Color background) {
+    if (!buffers_) buffers_.emplace(key_.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers_->picture);
+    glViewport(0, 0, key_.size.x, key_.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    const GLfloat color[] = {background.r, background.g, background.b, 1};
+    constexpr GLuint kNothing[4] = {0, 0, 0, 0};
+    glClearBufferfv(GL_COLOR, 0, color);
+    glClearBufferuiv(GL_COLOR, 1, kNothing);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void KeptScenery::BeginMarking() {
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers_->smoothed);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void KeptScenery::EndDrawing(const FrameTarget& target) {
+    const glm::ivec2 size = key_.size;
+    const auto count = static_cast<std::size_t>(size.x * size.y);
+    PixelBlocks blocks(size, kFloorSide);
+    floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
+    drawnOver_.emplace(size, kChangedSide);
+    {
+        std::vector<glm::u8vec4> marks(count);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                // Smoothing reads a pixel beyond what it writes.
+                if (marks[static_cast<std::size_t>(y * size.x + x)].a != 0) {
+                    drawnOver_->Add({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
+                }
+            }
+        }
+    }
+    {
+        // Read as sixteen bits where GL offers that, which spares it a conversion.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
+        glReadBuffer(GL_COLOR_ATTACHMENT1);
+        GLint type = 0;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+        std::vector<glm::uvec4> wide;
+        std::vector<glm::u16vec4> narrow;
+        if (type == GL_UNSIGNED_SHORT) {
+            narrow.resize(count);
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
+        } else {
+            wide.resize(count);
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
+        }
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const auto i = static_cast<std::size_t>(y * size.x + x);
+                const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
+                // No shadow takes anything from it.
+                if (surface.w == 0) continue;
+                const Vec3 read = Vec3(surface) / 65535.0f;
+                Floor& floor = floors_[blocks.Index(glm::ivec2(x, y) / kFloorSide)];
+                floor.inMap = Join(floor.inMap, {Vec2(read), Vec2(read)});
+                floor.deepest = std::max(floor.deepest, read.z);
+            }
+        }
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers_->smoothed);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    target.Smooth(buffers_->color);
+    drawn_ = true;
+}
+
+PixelBlocks KeptScenery::Shaded(std::span<const Bounds> shadows, glm::ivec2 mapSize) const {
+    // Filtering reads the texels round the place, and the survey rounds it.
+    const Vec2 reach = 1.5f / Vec2(mapSize);
+    PixelBlocks shaded(key_.size, kFloorSide);
+    for (const Bounds& shadow : shadows) {
+        const Rect area{Vec2(shadow.min) - reach, Vec2(shadow.max) + reach};
+        for (std::size_t i = 0; i < floors_.size(); ++i) {
+            // A shadow falls on what lies deeper in the map than its top.
+            const Floor& floor = floors_[i];
+            if (floor.deepest > shadow.min.z - 1e-3f && Overlap(floor.inMap, area)) {
+                shaded.Mark({static_cast<int>(i) % shaded.Count().x, static_cast<int>(i) / shaded.Count().x});
+            }
+        }
+    }
+    return shaded;
+}
+
+void KeptScenery::CopyToMeshes(const FrameTarget& target) const {
+    const glm::ivec2 size = key_.size;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.MeshFramebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.MeshFramebuffer());
+    glViewport(0, 0, size.x, size.y);
+}
+
+void KeptScenery::Reshade(Gpu& gpu, std::span<const Rect> rects, GLuint before, GLuint after, Vec3 sunLight) {
+    if (rects.empty()) return;
+    quads_.clear();
+    const Vec2 toClip = 2.0f / Vec2(key_.size);
+    for (const Rect& rect : rects) {
+        const Vec2 a = rect.min * toClip - 1.0f;
+        const Vec2 b = rect.max * toClip - 1.0f;
+        for (const Vec2& corner : {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)}) quads_.push_back(corner);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(false);
+    reshade_.Use();
+    reshade_.Set("sunLight", sunLight);
+    const GLuint textures[] = {buffers_->color, buffers_->surveyed, before, after};
+    for (int unit = 3; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, textures[unit]);
+    }
+    glBindVertexArray(quadArray_);
+    Upload(GL_ARRAY_BUFFER, quadBuffer_, quads_, GL_STREAM_DRAW);
+    gpu.DrawVertices(0, static_cast<int>(quads_.size()));
+    glDepthMask(true);
+}
+void KeptScenery::EndMeshes(FrameTarget& target, std::span<const Rect> changed) const {
+    const glm::ivec2 size = key_.size;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->smoothed);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.FrameFramebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.FrameFramebuffer());
+    glDisable(GL_BLEND);
+    target.Smooth(target.MeshTexture(), changed);
+}
+
+}  // namespace fm
