@@ -126,21 +126,29 @@ void KeptScenery::BeginMarking() {
 
 void KeptScenery::EndDrawing(const FrameTarget& target) {
     const glm::ivec2 size = key_.size;
-    const auto count = static_cast<std::size_t>(size.x * size.y);
+    // Both are read a band of rows at a time: whole, they would take 9 MiB and GL as much again, in each frame that
+    // draws the picture anew.
+    constexpr int kBandRows = 32;
+    const auto band = static_cast<std::size_t>(size.x * std::min(kBandRows, size.y));
+    const auto eachBand = [&](const auto& read) {
+        for (int first = 0; first < size.y; first += kBandRows) read(first, std::min(kBandRows, size.y - first));
+    };
     PixelBlocks blocks(size, kFloorSide);
     floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
     drawnOver_.emplace(size, kChangedSide);
     {
-        std::vector<glm::u8vec4> marks(count);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                // Smoothing reads a pixel beyond what it writes.
-                if (marks[static_cast<std::size_t>(y * size.x + x)].a != 0) {
-                    drawnOver_->Add({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
+        std::vector<glm::u8vec4> marks(band);
+        eachBand([&](int first, int rows) {
+            glReadPixels(0, first, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
+            for (int y = first; y < first + rows; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    // Smoothing reads a pixel beyond what it writes.
+                    if (marks[static_cast<std::size_t>((y - first) * size.x + x)].a != 0) {
+                        drawnOver_->Add({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
+                    }
                 }
             }
-        }
+        });
     }
     {
         // Read as sixteen bits where GL offers that, which spares it a conversion.
@@ -151,25 +159,30 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
         std::vector<glm::uvec4> wide;
         std::vector<glm::u16vec4> narrow;
         if (type == GL_UNSIGNED_SHORT) {
-            narrow.resize(count);
-            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
+            narrow.resize(band);
         } else {
-            wide.resize(count);
-            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
+            wide.resize(band);
         }
-        glReadBuffer(GL_COLOR_ATTACHMENT0);
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                const auto i = static_cast<std::size_t>(y * size.x + x);
-                const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
-                // No shadow takes anything from it.
-                if (surface.w == 0) continue;
-                const Vec3 read = Vec3(surface) / 65535.0f;
-                Floor& floor = floors_[blocks.Index(glm::ivec2(x, y) / kFloorSide)];
-                floor.inMap = Join(floor.inMap, {Vec2(read), Vec2(read)});
-                floor.deepest = std::max(floor.deepest, read.z);
+        eachBand([&](int first, int rows) {
+            if (narrow.empty()) {
+                glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
+            } else {
+                glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
             }
-        }
+            for (int y = first; y < first + rows; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const auto i = static_cast<std::size_t>((y - first) * size.x + x);
+                    const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
+                    // No shadow takes anything from it.
+                    if (surface.w == 0) continue;
+                    const Vec3 read = Vec3(surface) / 65535.0f;
+                    Floor& floor = floors_[blocks.Index(glm::ivec2(x, y) / kFloorSide)];
+                    floor.inMap = Join(floor.inMap, {Vec2(read), Vec2(read)});
+                    floor.deepest = std::max(floor.deepest, read.z);
+                }
+            }
+        });
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_->smoothed);
