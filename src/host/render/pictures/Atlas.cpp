@@ -20,7 +20,8 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kLowestPage = 256;
 /// Growing a page beyond this takes several milliseconds without a GPU, so a frame that spreads its painting starts
-/// another page instead, and a frame with nothing new grows them later.
+/// another page instead. A frame with nothing new grows a page ahead of need only up to this: a larger page that is
+/// doubled ahead holds megabytes that no picture may come to need.
 constexpr int kHighestQuickGrowth = 512;
 constexpr int kLongestSide = kPageSize - 4;
 /// A page of a picture of its own, such as the loading picture, goes when the picture has not been drawn for so many
@@ -121,7 +122,8 @@ void Atlas::GrowAhead() {
     if (storedThisFrame_ || !orders_.empty()) return;
     for (Page& page : pages_) {
         const int rows = RowsOfPages() + page.height;
-        if (page.alone || page.height >= kPageSize || page.used <= page.height * 3 / 4 || PagesWorth(rows) > pageLimit_)
+        if (page.alone || page.height >= kHighestQuickGrowth || page.used <= page.height * 3 / 4 ||
+            PagesWorth(rows) > pageLimit_)
             continue;
         Grow(page, page.height * 2);
         return;
