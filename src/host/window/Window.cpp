@@ -30,8 +30,8 @@ constexpr int kLeastHeight = 320;
 constexpr int kUsualHeight = 960;
 /// Desktops scale the icon down for their menus and bars; this is as large as they show it.
 constexpr int kIconSize = 256;
-/// How often the window looks at the memory that the process holds, and by how much that must have grown since the
-/// window last gave back what the heap held free.
+/// How often the window looks at the memory that the process holds, and by how much that must have grown, since the
+/// window last gave back what the heap held free or since it held least, for the window to do so again.
 constexpr int kPresentsBetweenLooks = 30;
 constexpr long kGrowthWorthGivingBack = 4L << 20;
 
@@ -138,9 +138,10 @@ void Window::Present() {
 #ifdef __GLIBC__
     if (++presents_ % kPresentsBetweenLooks != 0) return;
     const long resident = ResidentBytes();
-    if (resident - residentAfterTrim_ < kGrowthWorthGivingBack) return;
+    leastResident_ = std::min(leastResident_, resident);
+    if (resident - leastResident_ < kGrowthWorthGivingBack) return;
     malloc_trim(0);
-    residentAfterTrim_ = ResidentBytes();
+    leastResident_ = ResidentBytes();
 #endif
 }
 

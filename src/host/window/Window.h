@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     int presents_ = 0;
-    long residentAfterTrim_ = 0;
+    /// The least that the process has held since the heap was last trimmed.
+    long leastResident_ = std::numeric_limits<long>::max();
 };
 
 }  // namespace fm
