@@ -20,9 +20,13 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kLowestPage = 256;
 /// Growing a page beyond this takes several milliseconds without a GPU, so a frame that spreads its painting starts
-/// another page instead, and a frame with nothing new grows them later.
+/// another page instead. A frame with nothing new grows a page ahead of need only up to this: a larger page that is
+/// doubled ahead holds megabytes that no picture may come to need.
 constexpr int kHighestQuickGrowth = 512;
 constexpr int kLongestSide = kPageSize - 4;
+/// A page of a picture of its own, such as the loading picture, goes when the picture has not been drawn for so many
+/// frames.
+constexpr int kAloneFramesKept = 60;
 constexpr std::uint64_t kWhiteKey = 0;
 
 /// Sprites are rasterised at densities a factor of the root of 2 apart, so that a tween needs few of them.
@@ -112,6 +116,7 @@ void Atlas::BeginFrame(bool spread) {
     paintingSeconds_ = 0;
     storedThisFrame_ = false;
     outgrown_.clear();
+    DropUnusedAlone();
     if (PagesWorth(RowsOfPages()) > pageLimit_) {
         if (framesSinceClear_ <= kFramesToRefill) {
             // What is on the screen really needs this much.
@@ -135,7 +140,9 @@ void Atlas::GrowAhead() {
     if (storedThisFrame_ || !orders_.empty()) return;
     for (Page& page : pages_) {
         const int rows = RowsOfPages() + page.height;
-        if (page.height >= kPageSize || page.used <= page.height * 3 / 4 || PagesWorth(rows) > pageLimit_) continue;
+        if (page.alone || page.height >= kHighestQuickGrowth || page.used <= page.height * 3 / 4 ||
+            PagesWorth(rows) > pageLimit_)
+            continue;
         Grow(page, page.height * 2);
         return;
     }
@@ -143,7 +150,7 @@ void Atlas::GrowAhead() {
 
 int Atlas::RowsOfPages() const {
     int rows = 0;
-    for (const Page& page : pages_) rows += page.height;
+    for (const Page& page : pages_) rows += page.alone ? 0 : page.height;
     return rows;
 }
 
@@ -197,13 +204,13 @@ bool Atlas::IsLarge(const SpriteSource& sprite, int level) {
 
 AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
     const int level = LevelFor(sprite, density);
-    if (const AtlasRegion* known = Known(sprite, level, grey)) return *known;
+    if (const AtlasRegion* known = Known(sprite, level, grey)) return Drawn(*known);
 
     if (orders_.contains(KeyOf(sprite.id, level, grey)) && !paintsAll_) {
         // Done by now, unless it was left to the worker.
         worker_.PaintUrgent();
         TakePainted();
-        if (const AtlasRegion* known = Known(sprite, level, grey)) return *known;
+        if (const AtlasRegion* known = Known(sprite, level, grey)) return Drawn(*known);
     } else if (paintsAll_ || (!IsLarge(sprite, level) && paintingSeconds_ < kPaintingPerFrameSeconds)) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
@@ -213,7 +220,7 @@ AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool gr
     } else {
         OrderSprite(sprite, level, grey, false);
     }
-    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return *painted;
+    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return Drawn(*painted);
     return PaintSprite(sprite, std::max(level - kCoarserLevels, kLeastLevel), grey);
 }
 
@@ -301,16 +308,25 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const Vec2 lowerLeft = Vec2(corner + 1) + Vec2(0, covered.y);
-    const Vec2 pageSize(kPageSize, page->height);
+    const Vec2 pageSize(page->width, page->height);
     return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize, plainMiddle};
 }
 
 std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (height > kPageSize / 2) {
+        // A picture taller than half a page, such as the loading picture, has a page of its own and of its size: on a
+        // page of the usual width, little else would fit beside or below it.
+        Page& page = pages_.emplace_back(MakeTexture(GL_RGBA8, {size.x, height}), size.x, height);
+        page.shelves.push_back({0, height, size.x});
+        page.used = kPageSize;
+        page.alone = true;
+        return {&page, {0, 0}};
+    }
     for (Page& page : pages_) {
         for (Shelf& shelf : page.shelves) {
-            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
+            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > page.width) continue;
             return {&page, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
         }
         if (page.used + height > kPageSize) continue;
@@ -323,12 +339,30 @@ std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
         return {&page, {0, std::exchange(page.used, page.used + height)}};
     }
     const int pageHeight = std::max<int>(kLowestPage, std::bit_ceil(static_cast<unsigned>(height)));
-    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), pageHeight});
+    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), kPageSize, pageHeight});
     return Allocate(size);
 }
 
+const AtlasRegion& Atlas::Drawn(const AtlasRegion& region) {
+    for (Page& page : pages_) {
+        if (page.alone && page.texture == region.texture) page.unusedFrames = 0;
+    }
+    return region;
+}
+
+void Atlas::DropUnusedAlone() {
+    for (auto page = pages_.begin(); page != pages_.end();) {
+        if (!page->alone || ++page->unusedFrames <= kAloneFramesKept) {
+            ++page;
+            continue;
+        }
+        std::erase_if(regions_, [&](const auto& entry) { return entry.second.texture == page->texture; });
+        page = pages_.erase(page);
+    }
+}
+
 void Atlas::Grow(Page& page, int height) {
-    GlTexture grown = MakeTexture(GL_RGBA8, {kPageSize, height});
+    GlTexture grown = MakeTexture(GL_RGBA8, {page.width, height});
     GLint drawn = 0;
     GLint read = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
@@ -341,7 +375,7 @@ void Atlas::Grow(Page& page, int height) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
-    glBlitFramebuffer(0, 0, kPageSize, page.height, 0, 0, kPageSize, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, page.width, page.height, 0, 0, page.width, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
     if (scissored) glEnable(GL_SCISSOR_TEST);

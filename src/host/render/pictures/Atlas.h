@@ -25,7 +25,8 @@ struct AtlasRegion {
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
 /// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills, in a
-/// frame with nothing new to paint where it can.
+/// frame with nothing new to paint where it can. A picture taller than half a page has a page of its own, which goes
+/// soon after the picture is no longer drawn.
 ///
 /// A frame's new pictures are painted on two threads at once before it draws. A large icon can take longer than a
 /// frame, so with `spread` it is left to the worker's thread; until that has painted it, it is drawn from another
@@ -59,9 +60,13 @@ private:
     /// One texture of the atlas and its rows.
     struct Page {
         GlTexture texture;
+        int width = 0;
         int height = 0;
         std::vector<Shelf> shelves;
         int used = 0;
+        /// Whether it holds one picture alone, and for how many frames that has not been drawn.
+        bool alone = false;
+        int unusedFrames = 0;
     };
     /// What surrounds a picture, for filtering to read: its own edge again, or nothing.
     enum class Margin { Edge, Clear };
@@ -93,6 +98,10 @@ private:
     const AtlasRegion* NearestPainted(const SpriteSource& sprite, int level, bool grey) const;
     AtlasRegion FindGlyph(const GlyphPicture& glyph);
     AtlasRegion FindWhite();
+    /// Notes that the region is drawn in this frame.
+    const AtlasRegion& Drawn(const AtlasRegion& region);
+    /// Lets go of the pages of their own whose pictures are no longer drawn.
+    void DropUnusedAlone();
 
     /// `covered` is the part of the bitmap, from its top left, that the picture takes.
     AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin,
@@ -100,6 +109,7 @@ private:
     std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
     /// Copies the page into a texture of that height, and moves its regions there.
     void Grow(Page& page, int height);
+    /// Of the pages that pictures share.
     int RowsOfPages() const;
     /// How many pages of the greatest height would hold that many rows.
     static std::size_t PagesWorth(int rows);
