@@ -634,8 +634,8 @@ public:
     static void AddAdTime(int buyId, float add);
 
     /// What is left of `stored` seconds of a boost saved with the stamp under `stampKey`: the whole seconds since
-    /// then are taken off, and a stamp never written takes nothing off. A stamp that cannot be read, or that lies more
-    /// than a day ahead, leaves nothing.
+    /// then are taken off, and a stamp never written or one ahead of the clock takes nothing off, so that no boost
+    /// grows while it is stored. A stamp that cannot be read, or that lies more than a day ahead, leaves nothing.
     static double StoredTimeLeft(int stored, std::string_view stampKey);
     /// Stores a boost's whole seconds left under `key`, and now under `stampKey`, for `StoredTimeLeft`.
     static void StoreTimeLeft(float left, std::string_view key, std::string_view stampKey);

@@ -52,7 +52,7 @@ void EndCampaign() {
 
 double UIMainMenuPanel::StoredTimeLeft(int stored, std::string_view stampKey) {
     const std::string text = Preferences::GetString(stampKey);
-    if (text.empty()) return stored;
+    if (stored < 1 || text.empty()) return stored;
     const std::optional<DateTime> stamp = DateTime::Parse(text);
     if (!stamp) {
         Log::Error("the stored time {} cannot be read: \"{}\"; taken as over", stampKey, text);
@@ -63,7 +63,8 @@ double UIMainMenuPanel::StoredTimeLeft(int stored, std::string_view stampKey) {
         Log::Error("the stored time {} lies more than a day ahead: \"{}\"; taken as over", stampKey, text);
         return 0;
     }
-    return stored - std::trunc(away);
+    // A clock set back by less than a day takes nothing off, and gives nothing either.
+    return stored - std::trunc(std::max(away, 0.0));
 }
 
 void UIMainMenuPanel::StoreTimeLeft(float left, std::string_view key, std::string_view stampKey) {

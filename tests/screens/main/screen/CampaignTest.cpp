@@ -60,7 +60,8 @@ TEST_F(CampaignTest, ARestoredCampaignCountsTheTimeAwayAndEndsWhenItIsUsedUp) {
         EXPECT_EQ(IGame::hasAd, c.runs) << c.secondsLeft << " s left, " << c.secondsAway << " s away";
         if (c.runs) {
             EXPECT_EQ(UIBuildingInfo::hasBuyId, 1);
-            EXPECT_NEAR(UIMainMenuPanel::addAdTimeCur, c.secondsLeft - c.secondsAway, 1);
+            // A clock set back takes nothing off and adds nothing.
+            EXPECT_NEAR(UIMainMenuPanel::addAdTimeCur, c.secondsLeft - std::max(c.secondsAway, 0.0), 1);
         } else {
             EXPECT_EQ(UIBuildingInfo::hasBuyId, -1);
             EXPECT_EQ(ISave::GetInt(UIBuildingInfo::kHasBuyAdIdKey, 0), -1);

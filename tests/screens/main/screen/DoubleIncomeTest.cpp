@@ -79,13 +79,13 @@ TEST_F(DoubleIncomeTest, ARestoreCountsTheTimeAwayAndEndsWhatIsUsedUpOrCannotBeT
         float left;  // 0: off
     };
     UIMainMenuPanel& main = Main();
-    const float cap = UIMainMenuPanel::addTimeMax();
     const Case cases[] = {
         {"15 min stored, 10 away", 900, Ago(600), 300},
         {"5 min stored, 10 away", 300, Ago(600), 0},
         {"never stamped", 300, "", 300},
         {"under a second stored while it ran", 0, Ago(0), 0},
-        {"clock set back an hour", 300, Ago(-3600), cap},
+        {"clock set back an hour", 300, Ago(-3600), 300},
+        {"none stored, clock set back an hour", 0, Ago(-3600), 0},
         {"a stamp two days ahead", 300, Ago(-2 * 86'400), 0},
         {"a stamp that is no date", 300, "soon", 0},
     };
