@@ -5,6 +5,16 @@
 #include "host/render/world/MeshShaders.h"
 
 namespace fm {
+namespace {
+
+/// Cells of the grid over the shadow map that finds the floors under a shadow, along each side.
+constexpr int kMapCells = 64;
+
+glm::ivec2 MapCell(Vec2 place) {
+    return glm::clamp(glm::ivec2(glm::floor(place * static_cast<float>(kMapCells))), 0, kMapCells - 1);
+}
+
+}  // namespace
 
 PixelBlocks::PixelBlocks(glm::ivec2 screen, int side)
     : screen_(screen),
@@ -126,41 +136,41 @@ void KeptScenery::BeginMarking() {
 
 void KeptScenery::EndDrawing(const FrameTarget& target) {
     const glm::ivec2 size = key_.size;
-    const auto count = static_cast<std::size_t>(size.x * size.y);
     PixelBlocks blocks(size, kFloorSide);
     floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
     drawnOver_.emplace(size, kChangedSide);
-    {
-        std::vector<glm::u8vec4> marks(count);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                // Smoothing reads a pixel beyond what it writes.
-                if (marks[static_cast<std::size_t>(y * size.x + x)].a != 0) {
-                    drawnOver_->Add({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
-                }
-            }
-        }
+
+    // Both are read a strip at a time, so that reading costs little memory. The survey is read as sixteen bits where GL
+    // offers that, which spares it a conversion.
+    constexpr int kRows = 32;
+    std::vector<glm::u8vec4> marks(static_cast<std::size_t>(size.x * kRows));
+    std::vector<glm::uvec4> wide;
+    std::vector<glm::u16vec4> narrow;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
+    glReadBuffer(GL_COLOR_ATTACHMENT1);
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type == GL_UNSIGNED_SHORT) {
+        narrow.resize(marks.size());
+    } else {
+        wide.resize(marks.size());
     }
-    {
-        // Read as sixteen bits where GL offers that, which spares it a conversion.
+    for (int first = 0; first < size.y; first += kRows) {
+        const int rows = std::min(kRows, size.y - first);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->smoothed);
+        glReadPixels(0, first, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
         glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
-        glReadBuffer(GL_COLOR_ATTACHMENT1);
-        GLint type = 0;
-        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-        std::vector<glm::uvec4> wide;
-        std::vector<glm::u16vec4> narrow;
-        if (type == GL_UNSIGNED_SHORT) {
-            narrow.resize(count);
-            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
+        if (narrow.empty()) {
+            glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
         } else {
-            wide.resize(count);
-            glReadPixels(0, 0, size.x, size.y, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
+            glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
         }
-        glReadBuffer(GL_COLOR_ATTACHMENT0);
-        for (int y = 0; y < size.y; ++y) {
+        for (int row = 0; row < rows; ++row) {
+            const int y = first + row;
             for (int x = 0; x < size.x; ++x) {
-                const auto i = static_cast<std::size_t>(y * size.x + x);
+                const auto i = static_cast<std::size_t>(row * size.x + x);
+                // Smoothing reads a pixel beyond what it writes.
+                if (marks[i].a != 0) drawnOver_->Add({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
                 const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
                 // No shadow takes anything from it.
                 if (surface.w == 0) continue;
@@ -169,6 +179,19 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
                 floor.inMap = Join(floor.inMap, {Vec2(read), Vec2(read)});
                 floor.deepest = std::max(floor.deepest, read.z);
             }
+        }
+    }
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+
+    floorsInMap_.assign(kMapCells * kMapCells, {});
+    for (std::size_t i = 0; i < floors_.size(); ++i) {
+        const Rect& inMap = floors_[i].inMap;
+        if (inMap.min.x > inMap.max.x) continue;
+        const glm::ivec2 from = MapCell(inMap.min);
+        const glm::ivec2 to = MapCell(inMap.max);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x)
+                floorsInMap_[y * kMapCells + x].push_back(static_cast<std::uint32_t>(i));
         }
     }
 
@@ -185,11 +208,17 @@ PixelBlocks KeptScenery::Shaded(std::span<const Bounds> shadows, glm::ivec2 mapS
     PixelBlocks shaded(key_.size, kFloorSide);
     for (const Bounds& shadow : shadows) {
         const Rect area{Vec2(shadow.min) - reach, Vec2(shadow.max) + reach};
-        for (std::size_t i = 0; i < floors_.size(); ++i) {
-            // A shadow falls on what lies deeper in the map than its top.
-            const Floor& floor = floors_[i];
-            if (floor.deepest > shadow.min.z - 1e-3f && Overlap(floor.inMap, area)) {
-                shaded.Mark({static_cast<int>(i) % shaded.Count().x, static_cast<int>(i) / shaded.Count().x});
+        const glm::ivec2 from = MapCell(area.min);
+        const glm::ivec2 to = MapCell(area.max);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                for (const std::uint32_t i : floorsInMap_[y * kMapCells + x]) {
+                    // A shadow falls on what lies deeper in the map than its top.
+                    const Floor& floor = floors_[i];
+                    if (floor.deepest > shadow.min.z - 1e-3f && Overlap(floor.inMap, area)) {
+                        shaded.Mark({static_cast<int>(i) % shaded.Count().x, static_cast<int>(i) / shaded.Count().x});
+                    }
+                }
             }
         }
     }

@@ -53,8 +53,8 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    /// The sides of the blocks in which moving shadows are looked for, and of those that are smoothed again.
-    static constexpr int kFloorSide = 16;
+    /// The sides of the blocks in which moving shadows are looked for, and of those that are smoothed again, in pixels.
+    static constexpr int kFloorSide = 8;
     static constexpr int kChangedSide = 8;
 
     KeptScenery();
@@ -108,6 +108,8 @@ private:
     bool drawn_ = false;
     std::optional<Buffers> buffers_;
     std::vector<Floor> floors_;
+    /// For each cell of a grid over the map, the floors that reach into it.
+    std::vector<std::vector<std::uint32_t>> floorsInMap_;
     std::optional<PixelBlocks> drawnOver_;
     GlProgram reshade_;
     GlVertexArray quadArray_;
