@@ -53,6 +53,9 @@ public:
     std::shared_ptr<const Mesh> Share(Draft draft) {
         std::weak_ptr<const Mesh>& slot = byHash_[draft.Hash()];
         if (auto mesh = slot.lock(); mesh && draft.Matches(*mesh)) return mesh;
+        // Kept for as long as the model: the room that the draft grew into would be a third of a world's meshes.
+        draft.vertices.shrink_to_fit();
+        draft.indices.shrink_to_fit();
         auto mesh = std::make_shared<const Mesh>(std::move(draft.vertices), std::move(draft.indices));
         slot = mesh;
         return mesh;

@@ -5,9 +5,12 @@
 
 namespace fm {
 
-ModelData::ModelData(const Element& model) : parts_(ReadParts(model)), farFrom_(model.Get<float>("far", INFINITY)) {}
+ModelData::ModelData(const Element& model) : ModelData(ReadParts(model), model.Get<float>("far", INFINITY)) {}
 
-ModelData::ModelData(const std::vector<Element>& shapes) : parts_(ReadParts(shapes)), farFrom_(INFINITY) {}
+ModelData::ModelData(const std::vector<Element>& shapes) : ModelData(ReadParts(shapes), INFINITY) {}
+
+ModelData::ModelData(ReadModel model, float farFrom)
+    : parts_(std::move(model.parts)), shapes_(std::move(model.shapes)), farFrom_(farFrom) {}
 
 int ModelData::FindPart(std::string_view name) const {
     const auto found = std::ranges::find(parts_, name, &ModelPart::name);
@@ -15,9 +18,12 @@ int ModelData::FindPart(std::string_view name) const {
 }
 
 const std::vector<std::vector<PartMesh>>& ModelData::Meshes(bool far) const {
+    far = far && HasFar();
     auto& meshes = far ? farMeshes_ : nearMeshes_;
     if (meshes.empty()) {
-        for (const ModelPart& part : parts_) meshes.push_back(MergeShapes(part.shapes, far));
+        for (const std::vector<Shape>& shapes : shapes_) meshes.push_back(MergeShapes(shapes, far));
+        // Nothing else reads the shapes, which take about half as much as the meshes.
+        if (!nearMeshes_.empty() && (!HasFar() || !farMeshes_.empty())) shapes_ = {};
     }
     return meshes;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/model/Shape.h"
+#include "engine/core/Math.h"
 
 namespace fm {
 
@@ -31,7 +30,7 @@ struct PartMotion {
     Mat4 At(double seconds) const;
 };
 
-/// Shapes that move as one.
+/// A piece of a model that moves as one. Its shapes are kept by the model only until it has been meshed.
 struct ModelPart {
     std::string name;
     /// An earlier part of the model; -1 for the first, which holds all that does not move.
@@ -41,7 +40,6 @@ struct ModelPart {
     /// Whether it shows while no clip says otherwise.
     bool active = true;
     PartMotion motion;
-    std::vector<Shape> shapes;
 };
 
 }  // namespace fm

@@ -72,18 +72,20 @@ std::size_t MostShapes(const Element& element) {
 
 class ModelReader {
 public:
-    std::vector<ModelPart> Read(const Element& model) && {
-        parts_.emplace_back().shapes.reserve(MostShapes(model));
+    ReadModel Read(const Element& model) && {
+        AddPart({});
+        model_.shapes[0].reserve(MostShapes(model));
         ReadElement(model, 0, Mat4(), ShapeStyle());
-        return std::move(parts_);
+        return std::move(model_);
     }
 
-    std::vector<ModelPart> Read(const std::vector<Element>& shapes) && {
+    ReadModel Read(const std::vector<Element>& shapes) && {
+        AddPart({});
         std::size_t most = 0;
         for (const Element& shape : shapes) most += MostShapes(shape);
-        parts_.emplace_back().shapes.reserve(most);
+        model_.shapes[0].reserve(most);
         for (const Element& shape : shapes) ReadElement(shape, 0, Mat4(), ShapeStyle());
-        return std::move(parts_);
+        return std::move(model_);
     }
 
 private:
@@ -98,7 +100,7 @@ private:
                 element.Allow(element.tag == "model" ? ofModel : ofGroup);
                 for (const Element& child : element.children) ReadElement(child, part, matrix * place, style);
             } else {
-                AddShapes(element, parts_[part], matrix * place, style);
+                AddShapes(element, model_.shapes[part], matrix * place, style);
             }
         }
     }
@@ -108,35 +110,41 @@ private:
         element.Allow(ofPart);
         // A mirrored instance would be drawn inside out, so the shapes take the reflection in the part's place.
         const Mat4 inner = glm::determinant(rest) < 0 ? Reflection(0) : Mat4();
-        const int index = static_cast<int>(parts_.size());
-        parts_.push_back({element.Get("name", std::string()), parent, rest * inner, element.Get("active", true),
-                          ReadMotion(element)});
+        const int index = static_cast<int>(model_.parts.size());
+        AddPart({element.Get("name", std::string()), parent, rest * inner, element.Get("active", true),
+                 ReadMotion(element)});
         for (const Element& child : element.children) ReadElement(child, index, inner, style);
     }
 
-    static void AddShapes(const Element& element, ModelPart& part, const Mat4& matrix, const ShapeStyle& style) {
+    void AddPart(ModelPart part) {
+        model_.parts.push_back(std::move(part));
+        model_.shapes.emplace_back();
+    }
+
+    static void AddShapes(const Element& element, std::vector<Shape>& shapes, const Mat4& matrix,
+                          const ShapeStyle& style) {
         for (Shape& shape : ReadShapes(element, style)) {
             shape.matrix = matrix * shape.matrix;
             // Its sides turn with a shape, but what looks down is hidden however the shape lies.
             for (Vec3& side : shape.style.hidden) {
                 if (side.y == 0) side = Normalized(glm::mat3(matrix) * side);
             }
-            shape.seed = static_cast<std::uint32_t>(part.shapes.size());
-            part.shapes.push_back(std::move(shape));
+            shape.seed = static_cast<std::uint32_t>(shapes.size());
+            shapes.push_back(std::move(shape));
         }
     }
 
-    std::vector<ModelPart> parts_;
+    ReadModel model_;
 };
 
 }  // namespace
 
-std::vector<ModelPart> ReadParts(const Element& model) {
+ReadModel ReadParts(const Element& model) {
     if (model.tag != "model") model.Fail("is not a model");
     return ModelReader().Read(model);
 }
 
-std::vector<ModelPart> ReadParts(const std::vector<Element>& shapes) {
+ReadModel ReadParts(const std::vector<Element>& shapes) {
     return ModelReader().Read(shapes);
 }
 

@@ -3,14 +3,21 @@
 #include <vector>
 
 #include "engine/model/ModelPart.h"
+#include "engine/model/Shape.h"
 
 namespace fm {
 
 struct Element;
 
-/// The parts of a `<model>`, each after its parent.
-std::vector<ModelPart> ReadParts(const Element& model);
+/// A model as it is read: its parts, each after its parent, and the shapes of each part.
+struct ReadModel {
+    std::vector<ModelPart> parts;
+    std::vector<std::vector<Shape>> shapes;
+};
+
+/// The parts of a `<model>`.
+ReadModel ReadParts(const Element& model);
 /// The same for the shapes of a model that has no attributes, such as those written inside a view.
-std::vector<ModelPart> ReadParts(const std::vector<Element>& shapes);
+ReadModel ReadParts(const std::vector<Element>& shapes);
 
 }  // namespace fm

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,7 +38,9 @@ public:
     OpenAlDevice() {
         const Hush hush;
         device_ = alcOpenDevice(nullptr);
-        if (device_) context_ = alcCreateContext(device_, nullptr);
+        // Reverb and the like are the engine's own, so no voice needs a send to an effect, which takes room in each.
+        const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        if (device_) context_ = alcCreateContext(device_, attributes);
         if (!context_) return;
         alcMakeContextCurrent(context_);
         // The engine has already put the distance into each voice's gain.

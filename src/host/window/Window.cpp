@@ -1,12 +1,15 @@
 #include "host/window/Window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -27,6 +30,10 @@ constexpr int kLeastHeight = 320;
 constexpr int kUsualHeight = 960;
 /// Desktops scale the icon down for their menus and bars; this is as large as they show it.
 constexpr int kIconSize = 256;
+/// How often the window looks at the memory that the process holds, and by how much that must have grown, since the
+/// window last gave back what the heap held free or since it held least, for the window to do so again.
+constexpr int kPresentsBetweenLooks = 30;
+constexpr long kGrowthWorthGivingBack = 4L << 20;
 
 int WidthFor(int height) {
     return RoundToInt(height * kWidthPerHeight);
@@ -68,6 +75,17 @@ SDL_Window* OpenWindow(const char* title) {
     const int height = HeightThatFits();
     return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+}
+
+/// The bytes that the process holds in memory, or 0 if the system does not say.
+long ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace
@@ -117,6 +135,14 @@ void Window::SetIcon(const std::string& svgPath) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_.get());
+#ifdef __GLIBC__
+    if (++presents_ % kPresentsBetweenLooks != 0) return;
+    const long resident = ResidentBytes();
+    leastResident_ = std::min(leastResident_, resident);
+    if (resident - leastResident_ < kGrowthWorthGivingBack) return;
+    malloc_trim(0);
+    leastResident_ = ResidentBytes();
+#endif
 }
 
 Vec2 Window::PixelSize() const {

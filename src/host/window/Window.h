@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,9 @@ public:
     /// Gives the window the picture that the desktop shows for it, from an SVG file. A picture that cannot be had
     /// is logged, and the desktop's own stays.
     void SetIcon(const std::string& svgPath);
-    /// Shows what has been drawn.
+    /// Shows what has been drawn. About once a second, if the process has grown since it last did so, it also gives
+    /// the system back what the heap holds free: a frame drawn without a GPU lets go of megabytes, which the C library
+    /// would keep.
     void Present();
 
     Vec2 PixelSize() const;
@@ -38,6 +41,9 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    int presents_ = 0;
+    /// The least that the process has held since the heap was last trimmed.
+    long leastResident_ = std::numeric_limits<long>::max();
 };
 
 }  // namespace fm

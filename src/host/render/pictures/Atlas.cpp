@@ -20,9 +20,13 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kLowestPage = 256;
 /// Growing a page beyond this takes several milliseconds without a GPU, so a frame that spreads its painting starts
-/// another page instead, and a frame with nothing new grows them later.
+/// another page instead. A frame with nothing new grows a page ahead of need only up to this: a larger page that is
+/// doubled ahead holds megabytes that no picture may come to need.
 constexpr int kHighestQuickGrowth = 512;
 constexpr int kLongestSide = kPageSize - 4;
+/// A page of a picture of its own, such as the loading picture, goes when the picture has not been drawn for so many
+/// frames.
+constexpr int kAloneFramesKept = 60;
 constexpr std::uint64_t kWhiteKey = 0;
 
 /// Sprites are rasterised at densities a factor of the root of 2 apart, so that a tween needs few of them.
@@ -71,6 +75,24 @@ Plan PlanFor(const SpriteSource& sprite, int level) {
     return {{width, std::max(RoundToInt(covered.y), 1)}, covered};
 }
 
+/// The colour of the picture between the borders of a sliced sprite, and a pixel round that for filtering, if it is
+/// all one. `covered` is the part of the bitmap, from its top left, that the sprite covers.
+std::optional<std::uint32_t> PlainMiddle(const Bitmap& bitmap, const SpriteBorders& borders, Vec2 size, Vec2 covered) {
+    if (borders == SpriteBorders{} || bitmap.pixels.empty()) return {};
+    const Vec2 scale = covered / size;
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(Vec2(borders.left, borders.top) * scale)) - 1, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(covered - Vec2(borders.right, borders.bottom) * scale)) + 1,
+                                   glm::ivec2(bitmap.width, bitmap.height) - 1);
+    if (glm::any(glm::greaterThan(from, to))) return {};
+    const std::uint32_t first = bitmap.At(from.x, from.y);
+    for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+            if (bitmap.At(x, y) != first) return {};
+        }
+    }
+    return first;
+}
+
 /// What paints the sprite by that plan, holding all that it needs, so that it can run on any thread. Only making it
 /// asks for assets.
 std::function<Bitmap()> PaintingOf(const SpriteSource& sprite, const Plan& plan, bool grey) {
@@ -94,6 +116,7 @@ void Atlas::BeginFrame(bool spread) {
     paintingSeconds_ = 0;
     storedThisFrame_ = false;
     outgrown_.clear();
+    DropUnusedAlone();
     if (PagesWorth(RowsOfPages()) > pageLimit_) {
         if (framesSinceClear_ <= kFramesToRefill) {
             // What is on the screen really needs this much.
@@ -117,7 +140,9 @@ void Atlas::GrowAhead() {
     if (storedThisFrame_ || !orders_.empty()) return;
     for (Page& page : pages_) {
         const int rows = RowsOfPages() + page.height;
-        if (page.height >= kPageSize || page.used <= page.height * 3 / 4 || PagesWorth(rows) > pageLimit_) continue;
+        if (page.alone || page.height >= kHighestQuickGrowth || page.used <= page.height * 3 / 4 ||
+            PagesWorth(rows) > pageLimit_)
+            continue;
         Grow(page, page.height * 2);
         return;
     }
@@ -125,7 +150,7 @@ void Atlas::GrowAhead() {
 
 int Atlas::RowsOfPages() const {
     int rows = 0;
-    for (const Page& page : pages_) rows += page.height;
+    for (const Page& page : pages_) rows += page.alone ? 0 : page.height;
     return rows;
 }
 
@@ -179,13 +204,13 @@ bool Atlas::IsLarge(const SpriteSource& sprite, int level) {
 
 AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool grey) {
     const int level = LevelFor(sprite, density);
-    if (const AtlasRegion* known = Known(sprite, level, grey)) return *known;
+    if (const AtlasRegion* known = Known(sprite, level, grey)) return Drawn(*known);
 
     if (orders_.contains(KeyOf(sprite.id, level, grey)) && !paintsAll_) {
         // Done by now, unless it was left to the worker.
         worker_.PaintUrgent();
         TakePainted();
-        if (const AtlasRegion* known = Known(sprite, level, grey)) return *known;
+        if (const AtlasRegion* known = Known(sprite, level, grey)) return Drawn(*known);
     } else if (paintsAll_ || (!IsLarge(sprite, level) && paintingSeconds_ < kPaintingPerFrameSeconds)) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
@@ -195,7 +220,7 @@ AtlasRegion Atlas::FindSprite(const SpriteSource& sprite, float density, bool gr
     } else {
         OrderSprite(sprite, level, grey, false);
     }
-    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return *painted;
+    if (const AtlasRegion* painted = NearestPainted(sprite, level, grey)) return Drawn(*painted);
     return PaintSprite(sprite, std::max(level - kCoarserLevels, kLeastLevel), grey);
 }
 
@@ -216,8 +241,9 @@ AtlasRegion Atlas::PaintSprite(const SpriteSource& sprite, int level, bool grey)
     const Plan plan = PlanFor(sprite, level);
     Bitmap bitmap(1, 1);
     Contain(sprite.path, [&] { bitmap = PaintingOf(sprite, plan, grey)(); });
-    return Store(KeyOf(sprite.id, level, grey), bitmap, glm::min(plan.covered, Vec2(bitmap.width, bitmap.height)),
-                 Margin::Edge);
+    const Vec2 covered = glm::min(plan.covered, Vec2(bitmap.width, bitmap.height));
+    return Store(KeyOf(sprite.id, level, grey), bitmap, covered, Margin::Edge,
+                 PlainMiddle(bitmap, sprite.borders, sprite.size, covered));
 }
 
 void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool urgent) {
@@ -230,19 +256,23 @@ void Atlas::OrderSprite(const SpriteSource& sprite, int level, bool grey, bool u
         Store(key, Bitmap(1, 1), Vec2(1), Margin::Edge);
         return;
     }
-    orders_[key] = {sprite.path, plan.covered};
+    orders_[key] = {sprite.path, plan.covered, sprite.borders, sprite.size, ordersMade_++};
     worker_.Order(key, std::move(painting), urgent);
 }
 
 void Atlas::TakePainted() {
-    for (PictureWorker::Done& done : worker_.Take()) {
+    std::vector<PictureWorker::Done> painted = worker_.Take();
+    std::erase_if(painted, [&](const PictureWorker::Done& done) { return !orders_.contains(done.key); });
+    std::ranges::sort(painted, {}, [&](const PictureWorker::Done& done) { return orders_.at(done.key).sequence; });
+    for (PictureWorker::Done& done : painted) {
         const auto order = orders_.find(done.key);
-        if (order == orders_.end()) continue;
         if (done.fault) Contain(order->second.path, [&] { std::rethrow_exception(done.fault); });
         // A frame that painted all that it showed may have painted it already.
         if (!regions_.contains(done.key)) {
             const Vec2 covered = glm::min(order->second.covered, Vec2(done.bitmap.width, done.bitmap.height));
-            Store(done.key, done.bitmap, covered, Margin::Edge);
+            const Order& made = order->second;
+            Store(done.key, done.bitmap, covered, Margin::Edge,
+                  PlainMiddle(done.bitmap, made.borders, made.size, covered));
         }
         orders_.erase(order);
     }
@@ -262,7 +292,8 @@ AtlasRegion Atlas::FindWhite() {
     return Store(kWhiteKey, white, Vec2(1), Margin::Edge);
 }
 
-AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin) {
+AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin,
+                         std::optional<std::uint32_t> plainMiddle) {
     Bitmap framed(std::min(bitmap.width + 2, kPageSize), std::min(bitmap.height + 2, kPageSize));
     for (int y = 0; y < framed.height; ++y) {
         for (int x = 0; x < framed.width; ++x) {
@@ -277,16 +308,25 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.width, framed.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const Vec2 lowerLeft = Vec2(corner + 1) + Vec2(0, covered.y);
-    const Vec2 pageSize(kPageSize, page->height);
-    return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize};
+    const Vec2 pageSize(page->width, page->height);
+    return regions_[key] = {page->texture, lowerLeft / pageSize, Vec2(covered.x, -covered.y) / pageSize, plainMiddle};
 }
 
 std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (height > kPageSize / 2) {
+        // A picture taller than half a page, such as the loading picture, has a page of its own and of its size: on a
+        // page of the usual width, little else would fit beside or below it.
+        Page& page = pages_.emplace_back(MakeTexture(GL_RGBA8, {size.x, height}), size.x, height);
+        page.shelves.push_back({0, height, size.x});
+        page.used = kPageSize;
+        page.alone = true;
+        return {&page, {0, 0}};
+    }
     for (Page& page : pages_) {
         for (Shelf& shelf : page.shelves) {
-            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
+            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > page.width) continue;
             return {&page, {std::exchange(shelf.used, shelf.used + size.x), shelf.y}};
         }
         if (page.used + height > kPageSize) continue;
@@ -299,12 +339,30 @@ std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
         return {&page, {0, std::exchange(page.used, page.used + height)}};
     }
     const int pageHeight = std::max<int>(kLowestPage, std::bit_ceil(static_cast<unsigned>(height)));
-    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), pageHeight});
+    pages_.push_back({MakeTexture(GL_RGBA8, {kPageSize, pageHeight}), kPageSize, pageHeight});
     return Allocate(size);
 }
 
+const AtlasRegion& Atlas::Drawn(const AtlasRegion& region) {
+    for (Page& page : pages_) {
+        if (page.alone && page.texture == region.texture) page.unusedFrames = 0;
+    }
+    return region;
+}
+
+void Atlas::DropUnusedAlone() {
+    for (auto page = pages_.begin(); page != pages_.end();) {
+        if (!page->alone || ++page->unusedFrames <= kAloneFramesKept) {
+            ++page;
+            continue;
+        }
+        std::erase_if(regions_, [&](const auto& entry) { return entry.second.texture == page->texture; });
+        page = pages_.erase(page);
+    }
+}
+
 void Atlas::Grow(Page& page, int height) {
-    GlTexture grown = MakeTexture(GL_RGBA8, {kPageSize, height});
+    GlTexture grown = MakeTexture(GL_RGBA8, {page.width, height});
     GLint drawn = 0;
     GLint read = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
@@ -317,7 +375,7 @@ void Atlas::Grow(Page& page, int height) {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
-    glBlitFramebuffer(0, 0, kPageSize, page.height, 0, 0, kPageSize, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, page.width, page.height, 0, 0, page.width, page.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
     if (scissored) glEnable(GL_SCISSOR_TEST);

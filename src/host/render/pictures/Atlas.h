@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawPass.h"
+#include "engine/render/Sprite.h"
 #include "host/render/Gl.h"
 #include "host/render/pictures/PictureWorker.h"
 
@@ -16,14 +18,18 @@ struct AtlasRegion {
     /// The texture coordinates of its lower left corner, and from there to its upper right.
     Vec2 origin;
     Vec2 extent;
+    /// Of a sliced picture whose middle, between its borders, is all of one colour as far as filtering reads: that
+    /// colour, premultiplied, so that a large middle can be drawn without reading the texture.
+    std::optional<std::uint32_t> plainMiddle;
 };
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
 /// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills, in a
-/// frame with nothing new to paint where it can.
+/// frame with nothing new to paint where it can. A picture taller than half a page has a page of its own, which goes
+/// soon after the picture is no longer drawn.
 ///
-/// A frame's new pictures are painted on several threads at once before it draws. A large icon can take longer than a
-/// frame, so with `spread` it is left to the worker's threads; until they have painted it, it is drawn from another
+/// A frame's new pictures are painted on two threads at once before it draws. A large icon can take longer than a
+/// frame, so with `spread` it is left to the worker's thread; until that has painted it, it is drawn from another
 /// size that is already painted, or else from a coarse copy. A picture found without being prepared is painted at
 /// once, or, once the frame has spent a few milliseconds on such, left to the worker in the same way. Nothing is ever
 /// drawn blank; a frame that starts on an empty atlas paints all that it shows at its size.
@@ -32,7 +38,7 @@ public:
     /// Regions hold until this is called again.
     void BeginFrame(bool spread = false);
 
-    /// Orders the quad's picture if it is new, so that `FinishPreparing` has it painted, on several threads where the
+    /// Orders the quad's picture if it is new, so that `FinishPreparing` has it painted, on two threads where the
     /// machine has the cores for it. A large icon is left to the worker, and is drawn coarse until then.
     void Prepare(const ScreenQuad& quad);
     /// Once the frame has prepared all that it shows, before it draws. Then a frame that painted nothing grows a page
@@ -54,9 +60,13 @@ private:
     /// One texture of the atlas and its rows.
     struct Page {
         GlTexture texture;
+        int width = 0;
         int height = 0;
         std::vector<Shelf> shelves;
         int used = 0;
+        /// Whether it holds one picture alone, and for how many frames that has not been drawn.
+        bool alone = false;
+        int unusedFrames = 0;
     };
     /// What surrounds a picture, for filtering to read: its own edge again, or nothing.
     enum class Margin { Edge, Clear };
@@ -71,6 +81,11 @@ private:
     struct Order {
         std::string path;
         Vec2 covered;
+        SpriteBorders borders;
+        Vec2 size;
+        /// Pictures are stored in the order in which they were ordered, so that where each lands, and so how its edges
+        /// are filtered, does not depend on which thread was first.
+        std::uint64_t sequence = 0;
     };
 
     /// The sprite at the size of the given level, painted now.
@@ -83,12 +98,18 @@ private:
     const AtlasRegion* NearestPainted(const SpriteSource& sprite, int level, bool grey) const;
     AtlasRegion FindGlyph(const GlyphPicture& glyph);
     AtlasRegion FindWhite();
+    /// Notes that the region is drawn in this frame.
+    const AtlasRegion& Drawn(const AtlasRegion& region);
+    /// Lets go of the pages of their own whose pictures are no longer drawn.
+    void DropUnusedAlone();
 
     /// `covered` is the part of the bitmap, from its top left, that the picture takes.
-    AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin);
+    AtlasRegion Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, Margin margin,
+                      std::optional<std::uint32_t> plainMiddle = {});
     std::pair<const Page*, glm::ivec2> Allocate(glm::ivec2 size);
     /// Copies the page into a texture of that height, and moves its regions there.
     void Grow(Page& page, int height);
+    /// Of the pages that pictures share.
     int RowsOfPages() const;
     /// How many pages of the greatest height would hold that many rows.
     static std::size_t PagesWorth(int rows);
@@ -105,6 +126,7 @@ private:
     double paintingSeconds_ = 0;
     bool storedThisFrame_ = false;
     std::unordered_map<std::uint64_t, Order> orders_;
+    std::uint64_t ordersMade_ = 0;
     /// Last, so that it stops before what its pictures go into.
     PictureWorker worker_;
 };

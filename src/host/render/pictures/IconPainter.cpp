@@ -30,13 +30,16 @@ std::vector<Triangle> LitTriangles(const Icon& icon, const std::vector<PlacedMes
     for (const PlacedMesh& placed : meshes) {
         const Mat4 matrix = view * placed.matrix;
         const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-        const auto cornerAt = [&](std::size_t index) {
-            const MeshVertex& vertex = placed.mesh->Vertices()[placed.mesh->Indices()[index]];
+        // Each vertex is lit once, however many triangles share it.
+        std::vector<Corner> lit;
+        lit.reserve(placed.mesh->Vertices().size());
+        for (const MeshVertex& vertex : placed.mesh->Vertices()) {
             const Vec3 normal = Normalized(forNormals * vertex.Normal());
             const Vec4 color = glm::unpackUnorm4x8(vertex.color);
-            const Vec3 lit = vertex.surface == Surface::Unlit ? Vec3(color) : light.Shade(Vec3(color), normal);
-            return Corner{TransformPoint(matrix, vertex.position), Vec4(lit, 1) * color.a};
-        };
+            const Vec3 shade = vertex.surface == Surface::Unlit ? Vec3(color) : light.Shade(Vec3(color), normal);
+            lit.push_back({TransformPoint(matrix, vertex.position), Vec4(shade, 1) * color.a});
+        }
+        const auto cornerAt = [&](std::size_t index) { return lit[placed.mesh->Indices()[index]]; };
         const bool mirrored = glm::determinant(matrix) < 0;
         for (std::size_t i = 0; i < placed.mesh->Indices().size(); i += 3) {
             triangles.push_back({cornerAt(i), cornerAt(i + (mirrored ? 2 : 1)), cornerAt(i + (mirrored ? 1 : 2))});

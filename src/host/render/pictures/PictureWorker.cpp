@@ -1,6 +1,5 @@
 #include "host/render/pictures/PictureWorker.h"
 
-#include <algorithm>
 #include <utility>
 
 #ifdef __linux__
@@ -13,7 +12,9 @@ namespace {
 
 /// Below the frames' threads, though not so far that a machine that is busy with frames never paints.
 constexpr int kNiceness = 10;
-constexpr unsigned kMostThreads = 3;
+/// More would paint a page faster on a machine with many cores, but each holds its pictures' working memory at once,
+/// some megabytes for large icons.
+constexpr unsigned kThreads = 1;
 
 void LowerThisThread() {
 #ifdef __linux__
@@ -36,11 +37,9 @@ void PictureWorker::Order(std::uint64_t key, std::function<Bitmap()> paint, bool
     {
         const std::scoped_lock lock(mutex_);
         (urgent ? urgent_ : later_).push_back({key, std::move(paint), urgent});
+        // The frame's own thread helps with what is urgent.
         if (threads_.empty()) {
-            // The frame's own thread helps with what is urgent, and the rasteriser uses the others only once the
-            // painting is done.
-            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
-            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+            for (unsigned i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
         }
     }
     woken_.notify_one();

@@ -13,11 +13,10 @@
 
 namespace fm {
 
-/// Paints pictures on threads of their own, beside the frames. An urgent picture is one that the frame waits for, and
-/// helps to paint (`PaintUrgent`), so that a page of new pictures is painted on several cores at once; another one is
-/// left to the threads, so that a picture that takes long holds up no frame. The threads run at a low priority, so
-/// that on a machine with few cores they take little from the frames while those are busy. They start with the first
-/// order.
+/// Paints pictures on a thread of its own, beside the frames. An urgent picture is one that the frame waits for, and
+/// helps to paint (`PaintUrgent`), so that a page of new pictures is painted on two cores at once; another one is left
+/// to the thread, so that a picture that takes long holds up no frame. The thread runs at a low priority, so that on a
+/// machine with few cores it takes little from the frames while those are busy. It starts with the first order.
 class PictureWorker {
 public:
     /// What came of an order: the picture, or why there is none.

@@ -1,7 +1,12 @@
 #include "host/render/pictures/QuadDrawer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+
+#include <glm/gtc/packing.hpp>
+
+#include "engine/render/SpriteSource.h"
 
 namespace fm {
 namespace {
@@ -45,6 +50,15 @@ std::uint32_t VertexColorOf(const ScreenQuad& quad) {
     if (quad.grey) color = Vec3(GreyOf(color));
     const float alpha = Clamp01(quad.color.a);
     return Color{color.r * alpha, color.g * alpha, color.b * alpha, alpha}.Pack();
+}
+
+/// Whether the quad shows only the middle of its sliced sprite, between the borders.
+bool IsWithinBorders(const ScreenQuad& quad) {
+    const SpriteSource& sprite = *quad.sprite;
+    const Vec2 from = Vec2(sprite.borders.left, sprite.borders.bottom) / sprite.size;
+    const Vec2 to = Vec2(1) - Vec2(sprite.borders.right, sprite.borders.top) / sprite.size;
+    return std::ranges::all_of(
+        quad.uvs, [&](Vec2 uv) { return uv.x >= from.x && uv.y >= from.y && uv.x <= to.x && uv.y <= to.y; });
 }
 
 }  // namespace
@@ -93,11 +107,11 @@ void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToCli
 
 void QuadDrawer::Add(const ScreenQuad& quad) {
     const AtlasRegion region = atlas_.Find(quad);
-    const State state{&ProgramFor(quad), region.texture, quad.clip, quad.hole, quad.holeHalf, quad.onTop};
+    const auto [program, color] = ProgramFor(quad, region);
+    const State state{program, region.texture, quad.clip, quad.hole, quad.holeHalf, quad.onTop};
     if (batches_.empty() || batches_.back().state != state) {
         batches_.push_back({state, static_cast<int>(vertices_.size()), 0});
     }
-    const std::uint32_t color = VertexColorOf(quad);
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         vertices_.push_back({quad.corners[corner], region.origin + region.extent * quad.uvs[corner], color});
         ++batches_.back().count;
@@ -123,12 +137,18 @@ void QuadDrawer::WarmUp(const Mat4& screenToClip) {
     atlas_.Clear();
 }
 
-const GlProgram& QuadDrawer::ProgramFor(const ScreenQuad& quad) const {
-    if (quad.hole.z > 0) return holed_;
-    // A large plain shape, such as a backdrop, is worth a call of its own that reads no texture.
+std::pair<const GlProgram*, std::uint32_t> QuadDrawer::ProgramFor(const ScreenQuad& quad,
+                                                                  const AtlasRegion& region) const {
+    const std::uint32_t color = VertexColorOf(quad);
+    if (quad.hole.z > 0) return {&holed_, color};
+    // A large plain shape, such as a backdrop, or the plain middle of a large panel, is worth a call of its own that
+    // reads no texture.
     constexpr float kLargeArea = 40'000;
     const float area = Distance(quad.corners[0], quad.corners[1]) * Distance(quad.corners[1], quad.corners[2]);
-    return !quad.sprite && !quad.glyph && area > kLargeArea ? plain_ : textured_;
+    if (quad.glyph || area <= kLargeArea) return {&textured_, color};
+    if (!quad.sprite) return {&plain_, color};
+    if (!region.plainMiddle || !IsWithinBorders(quad)) return {&textured_, color};
+    return {&plain_, glm::packUnorm4x8(glm::unpackUnorm4x8(color) * glm::unpackUnorm4x8(*region.plainMiddle))};
 }
 
 }  // namespace fm

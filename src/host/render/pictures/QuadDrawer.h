@@ -54,7 +54,8 @@ private:
     };
 
     void Add(const ScreenQuad& quad);
-    const GlProgram& ProgramFor(const ScreenQuad& quad) const;
+    /// And the colour by which the quad's corners are multiplied.
+    std::pair<const GlProgram*, std::uint32_t> ProgramFor(const ScreenQuad& quad, const AtlasRegion& region) const;
 
     Gpu& gpu_;
     Atlas atlas_;

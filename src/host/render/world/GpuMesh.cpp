@@ -25,6 +25,34 @@ GpuMesh::GpuMesh(const std::vector<GpuVertex>& vertices, const std::vector<std::
     Bind();
     Upload(GL_ARRAY_BUFFER, vertices_, vertices, GL_STATIC_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, GL_STATIC_DRAW);
+    SetAttributes();
+}
+
+GpuMesh::GpuMesh(std::size_t vertexCount, std::size_t indexCount) {
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(GpuVertex)), nullptr, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), nullptr,
+                 GL_STATIC_DRAW);
+    SetAttributes();
+}
+
+void GpuMesh::FillVertices(std::size_t first, std::span<const GpuVertex> vertices) const {
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(GpuVertex)),
+                    static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+}
+
+void GpuMesh::FillIndices(std::size_t first, std::span<const std::uint32_t> indices) const {
+    Bind();
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
+                    static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
+}
+
+void GpuMesh::SetAttributes() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     SetAttribute(0, 3, GL_FLOAT, sizeof(GpuVertex), offsetof(GpuVertex, position));
     SetAttribute(1, 4, GL_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, normal));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, color));

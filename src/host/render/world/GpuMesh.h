@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -30,10 +31,19 @@ struct GpuVertex {
 class GpuMesh {
 public:
     GpuMesh(const std::vector<GpuVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    /// Room for so many vertices and indices, which are filled in pieces: a mesh that is made from hundreds of
+    /// thousands of corners then never lies whole in memory beside GL's copy.
+    GpuMesh(std::size_t vertexCount, std::size_t indexCount);
 
     void Bind() const { glBindVertexArray(array_); }
 
+    // Each leaves the mesh bound.
+    void FillVertices(std::size_t first, std::span<const GpuVertex> vertices) const;
+    void FillIndices(std::size_t first, std::span<const std::uint32_t> indices) const;
+
 private:
+    void SetAttributes() const;
+
     GlVertexArray array_;
     GlBuffer vertices_;
     GlBuffer indices_;
