@@ -63,12 +63,21 @@ void LooseBatch::Add(const MeshInstance& instance, bool casters,
                      std::array<std::vector<std::uint32_t>, kMeshLayerCount>& byLayer) {
     const Mesh& mesh = *instance.mesh;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
-    const glm::mat3 forNormals = NormalMatrixOf(instance.matrix);
-    const Vec4 tint(instance.tint.r, instance.tint.g, instance.tint.b, 1);
-    for (const MeshVertex& vertex : mesh.Vertices()) {
-        vertices_.emplace_back(TransformPoint(instance.matrix, vertex.position),
-                               glm::normalize(forNormals * vertex.Normal()),
-                               glm::packUnorm4x8(glm::unpackUnorm4x8(vertex.color) * tint), vertex.surface);
+    if (casters) {
+        // The shadow map reads only where the corners are.
+        const GpuVertex placed(Vec3(0), kUp, 0, Surface::Lit);
+        for (const MeshVertex& vertex : mesh.Vertices()) {
+            vertices_.push_back(placed);
+            vertices_.back().position = TransformPoint(instance.matrix, vertex.position);
+        }
+    } else {
+        const glm::mat3 forNormals = NormalMatrixOf(instance.matrix);
+        const Vec4 tint(instance.tint.r, instance.tint.g, instance.tint.b, 1);
+        for (const MeshVertex& vertex : mesh.Vertices()) {
+            vertices_.emplace_back(TransformPoint(instance.matrix, vertex.position),
+                                   glm::normalize(forNormals * vertex.Normal()),
+                                   glm::packUnorm4x8(glm::unpackUnorm4x8(vertex.color) * tint), vertex.surface);
+        }
     }
     // A mirror turns the faces inside out, so their corners go the other way round.
     const bool mirrored = IsMirrored(instance.matrix);

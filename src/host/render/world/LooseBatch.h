@@ -17,7 +17,7 @@ public:
     LooseBatch();
 
     /// Takes those worth joining out of `instances` and fills the buffer with them: with `casters`, only with the
-    /// triangles that cast a shadow, in the layer of the casters.
+    /// triangles that cast a shadow, in the layer of the casters, and only with where their corners are.
     void Load(std::vector<const MeshInstance*>& instances, bool casters = false);
     /// With the program for merged meshes in use.
     void Draw(Gpu& gpu, MeshLayer layer) const;
