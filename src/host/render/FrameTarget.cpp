@@ -123,15 +123,19 @@ void FrameTarget::Smooth(GLuint meshes) const {
     gpu_.DrawVertices(0, 3);
 }
 
-void FrameTarget::Smooth(GLuint meshes, std::span<const Rect> pixels) {
-    if (pixels.empty()) return;
-    corners_.clear();
-    const Vec2 toClip = 2.0f / Vec2(size_);
+void AddClipQuads(std::span<const Rect> pixels, glm::ivec2 size, std::vector<Vec2>& corners) {
+    const Vec2 toClip = 2.0f / Vec2(size);
     for (const Rect& rect : pixels) {
         const Vec2 a = rect.min * toClip - 1.0f;
         const Vec2 b = rect.max * toClip - 1.0f;
-        for (const Vec2& corner : {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)}) corners_.push_back(corner);
+        for (const Vec2& corner : {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)}) corners.push_back(corner);
     }
+}
+
+void FrameTarget::Smooth(GLuint meshes, std::span<const Rect> pixels) {
+    if (pixels.empty()) return;
+    corners_.clear();
+    AddClipQuads(pixels, size_, corners_);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     smoothingWithin_.Use();

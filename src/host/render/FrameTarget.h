@@ -8,6 +8,9 @@
 
 namespace fm {
 
+/// Rectangles of pixels of a target of `size` as two triangles each, in clip space, added to `corners`.
+void AddClipQuads(std::span<const Rect> pixels, glm::ivec2 size, std::vector<Vec2>& corners);
+
 /// The buffers in which a frame is drawn, and the smoothing of its edges. A GPU multisamples everything. That is too
 /// slow in software, so there meshes are drawn apart and filtered into the frame, which leaves all that is flat sharp.
 class FrameTarget {

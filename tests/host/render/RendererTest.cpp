@@ -83,6 +83,16 @@ TEST_P(RendererTest, MeshesAndShadowsFollowTheSceneWhetherMergedOrLoose) {
     expectPost({6, 0, 0}, false);
 }
 
+/// How many pixels of two pictures of a size differ by more than `least` in a channel.
+int DifferingPixels(const Bitmap& a, const Bitmap& b, float least) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Vec4 difference = glm::unpackUnorm4x8(a.pixels[i]) - glm::unpackUnorm4x8(b.pixels[i]);
+        count += glm::compMax(glm::abs(difference)) > least;
+    }
+    return count;
+}
+
 TEST_P(RendererTest, ShadowsThatFollowAPanningCameraAreThoseOfAFreshView) {
     const Ref<Node> camera = Build(R"(<node>
       <node name="camera" pos="0 5 -5" rot="45 0 0"><Camera size="1"/></node>
@@ -101,23 +111,9 @@ TEST_P(RendererTest, ShadowsThatFollowAPanningCameraAreThoseOfAFreshView) {
         Renderer fresh{GetParam()};
         const Bitmap expected = fresh.Capture(BuildDrawList());
         // The odd pixel may differ by as little as rounding makes.
-        float most = 0;
-        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-            const Vec4 difference = glm::unpackUnorm4x8(picture.pixels[i]) - glm::unpackUnorm4x8(expected.pixels[i]);
-            most = std::max(most, glm::compMax(glm::abs(difference)));
-        }
-        EXPECT_LT(most, 1.5f / 255) << camera->Position().x << " " << camera->Position().z;
+        EXPECT_EQ(DifferingPixels(picture, expected, 1.5f / 255), 0)
+            << camera->Position().x << " " << camera->Position().z;
     }
-}
-
-/// How many pixels of two pictures of a size differ by more than `least` in a channel.
-int DifferingPixels(const Bitmap& a, const Bitmap& b, float least) {
-    int count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const Vec4 difference = glm::unpackUnorm4x8(a.pixels[i]) - glm::unpackUnorm4x8(b.pixels[i]);
-        count += glm::compMax(glm::abs(difference)) > least;
-    }
-    return count;
 }
 
 TEST_P(RendererTest, AViewThatStaysDrawsAsAFreshOneWhateverMovesOrChangesInIt) {

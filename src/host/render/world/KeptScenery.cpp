@@ -239,12 +239,7 @@ void KeptScenery::CopyToMeshes(const FrameTarget& target) const {
 void KeptScenery::Reshade(Gpu& gpu, std::span<const Rect> rects, GLuint before, GLuint after, Vec3 sunLight) {
     if (rects.empty()) return;
     quads_.clear();
-    const Vec2 toClip = 2.0f / Vec2(key_.size);
-    for (const Rect& rect : rects) {
-        const Vec2 a = rect.min * toClip - 1.0f;
-        const Vec2 b = rect.max * toClip - 1.0f;
-        for (const Vec2& corner : {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)}) quads_.push_back(corner);
-    }
+    AddClipQuads(rects, key_.size, quads_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
