@@ -12,13 +12,6 @@ void main() {
     gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
 })";
 
-constexpr std::string_view kCornerShader = R"(
-layout(location = 0) in vec2 corner;
-
-void main() {
-    gl_Position = vec4(corner, 0.0, 1.0);
-})";
-
 // Finds the direction of an edge from the brightness of the four corners, each the mean of the four pixels round it,
 // and blurs along it: the mean of two points on either side, each read between its four nearest pixels. All of that
 // lies among the pixel and its eight neighbours, which are read once each: a rasteriser without a GPU reads a
@@ -70,12 +63,7 @@ FrameTarget::FrameTarget(Gpu& gpu, glm::ivec2 size)
       size_(size),
       samples_(gpu.thrifty ? 0 : kSamples),
       spareColor_(MakeTexture(GL_RGBA8, size)),
-      smoothing_(kCoverShader, kSmoothingShader),
-      smoothingWithin_(kCornerShader, kSmoothingShader) {
-    glBindVertexArray(cornerArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_);
-    SetAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
-
+      smoothing_(kCoverShader, kSmoothingShader) {
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -121,28 +109,6 @@ void FrameTarget::Smooth(GLuint meshes) const {
     glBindTexture(GL_TEXTURE_2D, meshes);
     glBindVertexArray(noVertices_);
     gpu_.DrawVertices(0, 3);
-}
-
-void AddClipQuads(std::span<const Rect> pixels, glm::ivec2 size, std::vector<Vec2>& corners) {
-    const Vec2 toClip = 2.0f / Vec2(size);
-    for (const Rect& rect : pixels) {
-        const Vec2 a = rect.min * toClip - 1.0f;
-        const Vec2 b = rect.max * toClip - 1.0f;
-        for (const Vec2& corner : {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)}) corners.push_back(corner);
-    }
-}
-
-void FrameTarget::Smooth(GLuint meshes, std::span<const Rect> pixels) {
-    if (pixels.empty()) return;
-    corners_.clear();
-    AddClipQuads(pixels, size_, corners_);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    smoothingWithin_.Use();
-    glBindTexture(GL_TEXTURE_2D, meshes);
-    glBindVertexArray(cornerArray_);
-    Upload(GL_ARRAY_BUFFER, cornerBuffer_, corners_, GL_STREAM_DRAW);
-    gpu_.DrawVertices(0, static_cast<int>(corners_.size()));
 }
 
 void FrameTarget::Finish() const {

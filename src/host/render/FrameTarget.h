@@ -1,15 +1,9 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "host/render/Gl.h"
 
 namespace fm {
-
-/// Rectangles of pixels of a target of `size` as two triangles each, in clip space, added to `corners`.
-void AddClipQuads(std::span<const Rect> pixels, glm::ivec2 size, std::vector<Vec2>& corners);
 
 /// The buffers in which a frame is drawn, and the smoothing of its edges. A GPU multisamples everything. That is too
 /// slow in software, so there meshes are drawn apart and filtered into the frame, which leaves all that is flat sharp.
@@ -39,8 +33,6 @@ public:
     bool IsMultisampled() const { return samples_ != 0; }
     /// Draws the smoothing of `meshes`, a texture of the frame's size, into the bound framebuffer, within the scissor.
     void Smooth(GLuint meshes) const;
-    /// The same within rectangles, in pixels, in one call.
-    void Smooth(GLuint meshes, std::span<const Rect> pixels);
 
 private:
     Gpu& gpu_;
@@ -55,10 +47,6 @@ private:
     GlFramebuffer spare_;
     GlProgram smoothing_;
     GlVertexArray noVertices_;
-    GlProgram smoothingWithin_;
-    GlVertexArray cornerArray_;
-    GlBuffer cornerBuffer_;
-    std::vector<Vec2> corners_;
 };
 
 }  // namespace fm

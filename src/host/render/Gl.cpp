@@ -1,6 +1,7 @@
 #include "host/render/Gl.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -69,6 +70,15 @@ void Gpu::DrawVertices(int first, int count) {
     glDrawArrays(GL_TRIANGLES, first, count);
     ++stats.drawCalls;
     stats.triangles += count / 3;
+}
+
+void Stream(GLenum target, GLuint buffer, const void* items, std::size_t bytes) {
+    // Sizes an eighth apart at most.
+    std::size_t size = 4096;
+    while (size < bytes) size += std::max<std::size_t>(4096, std::bit_floor(size) / 8);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), items);
 }
 
 GlTexture MakeTexture(GLenum format, glm::ivec2 size) {

@@ -89,6 +89,14 @@ void Upload(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum us
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
 
+/// Gives `buffer` new storage holding `items`, for what is filled anew for each frame. The storage is of one of a few
+/// sizes, so that the memory of the last frame's is taken again as it is, rather than the heap growing in pieces.
+void Stream(GLenum target, GLuint buffer, const void* items, std::size_t bytes);
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
+    Stream(target, buffer, items.data(), items.size() * sizeof(T));
+}
+
 /// Feeds a shader's input from the bound array buffer. Bytes are read as fractions.
 void SetAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset);
 void SetEnabled(GLenum capability, bool enabled);

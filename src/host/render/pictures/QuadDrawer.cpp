@@ -86,7 +86,7 @@ void QuadDrawer::Draw(std::span<const ScreenQuad> quads, const Mat4& screenToCli
     for (const ScreenQuad& quad : quads) Add(quad);
 
     glBindVertexArray(array_);
-    Upload(GL_ARRAY_BUFFER, buffer_, vertices_, GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, buffer_, vertices_);
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);

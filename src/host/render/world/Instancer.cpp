@@ -40,7 +40,7 @@ void Instancer::Load(std::span<const MeshInstance* const> instances) {
         const Color& tint = instance->tint;
         attributes.push_back({rows[0], rows[1], rows[2], Vec4(tint.r, tint.g, tint.b, Clamp01(tint.a))});
     }
-    Upload(GL_ARRAY_BUFFER, buffer_, attributes, GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, buffer_, attributes);
 }
 
 void Instancer::Draw(MeshLayer layer) {

@@ -14,6 +14,16 @@ glm::ivec2 MapCell(Vec2 place) {
     return glm::clamp(glm::ivec2(glm::floor(place * static_cast<float>(kMapCells))), 0, kMapCells - 1);
 }
 
+/// Rectangles of pixels of a target of `size` as two triangles each, in clip space, added to `corners`.
+void AddClipQuads(std::span<const Rect> pixels, glm::ivec2 size, std::vector<Vec2>& corners) {
+    const Vec2 toClip = 2.0f / Vec2(size);
+    for (const Rect& rect : pixels) {
+        const Vec2 a = rect.min * toClip - 1.0f;
+        const Vec2 b = rect.max * toClip - 1.0f;
+        for (const Vec2& corner : {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)}) corners.push_back(corner);
+    }
+}
+
 }  // namespace
 
 PixelBlocks::PixelBlocks(glm::ivec2 screen, int side)
@@ -21,20 +31,6 @@ PixelBlocks::PixelBlocks(glm::ivec2 screen, int side)
       side_(side),
       count_((screen + side - 1) / side),
       marked_(static_cast<std::size_t>(count_.x * count_.y)) {}
-
-std::pair<glm::ivec2, glm::ivec2> PixelBlocks::Span(const Rect& pixels) const {
-    const auto side = static_cast<float>(side_);
-    return {glm::max(glm::ivec2(glm::floor(pixels.min / side)), 0),
-            glm::min(glm::ivec2(glm::ceil(pixels.max / side)) - 1, count_ - 1)};
-}
-
-void PixelBlocks::Add(const Rect& pixels) {
-    if (pixels.IsEmpty()) return;
-    const auto [from, to] = Span(pixels);
-    for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) Mark({x, y});
-    }
-}
 
 std::vector<Rect> PixelBlocks::Rects() const {
     std::vector<Rect> rects;
@@ -82,12 +78,6 @@ KeptScenery::Buffers::Buffers(glm::ivec2 size)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     constexpr GLenum kBoth[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     glDrawBuffers(2, kBoth);
-
-    glBindRenderbuffer(GL_RENDERBUFFER, smoothedColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothed);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, smoothedColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
 KeptScenery::KeptScenery() : reshade_(kPixelQuadShader, kReshadeShader) {
@@ -106,12 +96,8 @@ bool KeptScenery::Use(const Key& key) {
     last_ = key;
     if (drawn_ && key == key_) return true;
     drawn_ = false;
-    if (!settled) {
-        // Nothing is kept while it changes, so that it costs no memory either.
-        buffers_.reset();
-        return false;
-    }
     if (key_.size != key.size) buffers_.reset();
+    if (!settled) return false;
     key_ = key;
     return true;
 }
@@ -128,22 +114,15 @@ void KeptScenery::BeginDrawing(Color background) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void KeptScenery::BeginMarking() {
-    glBindFramebuffer(GL_FRAMEBUFFER, buffers_->smoothed);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void KeptScenery::EndDrawing(const FrameTarget& target) {
+void KeptScenery::EndDrawing() {
     const glm::ivec2 size = key_.size;
     PixelBlocks blocks(size, kFloorSide);
     floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
-    drawnOver_.emplace(size, kChangedSide);
 
-    // Both are read a strip at a time, so that reading costs little memory. The survey is read as sixteen bits where GL
-    // offers that, which spares it a conversion.
+    // It is read a strip at a time, so that reading costs little memory, and as sixteen bits where GL offers that,
+    // which spares it a conversion.
     constexpr int kRows = 32;
-    std::vector<glm::u8vec4> marks(static_cast<std::size_t>(size.x * kRows));
+    const auto stripSize = static_cast<std::size_t>(size.x * kRows);
     std::vector<glm::uvec4> wide;
     std::vector<glm::u16vec4> narrow;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
@@ -151,15 +130,12 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
     GLint type = 0;
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
     if (type == GL_UNSIGNED_SHORT) {
-        narrow.resize(marks.size());
+        narrow.resize(stripSize);
     } else {
-        wide.resize(marks.size());
+        wide.resize(stripSize);
     }
     for (int first = 0; first < size.y; first += kRows) {
         const int rows = std::min(kRows, size.y - first);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->smoothed);
-        glReadPixels(0, first, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, marks.data());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
         if (narrow.empty()) {
             glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
         } else {
@@ -169,8 +145,6 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
             const int y = first + row;
             for (int x = 0; x < size.x; ++x) {
                 const auto i = static_cast<std::size_t>(row * size.x + x);
-                // Smoothing reads a pixel beyond what it writes.
-                if (marks[i].a != 0) drawnOver_->Add({Vec2(x - 1, y - 1), Vec2(x + 2, y + 2)});
                 const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
                 // No shadow takes anything from it.
                 if (surface.w == 0) continue;
@@ -195,10 +169,6 @@ void KeptScenery::EndDrawing(const FrameTarget& target) {
         }
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, buffers_->smoothed);
-    glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    target.Smooth(buffers_->color);
     drawn_ = true;
 }
 
@@ -252,19 +222,15 @@ void KeptScenery::Reshade(Gpu& gpu, std::span<const Rect> rects, GLuint before, 
         glBindTexture(GL_TEXTURE_2D, textures[unit]);
     }
     glBindVertexArray(quadArray_);
-    Upload(GL_ARRAY_BUFFER, quadBuffer_, quads_, GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, quadBuffer_, quads_);
     gpu.DrawVertices(0, static_cast<int>(quads_.size()));
     glDepthMask(true);
 }
-void KeptScenery::EndMeshes(FrameTarget& target, std::span<const Rect> changed) const {
-    const glm::ivec2 size = key_.size;
+void KeptScenery::EndMeshes(FrameTarget& target) {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->smoothed);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.FrameFramebuffer());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target.FrameFramebuffer());
     glDisable(GL_BLEND);
-    target.Smooth(target.MeshTexture(), changed);
+    target.Smooth(target.MeshTexture());
 }
 
 }  // namespace fm

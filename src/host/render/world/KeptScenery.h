@@ -11,17 +11,12 @@
 
 namespace fm {
 
-/// Blocks of pixels that rectangles touch, given back as a few rectangles that cover them.
+/// Blocks of pixels that are marked, given back as a few rectangles that cover them.
 class PixelBlocks {
 public:
     PixelBlocks(glm::ivec2 screen, int side);
 
-    int Side() const { return side_; }
     glm::ivec2 Count() const { return count_; }
-    /// The first and last block that `pixels` touches, in each direction.
-    std::pair<glm::ivec2, glm::ivec2> Span(const Rect& pixels) const;
-    /// Marks the blocks that `pixels` touches.
-    void Add(const Rect& pixels);
     void Mark(glm::ivec2 block) { marked_[Index(block)] = true; }
     /// Runs of marked blocks along rows, those of neighbouring rows that match joined, in pixels within the screen.
     std::vector<Rect> Rects() const;
@@ -37,9 +32,8 @@ private:
 
 /// A picture of the still scenery's opaque layer and its depth, with the scenery's shadows alone, kept while it would
 /// be drawn the same. Each frame starts from a copy of it. Where the shadows of what moves may fall on it, it is shaded
-/// anew from a survey of its surfaces; then what moves, the water and what is translucent are drawn over it. Its
-/// smoothing is kept too, so that only the pixels near what changed are smoothed again. For a rasteriser without a GPU,
-/// to which the scenery is most of a frame.
+/// anew from a survey of its surfaces; then what moves, the water and what is translucent are drawn over it, and the
+/// whole is smoothed into the frame. For a rasteriser without a GPU, to which the scenery is most of a frame.
 class KeptScenery {
 public:
     /// All that the picture depends on.
@@ -53,9 +47,8 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    /// The sides of the blocks in which moving shadows are looked for, and of those that are smoothed again, in pixels.
+    /// The side of the blocks in which moving shadows are looked for, in pixels.
     static constexpr int kFloorSide = 8;
-    static constexpr int kChangedSide = 8;
 
     KeptScenery();
 
@@ -66,25 +59,21 @@ public:
     bool IsStale() const { return !drawn_; }
 
     // Drawing it anew: the picture and the survey of its surfaces together, by a program for the scenery that writes
-    // both, then the marking of where the layers that are drawn over it in each frame show, with the depth test
-    // against the picture.
+    // both.
     /// Binds the picture's buffers, cleared to `background`.
     void BeginDrawing(Color background);
-    void BeginMarking();
-    /// Learns from the survey and the marks, and keeps the smoothing of the picture.
-    void EndDrawing(const FrameTarget& target);
+    /// Learns from the survey where the picture's surfaces read the shadow map.
+    void EndDrawing();
 
     /// The blocks in which shadows, boxes in the shadow map of `mapSize` texels, may fall on the picture's surfaces.
     PixelBlocks Shaded(std::span<const Bounds> shadows, glm::ivec2 mapSize) const;
-    /// The blocks that the other layers reach.
-    const PixelBlocks& DrawnOver() const { return *drawnOver_; }
 
     /// Fills the meshes' buffer of `target` with the picture and its depth, and binds it.
     void CopyToMeshes(const FrameTarget& target) const;
     /// Shades the copy anew within `rects`, in pixels, for the shadow map `after` where the picture has `before`.
     void Reshade(Gpu& gpu, std::span<const Rect> rects, GLuint before, GLuint after, Vec3 sunLight);
-    /// Fills the frame with the kept smoothing, smooths the meshes within `changed`, in pixels, and binds the frame.
-    void EndMeshes(FrameTarget& target, std::span<const Rect> changed) const;
+    /// Smooths the meshes into the frame, and binds that.
+    static void EndMeshes(FrameTarget& target);
 
 private:
     struct Buffers {
@@ -94,8 +83,6 @@ private:
         GlRenderbuffer depth;
         GlFramebuffer picture;
         GlTexture surveyed;
-        GlRenderbuffer smoothedColor;
-        GlFramebuffer smoothed;
     };
     /// What a block's sunlit surfaces read of the shadow map: the rectangle in it, and the greatest depth.
     struct Floor {
@@ -110,7 +97,6 @@ private:
     std::vector<Floor> floors_;
     /// For each cell of a grid over the map, the floors that reach into it.
     std::vector<std::vector<std::uint32_t>> floorsInMap_;
-    std::optional<PixelBlocks> drawnOver_;
     GlProgram reshade_;
     GlVertexArray quadArray_;
     GlBuffer quadBuffer_;

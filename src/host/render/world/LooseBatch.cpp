@@ -40,27 +40,26 @@ void LooseBatch::Load(std::vector<const MeshInstance*>& instances, bool casters)
     for (const MeshInstance* instance : instances) {
         if (isJoinable(instance)) ++copies[instance->mesh->Id()];
     }
-    std::array<std::vector<std::uint32_t>, kMeshLayerCount> byLayer;
+    for (auto& layer : byLayer_) layer.clear();
     std::erase_if(instances, [&](const MeshInstance* instance) {
         if (!isJoinable(instance) || !IsWorthJoining(instance->mesh->TriangleCount(), copies[instance->mesh->Id()])) {
             return false;
         }
-        Add(*instance, casters, byLayer);
+        Add(*instance, casters);
         return true;
     });
     if (vertices_.empty()) return;
 
     for (int layer = 0; layer < kMeshLayerCount; ++layer) {
-        layers_[layer] = {static_cast<int>(indices_.size()), static_cast<int>(byLayer[layer].size())};
-        indices_.insert(indices_.end(), byLayer[layer].begin(), byLayer[layer].end());
+        layers_[layer] = {static_cast<int>(indices_.size()), static_cast<int>(byLayer_[layer].size())};
+        indices_.insert(indices_.end(), byLayer_[layer].begin(), byLayer_[layer].end());
     }
     glBindVertexArray(array_);
-    Upload(GL_ARRAY_BUFFER, vertexBuffer_, vertices_, GL_STREAM_DRAW);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_, GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, vertexBuffer_, vertices_);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indices_);
 }
 
-void LooseBatch::Add(const MeshInstance& instance, bool casters,
-                     std::array<std::vector<std::uint32_t>, kMeshLayerCount>& byLayer) {
+void LooseBatch::Add(const MeshInstance& instance, bool casters) {
     const Mesh& mesh = *instance.mesh;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     if (casters) {
@@ -84,7 +83,7 @@ void LooseBatch::Add(const MeshInstance& instance, bool casters,
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         if (casters && !CastsShadow(mesh, i)) continue;
-        auto& layer = byLayer[static_cast<int>(casters ? MeshLayer::Casters : LayerOf(mesh, i))];
+        auto& layer = byLayer_[static_cast<int>(casters ? MeshLayer::Casters : LayerOf(mesh, i))];
         layer.push_back(base + indices[i]);
         layer.push_back(base + indices[i + (mirrored ? 2 : 1)]);
         layer.push_back(base + indices[i + (mirrored ? 1 : 2)]);

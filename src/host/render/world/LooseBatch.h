@@ -26,14 +26,15 @@ public:
     static bool IsWorthJoining(int triangles, int count);
 
 private:
-    void Add(const MeshInstance& instance, bool casters,
-             std::array<std::vector<std::uint32_t>, kMeshLayerCount>& byLayer);
+    void Add(const MeshInstance& instance, bool casters);
 
     GlVertexArray array_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    /// Kept from frame to frame, as the others are, for their room.
+    std::array<std::vector<std::uint32_t>, kMeshLayerCount> byLayer_;
     std::array<IndexRange, kMeshLayerCount> layers_;
 };
 

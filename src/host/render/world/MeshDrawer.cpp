@@ -44,19 +44,14 @@ MeshDrawer::MeshDrawer(Gpu& gpu)
       instanced_(MeshProgram(gpu, "SHADOWED INSTANCED")),
       instancedWater_(MeshProgram(gpu, "SHADOWED INSTANCED WATER")),
       overlay_(MeshProgram(gpu, "INSTANCED")),
-      mark_(kCasterVertexShader, kMarkFragmentShader),
       surveyed_(MeshProgram(gpu, "SHADOWED SURVEY")) {}
 
 void MeshDrawer::PrepareWorld(const DrawPass& pass, const WorldView& view) {
     loose_.clear();
     scenery_.Update(pass.meshes, view.axes, loose_);
     shadows_.Update(view, scenery_, loose_, instancer_);
-    looseInView_.clear();
     std::erase_if(loose_, [&](const MeshInstance* instance) {
-        const Rect rect = RectAround(instance->mesh->GetBounds(), view.axes.toView * instance->matrix);
-        if (!Overlap(rect, view.seen)) return true;
-        looseInView_.push_back(rect);
-        return false;
+        return !Overlap(RectAround(instance->mesh->GetBounds(), view.axes.toView * instance->matrix), view.seen);
     });
     batch_.Load(loose_);
     instancer_.Load(loose_);
@@ -81,7 +76,7 @@ bool MeshDrawer::DrawWorldOverKept(const DrawList& list, const WorldView& view, 
                                .shadows = shadows_.StillVersion()};
     if (!kept_.Use(key)) return false;
     if (kept_.IsStale()) {
-        DrawKept(list, view, target);
+        DrawKept(list, view);
     } else {
         scenery_.Keep(view.seen);
     }
@@ -101,35 +96,16 @@ bool MeshDrawer::DrawWorldOverKept(const DrawList& list, const WorldView& view, 
         DrawLoose(list, view, layer);
     }
     glDepthMask(true);
-
-    // Smoothing reads a pixel beyond what it writes, and a drawn triangle may reach a pixel beyond its bounds.
-    constexpr float kReach = 2;
-    PixelBlocks changed = kept_.DrawnOver();
-    for (const Rect& pixels : shaded) changed.Add({pixels.min - 1.0f, pixels.max + 1.0f});
-    for (const Rect& area : looseInView_) {
-        const Rect pixels{(area.min - view.seen.min) * view.pixelsPerUnit,
-                          (area.max - view.seen.min) * view.pixelsPerUnit};
-        changed.Add({pixels.min - kReach, pixels.max + kReach});
-    }
-    kept_.EndMeshes(target, changed.Rects());
+    KeptScenery::EndMeshes(target);
     return true;
 }
 
-void MeshDrawer::DrawKept(const DrawList& list, const WorldView& view, const FrameTarget& target) {
+void MeshDrawer::DrawKept(const DrawList& list, const WorldView& view) {
     kept_.BeginDrawing(list.GetLight().background);
     BeginLayer(MeshLayer::Opaque);
     UseForWorld(surveyed_, list, view, false);
     scenery_.Draw(gpu_, MeshLayer::Opaque, {&view.seen, 1});
-
-    glDepthMask(false);
-    kept_.BeginMarking();
-    mark_.Use();
-    mark_.Set("worldToClip", view.worldToClip);
-    for (const MeshLayer layer : {MeshLayer::Water, MeshLayer::Translucent}) {
-        scenery_.Draw(gpu_, layer, {&view.seen, 1});
-    }
-    glDepthMask(true);
-    kept_.EndDrawing(target);
+    kept_.EndDrawing();
 }
 
 void MeshDrawer::DrawLoose(const DrawList& list, const WorldView& view, MeshLayer layer) {

@@ -36,7 +36,7 @@ private:
     void UseForWorld(const GlProgram& program, const DrawList& list, const WorldView& view,
                      bool withLooseShadows = true) const;
     void DrawLoose(const DrawList& list, const WorldView& view, MeshLayer layer);
-    void DrawKept(const DrawList& list, const WorldView& view, const FrameTarget& target);
+    void DrawKept(const DrawList& list, const WorldView& view);
 
     Gpu& gpu_;
     Scenery scenery_;
@@ -45,14 +45,11 @@ private:
     ShadowMap shadows_;
     KeptScenery kept_;
     std::vector<const MeshInstance*> loose_;
-    /// Where the loose meshes lie, in view space.
-    std::vector<Rect> looseInView_;
     GlProgram merged_;
     GlProgram mergedWater_;
     GlProgram instanced_;
     GlProgram instancedWater_;
     GlProgram overlay_;
-    GlProgram mark_;
     GlProgram surveyed_;
 };
 

@@ -134,14 +134,6 @@ void main() {
 
 inline constexpr std::string_view kCasterFragmentShader = "void main() {}";
 
-/// Marks where something is drawn.
-inline constexpr std::string_view kMarkFragmentShader = R"(
-out vec4 pixel;
-
-void main() {
-    pixel = vec4(1.0);
-})";
-
 inline constexpr std::string_view kPixelQuadShader = R"(
 layout(location = 0) in vec2 position;
 

@@ -189,7 +189,7 @@ void ShadowMap::DrawLoose(const WorldView& view, std::span<const MeshInstance* c
     batch_.Draw(gpu_, MeshLayer::Casters);
     merged_.Set("worldToClip", shadowToClip_);
     glBindVertexArray(outlineArray_);
-    Upload(GL_ARRAY_BUFFER, outlineBuffer_, outlines_, GL_STREAM_DRAW);
+    Stream(GL_ARRAY_BUFFER, outlineBuffer_, outlines_);
     glDisable(GL_CULL_FACE);
     gpu_.DrawVertices(0, static_cast<int>(outlines_.size()));
     glDisable(GL_SCISSOR_TEST);
