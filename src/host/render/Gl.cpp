@@ -55,6 +55,12 @@ Gpu::Gpu(RenderQuality quality) {
     constexpr std::string_view kSoftwareNames[] = {"llvmpipe", "softpipe", "swiftshader", "software"};
     software = std::ranges::any_of(kSoftwareNames, [&](auto word) { return name.find(word) != name.npos; });
     thrifty = quality == RenderQuality::Automatic ? software : quality == RenderQuality::Thrifty;
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions && !floatTargets; ++i) {
+        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        floatTargets = extension && std::string_view(extension) == "GL_EXT_color_buffer_float";
+    }
 }
 
 void Gpu::DrawIndexed(IndexRange range, int instances) {

@@ -48,10 +48,14 @@ public:
 
     void Use() const { glUseProgram(name_); }
     void Set(const char* uniform, float value) const { glUniform1f(Find(uniform), value); }
+    void Set(const char* uniform, int value) const { glUniform1i(Find(uniform), value); }
     /// Points a sampler at a texture unit.
     void SetUnit(const char* uniform, int unit) const { glUniform1i(Find(uniform), unit); }
     void Set(const char* uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
+    void Set(const char* uniform, const glm::mat3& value) const {
+        glUniformMatrix3fv(Find(uniform), 1, false, &value[0].x);
+    }
     void Set(const char* uniform, const Mat4& value) const { glUniformMatrix4fv(Find(uniform), 1, false, &value[0].x); }
 
 private:
@@ -77,6 +81,8 @@ struct Gpu {
     /// Without a GPU.
     bool software = false;
     bool thrifty = false;
+    /// Whether it can draw into textures of floating-point numbers.
+    bool floatTargets = false;
     RenderStats stats;
 };
 

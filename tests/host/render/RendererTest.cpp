@@ -185,7 +185,9 @@ TEST_P(RendererTest, ManyKindsOfMovingFigureCostACallAndKeepTheirPlacesTintsAndS
     </node>)",
                                               kKinds));
     const auto blueAt = [&](Vec3 place) { return ColorInWorld(place + Vec3(0, 0.3f, 0)).b; };
-    // The second frame of a view that stays keeps a picture of the scenery, which costs calls of its own once.
+    // The second frame of a view that stays draws a picture of the scenery to keep, which costs calls of its own once;
+    // the third draws from it.
+    Shoot();
     Shoot();
     Shoot();
     const int calls = renderer.Stats().drawCalls;

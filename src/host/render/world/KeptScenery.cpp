@@ -1,6 +1,7 @@
 #include "host/render/world/KeptScenery.h"
 
 #include <algorithm>
+#include <string>
 
 #include "host/render/world/MeshShaders.h"
 
@@ -65,27 +66,32 @@ std::vector<Rect> PixelBlocks::Rects() const {
 }
 
 KeptScenery::Buffers::Buffers(glm::ivec2 size)
-    : color(MakeTexture(GL_RGBA8, size)), surveyed(MakeTexture(GL_RGBA16UI, size)) {
-    // Integers are not filtered.
-    glBindTexture(GL_TEXTURE_2D, surveyed);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    : color(MakeTexture(GL_RGBA8, size)),
+      depth(MakeTexture(GL_DEPTH_COMPONENT24, size)),
+      surveyed(MakeTexture(GL_RGBA8, size)) {
+    // Each is read at its pixels, and a depth texture is not filtered.
+    for (const GLuint texture : {static_cast<GLuint>(depth), static_cast<GLuint>(surveyed)}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, surveyed, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
     constexpr GLenum kBoth[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     glDrawBuffers(2, kBoth);
 }
 
-KeptScenery::KeptScenery() : reshade_(kPixelQuadShader, kReshadeShader) {
+KeptScenery::KeptScenery()
+    : reshade_(kPixelQuadShader, std::string(kKeptSurfaceShader) + std::string(kReshadeShader), kLookOffReach) {
     reshade_.Use();
-    reshade_.SetUnit("picture", 0);
+    reshade_.SetUnit("depth", 0);
     reshade_.SetUnit("survey", 1);
-    reshade_.SetUnit("before", 2);
-    reshade_.SetUnit("after", 3);
+    reshade_.SetUnit("picture", 2);
+    reshade_.Set("firstRow", -1);
+    reshade_.SetUnit("before", 3);
+    reshade_.SetUnit("after", 4);
     glBindVertexArray(quadArray_);
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     SetAttribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
@@ -102,60 +108,72 @@ bool KeptScenery::Use(const Key& key) {
     return true;
 }
 
-void KeptScenery::BeginDrawing(Color background) {
+void KeptScenery::BeginDrawing(Color background, const Mat4& worldToMap, float lookOff) {
     if (!buffers_) buffers_.emplace(key_.size);
+    clipToMap_ = worldToMap * glm::inverse(key_.worldToClip);
+    lookOffToMap_ = glm::mat3(worldToMap) * lookOff;
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_->picture);
     glViewport(0, 0, key_.size.x, key_.size.y);
     glDisable(GL_SCISSOR_TEST);
     const GLfloat color[] = {background.r, background.g, background.b, 1};
-    constexpr GLuint kNothing[4] = {0, 0, 0, 0};
+    constexpr GLfloat kNothing[4] = {0, 0, 0, 0};
     glClearBufferfv(GL_COLOR, 0, color);
-    glClearBufferuiv(GL_COLOR, 1, kNothing);
+    glClearBufferfv(GL_COLOR, 1, kNothing);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void KeptScenery::EndDrawing() {
+void KeptScenery::ReadSurfaces(const GlProgram& program) const {
+    program.Set("clipToShadowMap", clipToMap_);
+    program.Set("lookOffToShadowMap", lookOffToMap_);
+    program.Set("pixelToClip", 2.0f / Vec2(key_.size));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, buffers_->surveyed);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, buffers_->depth);
+}
+
+void KeptScenery::EndDrawing(Gpu& gpu) {
     const glm::ivec2 size = key_.size;
     PixelBlocks blocks(size, kFloorSide);
     floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
 
-    // It is read a strip at a time, so that reading costs little memory, and as sixteen bits where GL offers that,
-    // which spares it a conversion.
+    // Where each pixel reads the map is worked out by the program that reshades, a strip at a time, so that it costs
+    // little memory.
     constexpr int kRows = 32;
-    const auto stripSize = static_cast<std::size_t>(size.x * kRows);
-    std::vector<glm::uvec4> wide;
-    std::vector<glm::u16vec4> narrow;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers_->picture);
-    glReadBuffer(GL_COLOR_ATTACHMENT1);
-    GLint type = 0;
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-    if (type == GL_UNSIGNED_SHORT) {
-        narrow.resize(stripSize);
-    } else {
-        wide.resize(stripSize);
-    }
+    const GlTexture strip = MakeTexture(GL_RGBA32F, {size.x, kRows});
+    const GlFramebuffer stripFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, stripFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, strip, 0);
+    glViewport(0, 0, size.x, kRows);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    reshade_.Use();
+    ReadSurfaces(reshade_);
+    glBindVertexArray(quadArray_);
+    quads_.clear();
+    AddClipQuads({{Rect{Vec2(0), Vec2(size.x, kRows)}}}, {size.x, kRows}, quads_);
+    Stream(GL_ARRAY_BUFFER, quadBuffer_, quads_);
+
+    std::vector<Vec4> surfaces(static_cast<std::size_t>(size.x * kRows));
     for (int first = 0; first < size.y; first += kRows) {
         const int rows = std::min(kRows, size.y - first);
-        if (narrow.empty()) {
-            glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_INT, wide.data());
-        } else {
-            glReadPixels(0, first, size.x, rows, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT, narrow.data());
-        }
+        reshade_.Set("firstRow", first);
+        gpu.DrawVertices(0, static_cast<int>(quads_.size()));
+        glReadPixels(0, 0, size.x, rows, GL_RGBA, GL_FLOAT, surfaces.data());
         for (int row = 0; row < rows; ++row) {
             const int y = first + row;
             for (int x = 0; x < size.x; ++x) {
-                const auto i = static_cast<std::size_t>(row * size.x + x);
-                const glm::uvec4 surface = narrow.empty() ? wide[i] : glm::uvec4(narrow[i]);
+                const Vec4& surface = surfaces[static_cast<std::size_t>(row * size.x + x)];
                 // No shadow takes anything from it.
                 if (surface.w == 0) continue;
-                const Vec3 read = Vec3(surface) / 65535.0f;
                 Floor& floor = floors_[blocks.Index(glm::ivec2(x, y) / kFloorSide)];
-                floor.inMap = Join(floor.inMap, {Vec2(read), Vec2(read)});
-                floor.deepest = std::max(floor.deepest, read.z);
+                floor.inMap = Join(floor.inMap, {Vec2(surface), Vec2(surface)});
+                floor.deepest = std::max(floor.deepest, surface.z);
             }
         }
     }
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    reshade_.Set("firstRow", -1);
 
     floorsInMap_.assign(kMapCells * kMapCells, {});
     for (std::size_t i = 0; i < floors_.size(); ++i) {
@@ -173,7 +191,7 @@ void KeptScenery::EndDrawing() {
 }
 
 PixelBlocks KeptScenery::Shaded(std::span<const Bounds> shadows, glm::ivec2 mapSize) const {
-    // Filtering reads the texels round the place, and the survey rounds it.
+    // Filtering reads the texels round the place, and a little more is taken for the rounding of the place.
     const Vec2 reach = 1.5f / Vec2(mapSize);
     PixelBlocks shaded(key_.size, kFloorSide);
     for (const Bounds& shadow : shadows) {
@@ -216,11 +234,12 @@ void KeptScenery::Reshade(Gpu& gpu, std::span<const Rect> rects, GLuint before, 
     glDepthMask(false);
     reshade_.Use();
     reshade_.Set("sunLight", sunLight);
-    const GLuint textures[] = {buffers_->color, buffers_->surveyed, before, after};
-    for (int unit = 3; unit >= 0; --unit) {
+    const GLuint textures[] = {buffers_->color, before, after};
+    for (int unit = 4; unit >= 2; --unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, textures[unit]);
+        glBindTexture(GL_TEXTURE_2D, textures[unit - 2]);
     }
+    ReadSurfaces(reshade_);
     glBindVertexArray(quadArray_);
     Stream(GL_ARRAY_BUFFER, quadBuffer_, quads_);
     gpu.DrawVertices(0, static_cast<int>(quads_.size()));

@@ -60,10 +60,11 @@ public:
 
     // Drawing it anew: the picture and the survey of its surfaces together, by a program for the scenery that writes
     // both.
-    /// Binds the picture's buffers, cleared to `background`.
-    void BeginDrawing(Color background);
+    /// Binds the picture's buffers, cleared to `background`, for the shadow map that `worldToMap` and `lookOff` place
+    /// surfaces in, as `ShadowMap` gives them.
+    void BeginDrawing(Color background, const Mat4& worldToMap, float lookOff);
     /// Learns from the survey where the picture's surfaces read the shadow map.
-    void EndDrawing();
+    void EndDrawing(Gpu& gpu);
 
     /// The blocks in which shadows, boxes in the shadow map of `mapSize` texels, may fall on the picture's surfaces.
     PixelBlocks Shaded(std::span<const Bounds> shadows, glm::ivec2 mapSize) const;
@@ -80,15 +81,18 @@ private:
         explicit Buffers(glm::ivec2 size);
 
         GlTexture color;
-        GlRenderbuffer depth;
-        GlFramebuffer picture;
+        GlTexture depth;
         GlTexture surveyed;
+        GlFramebuffer picture;
     };
     /// What a block's sunlit surfaces read of the shadow map: the rectangle in it, and the greatest depth.
     struct Floor {
         Rect inMap = kNoRect;
         float deepest = -INFINITY;
     };
+
+    /// Binds the picture's depth and survey, and tells `program`, which is in use, how to read them.
+    void ReadSurfaces(const GlProgram& program) const;
 
     Key key_;
     Key last_;
@@ -97,6 +101,8 @@ private:
     std::vector<Floor> floors_;
     /// For each cell of a grid over the map, the floors that reach into it.
     std::vector<std::vector<std::uint32_t>> floorsInMap_;
+    Mat4 clipToMap_{1};
+    glm::mat3 lookOffToMap_{1};
     GlProgram reshade_;
     GlVertexArray quadArray_;
     GlBuffer quadBuffer_;

@@ -13,7 +13,8 @@ constexpr MeshLayer kVisibleLayers[] = {MeshLayer::Opaque, MeshLayer::Water, Mes
 constexpr double kWaterSeconds = 40;
 
 GlProgram MeshProgram(const Gpu& gpu, std::string_view features) {
-    std::string defines = gpu.thrifty ? "#define THRIFTY\n" : "";
+    std::string defines(kLookOffReach);
+    if (gpu.thrifty) defines += "#define THRIFTY\n";
     for (const std::string& feature : Words(features)) defines += "#define " + feature + "\n";
     return {kMeshVertexShader, kMeshFragmentShader, defines};
 }
@@ -43,7 +44,6 @@ MeshDrawer::MeshDrawer(Gpu& gpu)
       mergedWater_(MeshProgram(gpu, "SHADOWED WATER")),
       instanced_(MeshProgram(gpu, "SHADOWED INSTANCED")),
       instancedWater_(MeshProgram(gpu, "SHADOWED INSTANCED WATER")),
-      overlay_(MeshProgram(gpu, "INSTANCED")),
       surveyed_(MeshProgram(gpu, "SHADOWED SURVEY")) {}
 
 void MeshDrawer::PrepareWorld(const DrawPass& pass, const WorldView& view) {
@@ -68,7 +68,8 @@ void MeshDrawer::DrawWorld(const DrawList& list, const WorldView& view) {
 }
 
 bool MeshDrawer::DrawWorldOverKept(const DrawList& list, const WorldView& view, FrameTarget& target) {
-    if (!gpu_.thrifty || target.IsMultisampled()) return false;
+    // The picture's survey is read through a texture of floating-point numbers.
+    if (!gpu_.thrifty || target.IsMultisampled() || !gpu_.floatTargets) return false;
     const KeptScenery::Key key{.worldToClip = view.worldToClip,
                                .size = target.Size(),
                                .light = list.GetLight(),
@@ -101,11 +102,11 @@ bool MeshDrawer::DrawWorldOverKept(const DrawList& list, const WorldView& view, 
 }
 
 void MeshDrawer::DrawKept(const DrawList& list, const WorldView& view) {
-    kept_.BeginDrawing(list.GetLight().background);
+    kept_.BeginDrawing(list.GetLight().background, shadows_.WorldToMap(), shadows_.LookOff());
     BeginLayer(MeshLayer::Opaque);
     UseForWorld(surveyed_, list, view, false);
     scenery_.Draw(gpu_, MeshLayer::Opaque, {&view.seen, 1});
-    kept_.EndDrawing();
+    kept_.EndDrawing(gpu_);
 }
 
 void MeshDrawer::DrawLoose(const DrawList& list, const WorldView& view, MeshLayer layer) {
@@ -118,9 +119,13 @@ void MeshDrawer::DrawOverlay(std::span<const MeshInstance* const> instances, con
                              Quat cameraRotation) {
     Light light = Light::Studio();
     light.sunDirection = cameraRotation * light.sunDirection;
-    overlay_.Use();
-    overlay_.Set("worldToClip", worldToClip);
-    SetLight(overlay_, light);
+    // The program of the world's figures, which an overlay's meshes share rather than take the memory of a program of
+    // their own. No map is bound for them, and with no strength of shadow nothing that it reads there takes light.
+    instanced_.Use();
+    instanced_.Set("worldToClip", worldToClip);
+    SetLight(instanced_, light);
+    instanced_.Set("shadowStrength", 0.0f);
+    glBindTexture(GL_TEXTURE_2D, 0);
     instancer_.Load(instances);
     for (const MeshLayer layer : kVisibleLayers) {
         BeginLayer(layer);

@@ -49,7 +49,6 @@ private:
     GlProgram mergedWater_;
     GlProgram instanced_;
     GlProgram instancedWater_;
-    GlProgram overlay_;
     GlProgram surveyed_;
 };
 

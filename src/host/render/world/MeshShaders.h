@@ -7,6 +7,11 @@
 
 namespace fm {
 
+/// Defined for every mesh program and for those of the kept picture: how far the way off a surface, along which it
+/// reads the shadow map, reaches in each direction at most, in steps of the map's offset. The survey holds it in that
+/// range.
+inline constexpr std::string_view kLookOffReach = "#define LOOK_OFF_REACH 1.2\n";
+
 inline constexpr std::string_view kMeshVertexShader = R"(
 uniform mat4 worldToClip;
 uniform mat4 worldToShadowMap;
@@ -30,6 +35,10 @@ layout(location = 6) in vec4 tint;
 out vec4 color;
 // The place in the shadow map, and how much the surface has to lose to a shadow.
 out vec4 shadow;
+#ifdef SURVEY
+// The way off the surface along which it reads the map, in steps of the map's offset.
+out vec3 lookOff;
+#endif
 #ifdef WATER
 out vec2 ground;
 #endif
@@ -54,8 +63,11 @@ void main() {
     color = vec4(clamp(lit, 0.0, 1.0), 1.0) * paint.a;
 
     // Looking a little way off the surface keeps it from shading itself; level ground cannot.
-    vec3 offset = normal * shadowOffset * (0.15 + length(normal.xz));
-    shadow.xyz = (worldToShadowMap * vec4(point.xyz + offset, 1.0)).xyz;
+    vec3 away = normal * (0.15 + length(normal.xz));
+    shadow.xyz = (worldToShadowMap * vec4(point.xyz + away * shadowOffset, 1.0)).xyz;
+#ifdef SURVEY
+    lookOff = away;
+#endif
     shadow.w = shadowStrength * facing * normalAndLit.w / max(light.g, 0.01);
 #ifdef WATER
     ground = point.xz;
@@ -70,14 +82,17 @@ uniform float phase;
 
 in vec4 color;
 in vec4 shadow;
+#ifdef SURVEY
+in vec3 lookOff;
+#endif
 #ifdef WATER
 in vec2 ground;
 #endif
 layout(location = 0) out vec4 pixel;
 #ifdef SURVEY
-// What the kept picture of the scenery needs to shade a surface anew: where it reads the shadow map, with the depth
-// that it compares there, and how much a shadow takes from it, a quarter of it.
-layout(location = 1) out uvec4 survey;
+// What the kept picture of the scenery needs, beside its depth, to shade a surface anew: the way off it along which it
+// reads the shadow map, and how much a shadow takes from it, a quarter of it.
+layout(location = 1) out vec4 survey;
 #endif
 
 float Sunlit(float x, float y) {
@@ -111,7 +126,7 @@ void main() {
     pixel.rgb *= 1.0 - sunLight * (1.4 - 0.7 * pixel.rgb) * (shadow.w * (1.0 - sunlit));
 #endif
 #ifdef SURVEY
-    survey = uvec4(clamp(vec4(shadow.xyz, 0.25 * shadow.w), 0.0, 1.0) * 65535.0 + 0.5);
+    survey = vec4(lookOff / LOOK_OFF_REACH * 0.5 + 0.5, clamp(0.25 * shadow.w, 0.0, 1.0));
 #endif
 })";
 
@@ -141,25 +156,49 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
+/// Where a pixel of the kept picture of the scenery reads the shadow map, and how much a shadow takes from it, from its
+/// depth and its survey; nothing where no shadow darkens it. The place is worked out as the lit fragment shader had it,
+/// from the way back from the screen to the world: without perspective, that is a matrix.
+inline constexpr std::string_view kKeptSurfaceShader = R"(
+uniform highp sampler2D depth;
+uniform sampler2D survey;
+uniform mat4 clipToShadowMap;
+uniform mat3 lookOffToShadowMap;
+uniform vec2 pixelToClip;
+
+vec4 KeptSurface(ivec2 at) {
+    vec4 surveyed = texelFetch(survey, at, 0);
+    if (surveyed.a == 0.0) return vec4(0.0);
+    vec4 clip = vec4((vec2(at) + 0.5) * pixelToClip - 1.0, 2.0 * texelFetch(depth, at, 0).r - 1.0, 1.0);
+    vec3 place = (clipToShadowMap * clip).xyz + lookOffToShadowMap * ((surveyed.xyz - 0.5) * 2.0 * LOOK_OFF_REACH);
+    return vec4(clamp(place, 0.0, 1.0), 4.0 * surveyed.a);
+})";
+
 /// Trades a kept picture's shadow for the present one, where they differ, as the lit fragment shader would have shaded.
+/// Or, while `firstRow` is not negative, gives the surfaces of the strip of the picture's rows that begins there, for
+/// the CPU to read: one program for both costs less memory than two.
 inline constexpr std::string_view kReshadeShader = R"(
 uniform sampler2D picture;
-uniform highp usampler2D survey;
 uniform highp sampler2DShadow before;
 uniform highp sampler2DShadow after;
 uniform vec3 sunLight;
-out vec4 pixel;
+uniform int firstRow;
+out highp vec4 pixel;
 
 void main() {
+    if (firstRow >= 0) {
+        pixel = KeptSurface(ivec2(gl_FragCoord.xy) + ivec2(0, firstRow));
+        return;
+    }
     ivec2 at = ivec2(gl_FragCoord.xy);
     pixel = texelFetch(picture, at, 0);
-    vec4 surface = vec4(texelFetch(survey, at, 0)) / 65535.0;
+    vec4 surface = KeptSurface(at);
     // Nothing, or what no shadow darkens.
     if (surface.w == 0.0) return;
     float sunlitBefore = texture(before, surface.xyz);
     float sunlitAfter = texture(after, surface.xyz);
     if (sunlitAfter == sunlitBefore) return;
-    vec3 loss = sunLight * (4.0 * surface.w);
+    vec3 loss = sunLight * surface.w;
     // The colour in the sun, from the kept one: it is c (1 - a (1.4 - 0.7 c)), with a the loss in the kept shade.
     vec3 a = loss * (1.0 - sunlitBefore);
     vec3 b = 1.0 - 1.4 * a;

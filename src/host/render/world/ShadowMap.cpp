@@ -71,11 +71,15 @@ Mat4 ShadowMap::ToMap() const {
     return Compose(Vec3(0.5f), Quat(), Vec3(0.5f)) * shadowToClip_;
 }
 
+Mat4 ShadowMap::WorldToMap() const {
+    return ToMap() * axes_.toShadow;
+}
+
 void ShadowMap::Apply(const GlProgram& program, bool withLoose) const {
     glBindTexture(GL_TEXTURE_2D, Texture(withLoose));
-    program.Set("worldToShadowMap", ToMap() * axes_.toShadow);
+    program.Set("worldToShadowMap", WorldToMap());
     program.Set("shadowTexel", 1.0f / Vec2(size_));
-    program.Set("shadowOffset", 2.2f * texel_);
+    program.Set("shadowOffset", LookOff());
 }
 
 std::vector<Rect> ShadowMap::Follow(const WorldView& view) {

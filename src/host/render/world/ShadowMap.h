@@ -34,6 +34,10 @@ public:
     std::span<const Bounds> LooseShadows() const { return looseShadows_; }
     /// From shadow space to where a surface reads the map, and the depth that it compares there.
     Mat4 ToMap() const;
+    /// The same from the world.
+    Mat4 WorldToMap() const;
+    /// How far off a surface, along its normal, it looks into the map, so that it does not shade itself.
+    float LookOff() const { return 2.2f * texel_; }
     glm::ivec2 Size() const { return size_; }
     GLuint Texture(bool withLoose) const { return (withLoose ? current_ : still_)->texture; }
 
