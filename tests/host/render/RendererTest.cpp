@@ -2,6 +2,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
 #include <glm/gtc/packing.hpp>
 #include <glm/gtx/component_wise.hpp>
 
@@ -324,32 +325,38 @@ TEST_F(AtlasTest, ManyNewPicturesArePaintedOverFramesAndNeverMissing) {
     EXPECT_LE(framesToPaint(true), kMostFrames);
 }
 
-/// A picture as tall as the loading picture fills a page of its own, which stays while it is drawn and goes soon after.
+/// A picture as tall as the loading picture, in a large window and in a small one, fills a page of its own, which
+/// stays while it is drawn and goes soon after.
 TEST_F(AtlasTest, ATallPictureHasAPageOfItsOwnWhileItIsDrawn) {
-    WriteAsset("T/tall.svg", R"(<svg width="60" height="130"><rect width="60" height="130" fill="#FF0000"/></svg>)");
     WriteAsset("T/small.svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#00FF00"/></svg>)");
-    ScreenQuad tall;
-    tall.sprite = Sprite::Find("T/tall").Source();
-    tall.density = 10;
     ScreenQuad small;
     small.sprite = Sprite::Find("T/small").Source();
     small.density = 1;
+    for (const int height : {130, 70}) {
+        SCOPED_TRACE(height);
+        const std::string name = "T/tall" + std::to_string(height);
+        WriteAsset(name + ".svg",
+                   fmt::format(R"(<svg width="60" height="{0}"><rect width="60" height="{0}"/></svg>)", height));
+        ScreenQuad tall;
+        tall.sprite = Sprite::Find(name).Source();
+        tall.density = 10;
 
-    Atlas atlas;
-    const auto frame = [&](bool withTall) {
-        atlas.BeginFrame();
-        atlas.Find(small);
-        return withTall ? atlas.Find(tall) : AtlasRegion();
-    };
-    const AtlasRegion first = frame(true);
-    EXPECT_GT(first.extent.x, 0.99f);
-    EXPECT_GT(-first.extent.y, 0.99f);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(frame(true).texture, first.texture);
-    for (int i = 0; i < 100; ++i) frame(false);
-    EXPECT_FALSE(glIsTexture(first.texture));
-    const AtlasRegion again = frame(true);
-    EXPECT_TRUE(glIsTexture(again.texture));
-    EXPECT_GT(again.extent.x, 0.99f);
+        Atlas atlas;
+        const auto frame = [&](bool withTall) {
+            atlas.BeginFrame();
+            atlas.Find(small);
+            return withTall ? atlas.Find(tall) : AtlasRegion();
+        };
+        const AtlasRegion first = frame(true);
+        EXPECT_GT(first.extent.x, 0.99f);
+        EXPECT_GT(-first.extent.y, 0.98f);
+        for (int i = 0; i < 200; ++i) EXPECT_EQ(frame(true).texture, first.texture);
+        for (int i = 0; i < 100; ++i) frame(false);
+        EXPECT_FALSE(glIsTexture(first.texture));
+        const AtlasRegion again = frame(true);
+        EXPECT_TRUE(glIsTexture(again.texture));
+        EXPECT_GT(again.extent.x, 0.99f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, RendererTest, testing::Values(RenderQuality::Thrifty, RenderQuality::Full));

@@ -315,9 +315,10 @@ AtlasRegion Atlas::Store(std::uint64_t key, const Bitmap& bitmap, Vec2 covered, 
 std::pair<const Atlas::Page*, glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
     constexpr int kShelfStep = 8;
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    if (height > kPageSize / 2) {
-        // A picture taller than half a page, such as the loading picture, has a page of its own and of its size: on a
-        // page of the usual width, little else would fit beside or below it.
+    if (height > kHighestQuickGrowth) {
+        // A picture taller than a page may grow to at once, such as the loading picture, has a page of its own and of
+        // its size, which goes when it is no longer drawn: a page of the usual width would have to grow to megabytes
+        // for it, which would stay.
         Page& page = pages_.emplace_back(MakeTexture(GL_RGBA8, {size.x, height}), size.x, height);
         page.shelves.push_back({0, height, size.x});
         page.used = kPageSize;

@@ -122,17 +122,23 @@ void KeptScenery::BeginDrawing(Color background, const Mat4& worldToMap, float l
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void KeptScenery::ReadSurfaces(const GlProgram& program) const {
-    program.Set("clipToShadowMap", clipToMap_);
-    program.Set("lookOffToShadowMap", lookOffToMap_);
-    program.Set("pixelToClip", 2.0f / Vec2(key_.size));
+void KeptScenery::BindForReshading(GLuint before, GLuint after) const {
+    reshade_.Use();
+    reshade_.Set("clipToShadowMap", clipToMap_);
+    reshade_.Set("lookOffToShadowMap", lookOffToMap_);
+    reshade_.Set("pixelToClip", 2.0f / Vec2(key_.size));
+    const GLuint textures[] = {buffers_->color, before, after};
+    for (int unit = 4; unit >= 2; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, textures[unit - 2]);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, buffers_->surveyed);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, buffers_->depth);
 }
 
-void KeptScenery::EndDrawing(Gpu& gpu) {
+void KeptScenery::EndDrawing(Gpu& gpu, GLuint shadows) {
     const glm::ivec2 size = key_.size;
     PixelBlocks blocks(size, kFloorSide);
     floors_.assign(static_cast<std::size_t>(blocks.Count().x * blocks.Count().y), {});
@@ -148,8 +154,10 @@ void KeptScenery::EndDrawing(Gpu& gpu) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    reshade_.Use();
-    ReadSurfaces(reshade_);
+    // A rasteriser without a GPU builds code anew for each kind of texture bound where a program may read, which for
+    // this program takes a quarter of a second, even where this draw does not read; so the maps are bound as they are
+    // for reshading.
+    BindForReshading(shadows, shadows);
     glBindVertexArray(quadArray_);
     quads_.clear();
     AddClipQuads({{Rect{Vec2(0), Vec2(size.x, kRows)}}}, {size.x, kRows}, quads_);
@@ -232,14 +240,8 @@ void KeptScenery::Reshade(Gpu& gpu, std::span<const Rect> rects, GLuint before, 
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(false);
-    reshade_.Use();
+    BindForReshading(before, after);
     reshade_.Set("sunLight", sunLight);
-    const GLuint textures[] = {buffers_->color, before, after};
-    for (int unit = 4; unit >= 2; --unit) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, textures[unit - 2]);
-    }
-    ReadSurfaces(reshade_);
     glBindVertexArray(quadArray_);
     Stream(GL_ARRAY_BUFFER, quadBuffer_, quads_);
     gpu.DrawVertices(0, static_cast<int>(quads_.size()));

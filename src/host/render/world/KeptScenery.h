@@ -63,8 +63,8 @@ public:
     /// Binds the picture's buffers, cleared to `background`, for the shadow map that `worldToMap` and `lookOff` place
     /// surfaces in, as `ShadowMap` gives them.
     void BeginDrawing(Color background, const Mat4& worldToMap, float lookOff);
-    /// Learns from the survey where the picture's surfaces read the shadow map.
-    void EndDrawing(Gpu& gpu);
+    /// Learns from the survey where the picture's surfaces read the shadow map, which `shadows` is.
+    void EndDrawing(Gpu& gpu, GLuint shadows);
 
     /// The blocks in which shadows, boxes in the shadow map of `mapSize` texels, may fall on the picture's surfaces.
     PixelBlocks Shaded(std::span<const Bounds> shadows, glm::ivec2 mapSize) const;
@@ -91,8 +91,9 @@ private:
         float deepest = -INFINITY;
     };
 
-    /// Binds the picture's depth and survey, and tells `program`, which is in use, how to read them.
-    void ReadSurfaces(const GlProgram& program) const;
+    /// Puts the reshading program in use, with the picture's colour, depth and survey bound and how to read them, and
+    /// the shadow maps `before` and `after`.
+    void BindForReshading(GLuint before, GLuint after) const;
 
     Key key_;
     Key last_;

@@ -106,7 +106,7 @@ void MeshDrawer::DrawKept(const DrawList& list, const WorldView& view) {
     BeginLayer(MeshLayer::Opaque);
     UseForWorld(surveyed_, list, view, false);
     scenery_.Draw(gpu_, MeshLayer::Opaque, {&view.seen, 1});
-    kept_.EndDrawing(gpu_);
+    kept_.EndDrawing(gpu_, shadows_.Texture(false));
 }
 
 void MeshDrawer::DrawLoose(const DrawList& list, const WorldView& view, MeshLayer layer) {
