@@ -279,7 +279,7 @@ void Atlas::TakePainted() {
 }
 
 AtlasRegion Atlas::FindGlyph(const GlyphPicture& glyph) {
-    if (const auto known = regions_.find(KeyOf(glyph.id)); known != regions_.end()) return known->second;
+    if (const auto known = regions_.find(KeyOf(glyph.id)); known != regions_.end()) return Drawn(known->second);
     Bitmap bitmap(glyph.width, glyph.height);
     for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = glyph.coverage[i] * 0x01010101u;
     return Store(KeyOf(glyph.id), bitmap, Vec2(glyph.width, glyph.height), Margin::Clear);

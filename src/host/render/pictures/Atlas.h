@@ -25,8 +25,8 @@ struct AtlasRegion {
 
 /// Holds every picture that is being drawn, at the size at which it is drawn, so that a whole screen needs few draw
 /// calls. It fills on demand, and starts afresh when it has overflowed. A page starts low and grows as it fills, in a
-/// frame with nothing new to paint where it can. A picture taller than half a page has a page of its own, which goes
-/// soon after the picture is no longer drawn.
+/// frame with nothing new to paint where it can. A picture taller than a page may grow to at once has a page of its
+/// own, which goes soon after the picture is no longer drawn.
 ///
 /// A frame's new pictures are painted on two threads at once before it draws. A large icon can take longer than a
 /// frame, so with `spread` it is left to the worker's thread; until that has painted it, it is drawn from another

@@ -126,7 +126,8 @@ void main() {
     pixel.rgb *= 1.0 - sunLight * (1.4 - 0.7 * pixel.rgb) * (shadow.w * (1.0 - sunlit));
 #endif
 #ifdef SURVEY
-    survey = vec4(lookOff / LOOK_OFF_REACH * 0.5 + 0.5, clamp(0.25 * shadow.w, 0.0, 1.0));
+    // Any shadow that takes something is kept above nothing, which stands for no shadow.
+    survey = vec4(lookOff / LOOK_OFF_REACH * 0.5 + 0.5, clamp(0.25 * shadow.w, step(1e-6, shadow.w) / 255.0, 1.0));
 #endif
 })";
 
@@ -161,7 +162,7 @@ void main() {
 /// from the way back from the screen to the world: without perspective, that is a matrix.
 inline constexpr std::string_view kKeptSurfaceShader = R"(
 uniform highp sampler2D depth;
-uniform sampler2D survey;
+uniform highp sampler2D survey;
 uniform mat4 clipToShadowMap;
 uniform mat3 lookOffToShadowMap;
 uniform vec2 pixelToClip;
