@@ -27,8 +27,8 @@ void Instancer::Load(std::span<const MeshInstance* const> instances) {
     }
     std::ranges::sort(sorted);
 
-    std::vector<Attributes> attributes;
-    attributes.reserve(sorted.size());
+    std::vector<Attributes>& attributes = attributes_;
+    attributes.clear();
     for (const auto& [id, mirrored, faded, instance] : sorted) {
         const Uploaded* uploaded = &Find(*instance->mesh);
         const Group* last = groups_.empty() ? nullptr : &groups_.back();
@@ -40,7 +40,6 @@ void Instancer::Load(std::span<const MeshInstance* const> instances) {
         const Color& tint = instance->tint;
         attributes.push_back({rows[0], rows[1], rows[2], Vec4(tint.r, tint.g, tint.b, Clamp01(tint.a))});
     }
-    Stream(GL_ARRAY_BUFFER, buffer_, attributes);
 }
 
 void Instancer::Draw(MeshLayer layer) {
@@ -49,20 +48,18 @@ void Instancer::Draw(MeshLayer layer) {
         if (group.faded) range = layer == MeshLayer::Translucent ? group.uploaded->whole : IndexRange();
         if (range.count == 0) continue;
 
+        // A rasteriser without a GPU lays a mesh's inputs out anew once they have been pointed elsewhere often, and
+        // then builds new code for every program that draws it; so the group's attributes move instead.
         group.uploaded->mesh.Bind();
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        for (GLuint i = 0; i < std::tuple_size_v<Attributes>; ++i) {
-            SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Attributes),
-                         group.first * sizeof(Attributes) + i * sizeof(Vec4));
-            glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
-        }
+        Stream(GL_ARRAY_BUFFER, buffer_, &attributes_[static_cast<std::size_t>(group.first)],
+               static_cast<std::size_t>(group.count) * sizeof(Attributes));
         glFrontFace(group.mirrored ? GL_CCW : GL_CW);
         gpu_.DrawIndexed(range, group.count);
     }
     glFrontFace(GL_CW);
 }
 
-Instancer::Uploaded Instancer::UploadMesh(const Mesh& mesh) {
+Instancer::Uploaded Instancer::UploadMesh(const Mesh& mesh) const {
     std::vector<GpuVertex> vertices;
     for (const MeshVertex& v : mesh.Vertices()) vertices.emplace_back(v.position, v.Normal(), v.color, v.surface);
 
@@ -80,7 +77,13 @@ Instancer::Uploaded Instancer::UploadMesh(const Mesh& mesh) {
     // The casters come first and are opaque too.
     IndexRange& opaque = layers[static_cast<int>(MeshLayer::Opaque)];
     opaque = {0, opaque.first + opaque.count};
-    return {GpuMesh(vertices, indices), layers, {0, static_cast<int>(indices.size())}};
+    GpuMesh uploaded(vertices, indices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    for (GLuint i = 0; i < std::tuple_size_v<Attributes>; ++i) {
+        SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Attributes), i * sizeof(Vec4));
+        glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+    }
+    return {std::move(uploaded), layers, {0, static_cast<int>(indices.size())}};
 }
 
 const Instancer::Uploaded& Instancer::Find(const Mesh& mesh) {

@@ -42,12 +42,15 @@ private:
         int count;
     };
 
-    static Uploaded UploadMesh(const Mesh& mesh);
+    Uploaded UploadMesh(const Mesh& mesh) const;
     const Uploaded& Find(const Mesh& mesh);
 
     Gpu& gpu_;
     std::unordered_map<std::uint64_t, Uploaded> meshes_;
     std::vector<Group> groups_;
+    std::vector<Attributes> attributes_;
+    /// Holds the attributes of the group being drawn. Every mesh reads it from its start, so that no mesh's inputs
+    /// change once it is uploaded.
     GlBuffer buffer_;
     std::int64_t frame_ = 0;
 };
