@@ -27,18 +27,17 @@ void Instancer::Load(std::span<const MeshInstance* const> instances) {
     }
     std::ranges::sort(sorted);
 
-    std::vector<Attributes>& attributes = attributes_;
-    attributes.clear();
+    attributes_.clear();
     for (const auto& [id, mirrored, faded, instance] : sorted) {
         const Uploaded* uploaded = &Find(*instance->mesh);
         const Group* last = groups_.empty() ? nullptr : &groups_.back();
         if (!last || last->uploaded != uploaded || last->mirrored != mirrored || last->faded != faded) {
-            groups_.push_back({uploaded, mirrored, faded, static_cast<int>(attributes.size()), 0});
+            groups_.push_back({uploaded, mirrored, faded, static_cast<int>(attributes_.size()), 0});
         }
         ++groups_.back().count;
         const Mat4 rows = glm::transpose(instance->matrix);
         const Color& tint = instance->tint;
-        attributes.push_back({rows[0], rows[1], rows[2], Vec4(tint.r, tint.g, tint.b, Clamp01(tint.a))});
+        attributes_.push_back({rows[0], rows[1], rows[2], Vec4(tint.r, tint.g, tint.b, Clamp01(tint.a))});
     }
 }
 
